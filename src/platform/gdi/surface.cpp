@@ -1,0 +1,39 @@
+#include "surface.h"
+
+#include <algorithm>
+
+Surface::Surface(int width, int height, Pixel fill) { Resize(width, height, fill); }
+
+void Surface::Resize(int width, int height, Pixel fill) {
+  W = std::max(width, 0);
+  H = std::max(height, 0);
+  Pixels.assign(static_cast<std::size_t>(W) * H, fill);
+}
+
+Surface::Pixel Surface::Get(int x, int y) const {
+  if (x < 0 || y < 0 || x >= W || y >= H) return 0;
+  return Pixels[static_cast<std::size_t>(y) * W + x];
+}
+
+void Surface::Set(int x, int y, Pixel p) {
+  if (x < 0 || y < 0 || x >= W || y >= H) return;
+  Pixels[static_cast<std::size_t>(y) * W + x] = p;
+}
+
+void Surface::Fill(const TRect& r, Pixel p) {
+  const TRect clipped = r & Bounds();
+  for (int y = clipped.top; y < clipped.bottom; ++y)
+    std::fill(Row(y) + clipped.left, Row(y) + clipped.right, p);
+}
+
+void Surface::CopyFrom(const Surface& from, const TRect& src, int x, int y) {
+  TRect s = src & from.Bounds();
+  int dx = x + (s.left - src.left);
+  int dy = y + (s.top - src.top);
+  const TRect d = TRect(dx, dy, dx + s.Width(), dy + s.Height()) & Bounds();
+  s = TRect(s.left + (d.left - dx), s.top + (d.top - dy), 0, 0);
+  for (int row = 0; row < d.Height(); ++row) {
+    const Pixel* in = from.Row(s.top + row) + s.left;
+    std::copy(in, in + d.Width(), Row(d.top + row) + d.left);
+  }
+}

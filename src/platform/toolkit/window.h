@@ -1,0 +1,137 @@
+// TWindow: the class library's window object. It owns its child window objects, makes the
+// native windows of the whole child tree, and routes messages through response tables.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../gdi/color.h"
+#include "../gdi/geometry.h"
+#include "../win/winapi.h"
+#include "event_handler.h"
+#include "module.h"
+
+class TDC;
+
+struct TWindowAttr {
+  DWORD Style = WS_CHILD | WS_VISIBLE;
+  DWORD ExStyle = 0;
+  int X = 0;
+  int Y = 0;
+  int W = 0;
+  int H = 0;
+  int Id = 0;
+};
+
+class TWindow : public virtual TEventHandler,
+                public virtual TStreamableBase,
+                public win::MessageTarget {
+ public:
+  // A child of `parent` (registered in its child list); a top-level window when parent is null.
+  TWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
+  // Destroys the native window if it exists and deletes every child window object.
+  ~TWindow() override;
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  TWindowAttr Attr;
+  HWND HWindow = 0;
+  const char* Title = nullptr;  // points into the window's own copy
+
+  HWND GetHandle() const { return HWindow; }
+  operator HWND() const { return HWindow; }
+  TWindow* GetParentO() const { return Parent; }
+  HWND GetParentH() const { return Parent ? Parent->HWindow : 0; }
+  TApplication* GetApplication() const;
+  TModule* GetModule() const { return Module; }
+  const std::vector<TWindow*>& GetChildren() const { return Children; }
+  TWindow* ChildWithId(int id) const;
+  int GetId() const { return Attr.Id; }
+
+  // Makes the native window (popup or child by Attr.Style) and runs SetupWindow, which makes
+  // the native windows of the children. False when the native window cannot be made.
+  virtual bool Create();
+  // Makes the native windows of every child object that has none yet.
+  bool CreateChildren();
+  virtual void SetupWindow();
+  virtual void CleanupWindow();
+  virtual void Paint(TDC& dc, bool erase, TRect& rect);
+  bool PreProcessMsg(MSG& msg) override;
+  virtual bool CanClose();
+  // Asks CanClose and destroys the native window when it agrees; the object stays.
+  virtual void CloseWindow(int retVal = 0);
+  virtual void Destroy(int retVal = 0);
+  // Destroys the native window and deletes the object once the current message is done.
+  void ShutDownWindow(int retVal = 0);
+  virtual bool IdleAction(long idleCount);
+
+  virtual const char* GetClassName();
+  virtual void GetWindowClass(WNDCLASS& wc);
+
+  // Delivers a message to this window synchronously through its window procedure.
+  LRESULT HandleMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  // The platform's default handling of the message being handled now.
+  LRESULT DefaultProcessing();
+  LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+  bool PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // Native-window operations (no-ops returning false or empty values while there is none).
+  bool ShowWindow(int cmd);
+  bool IsWindow() const;
+  bool IsWindowVisible() const;
+  bool EnableWindow(bool enable);
+  HWND SetFocus();
+  bool BringWindowToTop();
+  bool MoveWindow(int x, int y, int w, int h, bool repaint = false);
+  bool SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT flags);
+  void GetWindowRect(TRect& rect) const;
+  TRect GetWindowRect() const;
+  TRect GetClientRect() const;
+  void ScreenToClient(TPoint& point) const;
+  void ClientToScreen(TPoint& point) const;
+  void Invalidate(bool erase = true);
+  void InvalidateRect(const TRect& rect, bool erase = true);
+  void UpdateWindow();
+  bool RedrawWindow(const TRect* rect, const Region* region, UINT flags);
+  void SetCaption(const char* title);
+  void SetBkgndColor(TColor color) { BkgndColor = color; }
+  TColor GetBkgndColor() const { return BkgndColor; }
+  // Gives the window its own cursor: a resource of `module`, or a standard cursor id when
+  // module is null (IDC_ARROW).
+  bool SetCursor(TModule* module, const char* resName);
+  bool SetCursor(TModule* module, int resId);
+
+  // Handlers of the table below; derived tables may route to them.
+  void EvSetFocus(HWND lostFocus);
+  void EvKillFocus(HWND gainFocus);
+  void EvShowWindow(bool show, uint status);
+  void EvSize(uint sizeType, TSize& size);
+  void EvDestroy();
+  void EvClose();
+  void EvPaint();
+  bool EvEraseBkgnd(HDC dc);
+
+  // Looks up the window object of a handle; with an application given, only one of that
+  // application. Null for 0, a dead handle, or a native window without an object.
+  friend TWindow* GetWindowPtr(HWND hwnd, const TApplication* app);
+
+ protected:
+  void AttachHandle(HWND hwnd) override;
+
+ private:
+  void AddChild(TWindow* child);
+  void RemoveChild(TWindow* child);
+
+  TWindow* Parent = nullptr;
+  TModule* Module = nullptr;
+  std::string TitleText;
+  std::vector<TWindow*> Children;
+  TColor BkgndColor = TColor::None;  // None: the class background; Transparent: never erased
+  HCURSOR Cursor = nullptr;
+  const MSG* CurrentMessage = nullptr;
+
+  DECLARE_RESPONSE_TABLE(TWindow);
+};
+
+TWindow* GetWindowPtr(HWND hwnd, const TApplication* app = nullptr);
