@@ -38,6 +38,8 @@ class TApplication : public TModule {
                                int cmdShow);
   static HINSTANCE GetStartInstance();
   static int GetStartCmdShow();
+  static HINSTANCE GetStartPrevInstance();
+  static const std::string& GetStartCmdLine();
 
   // The program's application object (the first one made), or null.
   static TApplication* Current();

@@ -1,7 +1,18 @@
 // TWindow: the class library's window object. It owns its child window objects, makes the
 // native windows of the whole child tree, and routes messages through response tables.
+//
+// A class with TWindow as a virtual base constructs it itself, in its most derived class:
+//
+//   class MxDialog : public MxTransparentWindow {      // MxTransparentWindow: virtual TWindow
+//     MxDialog(TWindow* parent)
+//         : TWindow(parent, nullptr, nullptr), MxTransparentWindow(parent, 0, 0, "a.bmp", 0) {}
+//   };
+//
+// A handler may delete its own window, its parent, or the window that sent it a command:
+// the window procedure touches nothing of a window that is gone when the handler returns.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,8 +131,12 @@ class TWindow : public virtual TEventHandler,
   void AttachHandle(HWND hwnd) override;
 
  private:
+  friend class TWindowTracker;
+
   void AddChild(TWindow* child);
   void RemoveChild(TWindow* child);
+  void ReportHandlerFailure(UINT msg, const char* why) const;
+  bool UseCursor(HCURSOR cursor);
 
   TWindow* Parent = nullptr;
   TModule* Module = nullptr;
@@ -130,8 +145,25 @@ class TWindow : public virtual TEventHandler,
   TColor BkgndColor = TColor::None;  // None: the class background; Transparent: never erased
   HCURSOR Cursor = nullptr;
   const MSG* CurrentMessage = nullptr;
+  // Trackers hold weak references to it; it expires when the object is gone.
+  std::shared_ptr<TWindow*> Life = std::make_shared<TWindow*>(this);
 
   DECLARE_RESPONSE_TABLE(TWindow);
+};
+
+// Watches a window object across calls that may delete it (a handler, a deferred step).
+class TWindowTracker {
+ public:
+  explicit TWindowTracker(TWindow* window) : Window(window ? window->Life : nullptr) {}
+  bool Deleted() const { return Window.expired(); }
+  // The window, or null once it has been deleted.
+  TWindow* Get() const {
+    const auto alive = Window.lock();
+    return alive ? *alive : nullptr;
+  }
+
+ private:
+  std::weak_ptr<TWindow*> Window;
 };
 
 TWindow* GetWindowPtr(HWND hwnd, const TApplication* app = nullptr);
