@@ -9,6 +9,18 @@ DeviceContext::DeviceContext(Surface& surface, TPoint origin, Region clip)
   SetClip(std::move(clip));
 }
 
+DeviceContext::DeviceContext(std::shared_ptr<Surface> surface)
+    : Target_(surface.get()), Clip_(surface->Bounds()), Owned_(std::move(surface)) {}
+
+bool DeviceContext::SelectSurface(std::shared_ptr<Surface> surface) {
+  if (!IsMemory() || !surface) return false;
+  Owned_ = std::move(surface);
+  Target_ = Owned_.get();
+  Origin_ = {};
+  Clip_ = Region(Target_->Bounds());
+  return true;
+}
+
 void DeviceContext::SetClip(Region clip) {
   Clip_ = std::move(clip);
   Clip_.Intersect(Target_->Bounds());
