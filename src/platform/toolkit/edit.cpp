@@ -1,0 +1,251 @@
+#include "edit.h"
+
+#include <cstring>
+
+#include "control_look.h"
+#include "window_dc.h"
+
+// clang-format off
+DEFINE_RESPONSE_TABLE1(TEdit, TWindow)
+  EV_WM_CHAR,
+  EV_WM_KEYDOWN,
+  EV_WM_LBUTTONDOWN,
+  EV_WM_SETFOCUS,
+  EV_WM_KILLFOCUS,
+  EV_MESSAGE(WM_SETTEXT, EvSetText),
+  EV_MESSAGE(WM_GETTEXT, EvGetText),
+  EV_MESSAGE(WM_GETTEXTLENGTH, EvGetTextLength),
+  EV_MESSAGE(EM_SETSEL, EmSetSel),
+  EV_MESSAGE(EM_GETSEL, EmGetSel),
+  EV_MESSAGE(EM_LIMITTEXT, EmLimitText),
+  EV_MESSAGE(WM_SETFONT, EvSetFont),
+  EV_MESSAGE(WM_GETFONT, EvGetFont),
+END_RESPONSE_TABLE;
+// clang-format on
+
+namespace {
+
+constexpr TColor kTextColor = TColor::Black;
+constexpr TColor kFieldColor = TColor::White;
+constexpr int kMargin = 2;  // between the border and the text
+
+// Characters that typing puts into the text: the printable ones of the 8-bit character set.
+bool IsTypeable(uint key) { return (key >= 0x20 && key < 0x7F) || (key >= 0xA0 && key <= 0xFF); }
+
+}  // namespace
+
+TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, uint textLimit,
+             bool multiline, TModule* module)
+    : TWindow(parent, text, module), Text(text ? text : ""), TextLimit(textLimit) {
+  Attr.Id = id;
+  Attr.X = x;
+  Attr.Y = y;
+  Attr.W = w;
+  Attr.H = h;
+  Attr.Style |= WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (multiline ? ES_MULTILINE : 0);
+  SetBkgndColor(TColor::Transparent);  // Paint covers the whole field
+}
+
+void TEdit::GetWindowClass(WNDCLASS& wc) {
+  TWindow::GetWindowClass(wc);
+  wc.hCursor = ::LoadCursor(nullptr, IDC_IBEAM);
+}
+
+int TEdit::GetText(char* buffer, int max) const {
+  if (!buffer || max <= 0) return 0;
+  const int count = std::min(GetTextLen(), max - 1);
+  std::memcpy(buffer, Text.data(), static_cast<std::size_t>(count));
+  buffer[count] = '\0';
+  return count;
+}
+
+void TEdit::SetText(const char* text) {
+  Text = text ? text : "";
+  Anchor = Caret = 0;
+  ScrollX = 0;
+  Invalidate(false);
+}
+
+void TEdit::SetSelection(int start, int end) {
+  const int length = GetTextLen();
+  if (start < 0) {
+    Anchor = Caret;
+  } else {
+    Anchor = std::min(start, length);
+    Caret = end < 0 ? length : std::min(end, length);
+  }
+  Invalidate(false);
+}
+
+void TEdit::GetSelection(int& start, int& end) const {
+  start = SelStart();
+  end = SelEnd();
+}
+
+void TEdit::ReplaceSelection(const std::string& with) {
+  const int start = SelStart();
+  Text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(SelEnd() - start), with);
+  Anchor = Caret = start + static_cast<int>(with.size());
+  Invalidate(false);
+}
+
+void TEdit::MoveCaret(int to) {
+  Anchor = Caret = std::clamp(to, 0, GetTextLen());
+  Invalidate(false);
+}
+
+void TEdit::EvChar(uint key, uint, uint) {
+  if (key == VK_BACK) {
+    if (Anchor == Caret && Caret == 0) return;
+    if (Anchor == Caret) Anchor = Caret - 1;
+    ReplaceSelection("");
+    return;
+  }
+  if (!IsTypeable(key)) return;  // Enter, Escape and Tab do nothing in a single line
+  const std::size_t after = Text.size() - static_cast<std::size_t>(SelEnd() - SelStart()) + 1;
+  if (TextLimit != 0 && after > TextLimit) return;
+  ReplaceSelection(std::string(1, static_cast<char>(key)));
+}
+
+void TEdit::EvKeyDown(uint key, uint, uint) {
+  const bool selected = Anchor != Caret;
+  switch (key) {
+    case VK_LEFT:
+      MoveCaret(selected ? SelStart() : Caret - 1);
+      break;
+    case VK_RIGHT:
+      MoveCaret(selected ? SelEnd() : Caret + 1);
+      break;
+    case VK_HOME:
+      MoveCaret(0);
+      break;
+    case VK_END:
+      MoveCaret(GetTextLen());
+      break;
+    case VK_DELETE:
+      if (!selected && Caret == GetTextLen()) break;
+      if (!selected) Anchor = Caret + 1;
+      ReplaceSelection("");
+      break;
+    default:
+      DefaultProcessing();
+  }
+}
+
+void TEdit::EvLButtonDown(uint, TPoint& point) {
+  const TWindowTracker self(this);
+  if (::GetFocus() != HWindow) SetFocus();
+  if (self.Deleted()) return;
+  MoveCaret(CaretFromX(point.x));
+}
+
+void TEdit::EvSetFocus(HWND) {
+  Invalidate(false);
+  DefaultProcessing();
+}
+
+void TEdit::EvKillFocus(HWND) {
+  Invalidate(false);
+  DefaultProcessing();
+}
+
+LRESULT TEdit::EvSetText(WPARAM, LPARAM text) {
+  SetText(reinterpret_cast<const char*>(text));
+  return 1;
+}
+
+LRESULT TEdit::EvGetText(WPARAM max, LPARAM buffer) {
+  return GetText(reinterpret_cast<char*>(buffer), static_cast<int>(max));
+}
+
+LRESULT TEdit::EvGetTextLength(WPARAM, LPARAM) { return GetTextLen(); }
+
+LRESULT TEdit::EmSetSel(WPARAM start, LPARAM end) {
+  SetSelection(static_cast<int>(start), static_cast<int>(end));
+  return 1;
+}
+
+LRESULT TEdit::EmGetSel(WPARAM start, LPARAM end) {
+  if (start) *reinterpret_cast<DWORD*>(start) = static_cast<DWORD>(SelStart());
+  if (end) *reinterpret_cast<DWORD*>(end) = static_cast<DWORD>(SelEnd());
+  return MAKELPARAM(SelStart(), SelEnd());
+}
+
+LRESULT TEdit::EmLimitText(WPARAM limit, LPARAM) {
+  TextLimit = static_cast<uint>(limit);
+  return 0;
+}
+
+LRESULT TEdit::EvSetFont(WPARAM font, LPARAM redraw) {
+  Font = static_cast<HFONT>(font);
+  if (redraw) Invalidate(false);
+  return 0;
+}
+
+LRESULT TEdit::EvGetFont(WPARAM, LPARAM) { return static_cast<LRESULT>(Font); }
+
+void TEdit::SelectFont(TDC& dc) const {
+  if (!Font || !dc.SelectObject(Font)) dc.SelectObject(toolkit::ControlFont());
+}
+
+TRect TEdit::TextArea() const {
+  const int border = (::GetWindowStyle(HWindow) & WS_BORDER) ? 1 : 0;
+  const TRect client = GetClientRect();
+  return {client.left + border + kMargin, client.top + border, client.right - border - 1,
+          client.bottom - border};
+}
+
+int TEdit::CaretFromX(int x) {
+  TClientDC dc(HWindow);
+  SelectFont(dc);
+  const int origin = TextArea().left - ScrollX;
+  int best = 0;
+  int bestDistance = std::abs(origin - x);
+  for (int i = 1; i <= GetTextLen(); ++i) {
+    const int distance = std::abs(origin + dc.GetTextExtent(Text.c_str(), i).cx - x);
+    if (distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void TEdit::Paint(TDC& dc, bool, TRect&) {
+  const TRect client = GetClientRect();
+  dc.FillRect(client, TBrush(kFieldColor));
+  if (::GetWindowStyle(HWindow) & WS_BORDER) {
+    toolkit::DrawFrame(dc, client, toolkit::kFrameColor, toolkit::kFrameColor);
+  }
+  const TRect area = TextArea();
+  SelectFont(dc);
+  TEXTMETRIC metrics;
+  dc.GetTextMetrics(metrics);
+  const int lineHeight = metrics.tmHeight;
+  const int y = area.top + std::max(0, (area.Height() - lineHeight) / 2);
+  auto extent = [&](int count) { return dc.GetTextExtent(Text.c_str(), count).cx; };
+
+  // Keep the caret in view.
+  const int caretX = extent(Caret);
+  if (caretX - ScrollX >= area.Width()) ScrollX = caretX - area.Width() + 1;
+  if (caretX < ScrollX) ScrollX = caretX;
+  const int x = area.left - ScrollX;
+
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kTextColor);
+  dc.ExtTextOut(x, y, ETO_CLIPPED, &area, Text.c_str(), GetTextLen());
+
+  const bool focused = ::GetFocus() == HWindow;
+  if (Anchor != Caret && (focused || (::GetWindowStyle(HWindow) & ES_NOHIDESEL))) {
+    const int start = x + extent(SelStart());
+    const TRect band = TRect(start, y, x + extent(SelEnd()), y + lineHeight) & area;
+    dc.SetBkColor(toolkit::kSelectionColor);
+    dc.SetTextColor(toolkit::kSelectionTextColor);
+    dc.ExtTextOut(start, y, ETO_OPAQUE | ETO_CLIPPED, &band, Text.c_str() + SelStart(),
+                  SelEnd() - SelStart());
+  }
+  if (focused) {
+    const TRect caret = TRect(x + caretX, y, x + caretX + 1, y + lineHeight) & area;
+    dc.FillRect(caret, TBrush(kTextColor));
+  }
+}
