@@ -1,0 +1,27 @@
+// A front end shows the screen framebuffer and brings the user's input to the window system.
+// The null front end (headless runs) has no display and no input; the SDL2 front end is a real
+// window. The session and the loops drive either one the same way.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Surface;
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  // Shows the screen framebuffer, with the window system's current cursor over it.
+  virtual void Present(const Surface& screen) = 0;
+  // Feeds the pending input into the window system, waiting up to waitMs for some when none is
+  // pending. Sets `fed` when any input arrived; false when the user asked to quit.
+  virtual bool FeedInput(int waitMs, bool& fed) = 0;
+  // Plays a wave file and returns when it has finished; false when this front end has no sound
+  // or the file cannot be played. The frame library's sounds come here in the window.
+  virtual bool PlaySound(const std::string& path) = 0;
+};
+
+std::unique_ptr<FrontEnd> MakeNullFrontEnd();
+// A window of the screen's size, or null with the reason in `error` (no display, no SDL2).
+std::unique_ptr<FrontEnd> MakeSdlFrontEnd(int width, int height, std::string& error);

@@ -1,0 +1,115 @@
+#include "host_options.h"
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+struct ValueOption {
+  std::string_view Name;
+  std::string HostOptions::*Field;
+};
+
+constexpr std::array kPathOptions = {
+    ValueOption{"--content", &HostOptions::ContentDir},
+    ValueOption{"--profile", &HostOptions::ProfilePath},
+    ValueOption{"--shots", &HostOptions::ShotsDir},
+    ValueOption{"--module", &HostOptions::ModulePath},
+    ValueOption{"--script", &HostOptions::Script},
+};
+
+template <typename Number>
+Number ParsePositive(std::string_view option, const std::string& text) {
+  Number value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value <= 0) {
+    throw std::invalid_argument(std::string(option) + " needs a positive number, not \"" + text +
+                                "\"");
+  }
+  return value;
+}
+
+// Splits "--name=value" and "--name value" alike; advances i past the value.
+std::string TakeValue(const std::vector<std::string>& args, std::size_t& i,
+                      std::string_view name) {
+  const std::string& arg = args[i];
+  if (arg.size() > name.size()) return arg.substr(name.size() + 1);
+  if (i + 1 == args.size()) throw std::invalid_argument(std::string(name) + " needs a value");
+  return args[++i];
+}
+
+bool Matches(const std::string& arg, std::string_view name) {
+  return arg == name || (arg.starts_with(name) && arg.size() > name.size() &&
+                         arg[name.size()] == '=');
+}
+
+}  // namespace
+
+HostOptions ParseHostOptions(const std::vector<std::string>& args) {
+  HostOptions options;
+  bool modeGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.Mode = HostMode::Help;
+      return options;
+    }
+    bool known = false;
+    for (const ValueOption& option : kPathOptions) {
+      if (Matches(arg, option.Name)) {
+        options.*option.Field = TakeValue(args, i, option.Name);
+        known = true;
+      }
+    }
+    if (known) continue;
+    if (Matches(arg, "--frames")) {
+      options.Frames = ParsePositive<int>("--frames", TakeValue(args, i, "--frames"));
+    } else if (Matches(arg, "--seconds")) {
+      options.Seconds = ParsePositive<double>("--seconds", TakeValue(args, i, "--seconds"));
+    } else if (arg.starts_with("--")) {
+      throw std::invalid_argument("unknown option " + arg);
+    } else if (!modeGiven && arg == "run") {
+      if (i + 1 == args.size()) throw std::invalid_argument("run needs a scenario file");
+      options.Mode = HostMode::Run;
+      options.Script = args[++i];
+      modeGiven = true;
+    } else if (!modeGiven && arg == "tour") {
+      options.Mode = HostMode::Tour;
+      modeGiven = true;
+    } else {
+      throw std::invalid_argument("unexpected argument " + arg);
+    }
+  }
+  return options;
+}
+
+const char* HostHelpText() {
+  return R"(mxhost: the host program of the article-media module.
+
+Usage:
+  mxhost [OPTIONS]             open the host in a real window (needs a display). The window
+                               shows the screen; pointer and keys go to the windows in it.
+  mxhost run SCRIPT [OPTIONS]  run a scenario headless and print its trace on standard output
+                               (SCRIPT "-" reads standard input). The exit status is 1 when a
+                               line of the scenario gave an error, 2 when nothing could run.
+  mxhost tour [OPTIONS]        run the built-in tour over the sample content and write its
+                               screenshots (PNG) into --shots DIR or a new folder it names.
+  mxhost --help                this text.
+
+Options:
+  --content DIR    the reference work to show (default: the build's content folder). The host
+                   works on a scratch copy of it, so that nothing a run writes changes DIR.
+  --profile FILE   the profile to read and write (default: the scratch copy of the content's
+                   profile.ini).
+  --shots DIR      where `shot` writes relative file names (default: the current folder for
+                   `run`, a new folder for `tour`).
+  --module PATH    the module to load (default: libarticlemedia.so in ../lib beside mxhost).
+  --script FILE    in the window: run this scenario first, then hand over to the user.
+  --frames N       in the window: close after N frames.
+  --seconds S      in the window: close after S seconds.
+
+The scenario language and the trace format are described in docs/scenarios.md.
+)";
+}

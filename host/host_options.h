@@ -1,0 +1,23 @@
+// The command line of mxhost: the mode (interactive window, scenario run, tour, help) and the
+// options that every mode shares.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class HostMode { Interactive, Run, Tour, Help };
+
+struct HostOptions {
+  HostMode Mode = HostMode::Interactive;
+  std::string Script;       // the scenario of `run`, or of --script in the window ("-": stdin)
+  std::string ContentDir;   // empty: the build's content folder
+  std::string ProfilePath;  // empty: a scratch copy of the content's profile
+  std::string ShotsDir;     // empty: the current folder for `run`, a new folder for `tour`
+  std::string ModulePath;   // empty: libarticlemedia.so in ../lib beside the program
+  int Frames = 0;           // the window closes after this many frames (0: when the user closes it)
+  double Seconds = 0;       // ... or after this many seconds
+};
+
+// Throws std::invalid_argument with a message for the user on a bad command line.
+HostOptions ParseHostOptions(const std::vector<std::string>& args);
+const char* HostHelpText();

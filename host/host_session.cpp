@@ -1,0 +1,83 @@
+#include "host_session.h"
+
+#include <array>
+#include <utility>
+
+#include "front_end.h"
+#include "host_window.h"
+#include "platform/settings/cd_path.h"
+#include "platform/settings/profile.h"
+#include "platform/toolkit/module.h"
+#include "platform/win/trace.h"
+#include "platform/win/winapi.h"
+
+namespace {
+
+// The entry points that make an article-media window; the host's buttons act on the last one.
+constexpr std::array<std::string_view, 8> kArticleMediaEntries = {
+    "article", "picture", "video", "midiaudio", "waveaudio", "fact", "timeline", "atlas"};
+
+bool IsArticleMediaEntry(std::string_view name) {
+  for (std::string_view entry : kArticleMediaEntries) {
+    if (entry == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
+    : Front_(front),
+      Scratch(settings.ContentDir),
+      Shots(settings.ShotsDir.empty() ? std::filesystem::current_path() : settings.ShotsDir),
+      Module(settings.ModulePath.string()) {
+  SetContentFolder(Scratch.Folder().string());
+  ZProfile::SetProfilePath(settings.ProfilePath.empty() ? Scratch.Profile().string()
+                                                        : settings.ProfilePath.string());
+  win::SetScreenSize(THostWindow::kWidth, THostWindow::kHeight);
+  Application = std::make_unique<TApplication>("mxhost");
+  Host = std::make_unique<THostWindow>();
+  Host->Create();
+  PreviousHandler = SetDispatchHandler([this](const char* text) { AnswerDispatch(text); });
+  Pump();
+}
+
+HostSession::~HostSession() {
+  SetDispatchHandler(std::move(PreviousHandler));
+  // Windows of the module may still be waiting to be deleted; their code must still be there.
+  win::PumpMessages();
+  Host.reset();
+  win::PumpMessages();
+  Application.reset();
+}
+
+HWND HostSession::HostHandle() const { return Host->GetHandle(); }
+
+std::optional<HWND> HostSession::CallEntry(const std::string& name, const std::string& command,
+                                           HWND parent, std::string& error) {
+  const ModuleLoader::EntryPoint entry = Module.Find(name, error);
+  if (!entry) return std::nullopt;
+  const HWND result = entry(parent, command.c_str());
+  trace::Line("call " + name + " -> " + std::to_string(result));
+  if (result && IsArticleMediaEntry(name)) Host->SetArticleMedia(result);
+  return result;
+}
+
+bool HostSession::SetProfileValue(const std::string& section, const std::string& key,
+                                  const std::string& value) {
+  return ZProfile().SetWithoutTrace(section.c_str(), key.c_str(), value.c_str());
+}
+
+void HostSession::Pump() {
+  win::PumpMessages();
+  Front_.Present(win::Screen());
+}
+
+void HostSession::AnswerDispatch(const char* text) {
+  const std::string_view command(text);
+  const std::size_t blank = command.find(' ');
+  const std::string name(command.substr(0, blank));
+  const std::string rest(blank == std::string_view::npos ? "" : command.substr(blank + 1));
+  std::string error;
+  CallEntry(name, rest, HostHandle(), error);
+}

@@ -1,0 +1,18 @@
+// Keyboard input: virtual keys by name, the character that translating a key press gives, and
+// the characters of a typed text.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/wintypes.h"
+
+// A VK_ name (VK_NEXT), or a single letter or digit for its key.
+std::optional<UINT> VirtualKeyByName(std::string_view name);
+// The WM_CHAR that a press of the key gives: Enter 13, Escape 27, Backspace 8, Tab 9, the blank,
+// digits, and letters (capitals while Shift is down); 0 for a key that gives no character.
+UINT CharForKey(UINT vk, bool shift);
+// The code points of a UTF-8 text, one WM_CHAR each; a byte that starts no valid sequence
+// stands for itself.
+std::vector<UINT> CharactersOf(std::string_view utf8);

@@ -1,0 +1,17 @@
+#include "front_end.h"
+
+namespace {
+
+class NullFrontEnd : public FrontEnd {
+ public:
+  void Present(const Surface&) override {}
+  bool FeedInput(int, bool& fed) override {
+    fed = false;
+    return true;
+  }
+  bool PlaySound(const std::string&) override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> MakeNullFrontEnd() { return std::make_unique<NullFrontEnd>(); }

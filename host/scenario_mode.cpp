@@ -1,0 +1,24 @@
+#include <fstream>
+#include <iostream>
+
+#include "front_end.h"
+#include "host_modes.h"
+#include "scenario_runner.h"
+#include "trace_output.h"
+
+int RunScenarioMode(const HostOptions& options, const SessionSettings& settings) {
+  std::ifstream file;
+  if (options.Script != "-") {
+    file.open(options.Script);
+    if (!file) {
+      std::cerr << "mxhost: cannot read the scenario " << options.Script << "\n";
+      return 2;
+    }
+  }
+  std::istream& script = options.Script == "-" ? std::cin : file;
+  trace::SetSink(LinesTo(stdout));
+  const auto front = MakeNullFrontEnd();
+  HostSession session(settings, *front);
+  ScenarioRunner runner(session);
+  return runner.Run(script) == 0 ? 0 : 1;
+}

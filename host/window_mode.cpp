@@ -1,0 +1,62 @@
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "front_end.h"
+#include "host_modes.h"
+#include "host_window.h"
+#include "scenario_runner.h"
+#include "trace_output.h"
+
+namespace {
+
+// Frames are shown at about 60 a second while idle work wants time, 10 a second otherwise.
+constexpr int kBusyWaitMs = 16;
+constexpr int kQuietWaitMs = 100;
+
+}  // namespace
+
+int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
+  std::string error;
+  const auto front = MakeSdlFrontEnd(THostWindow::kWidth, THostWindow::kHeight, error);
+  if (!front) {
+    std::cerr << "mxhost: " << error << "\n"
+              << "The interactive host needs a display (is DISPLAY set?). Without one, use\n"
+              << "`mxhost run SCRIPT` or `mxhost tour`; see `mxhost --help`.\n";
+    return 3;
+  }
+  std::ifstream script;
+  if (!options.Script.empty()) {
+    script.open(options.Script);
+    if (!script) {
+      std::cerr << "mxhost: cannot read the scenario " << options.Script << "\n";
+      return 2;
+    }
+  }
+  trace::SetSink(LinesTo(stdout));
+  HostSession session(settings, *front);
+  if (script.is_open()) ScenarioRunner(session).Run(script);
+
+  const auto start = std::chrono::steady_clock::now();
+  int frames = 0;
+  long idleCount = 0;
+  bool idleWanted = true;
+  while (true) {
+    bool fed = false;
+    if (!front->FeedInput(idleWanted ? kBusyWaitMs : kQuietWaitMs, fed)) break;
+    if (fed) {
+      idleCount = 0;
+      idleWanted = true;
+    } else {
+      idleWanted = win::RunIdle(idleCount++);
+    }
+    session.Pump();
+    ++frames;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if ((options.Frames && frames >= options.Frames) ||
+        (options.Seconds > 0 && elapsed.count() >= options.Seconds)) {
+      break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,91 @@
+#include "host_process.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+TestFolder::TestFolder() {
+  std::string pattern = (fs::temp_directory_path() / "mxhost-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
+  Root = pattern;
+}
+
+TestFolder::~TestFolder() {
+  std::error_code ignored;
+  fs::remove_all(Root, ignored);
+}
+
+fs::path HostProgram() { return fs::path(MX_BIN_DIR) / "mxhost"; }
+fs::path TestModule() { return fs::path(MX_LIB_DIR) / "libmxhost_testmodule.so"; }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+namespace {
+
+std::string ShellQuoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace
+
+HostRun RunHost(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  const TestFolder scratch;
+  const fs::path errors = scratch / "stderr.txt";
+  std::string command = "env";
+  for (const std::string& item : env) command += " " + item;
+  command += " " + ShellQuoted(HostProgram().string());
+  for (const std::string& arg : args) command += " " + ShellQuoted(arg);
+  command += " 2>" + ShellQuoted(errors.string()) + " </dev/null";
+  HostRun run;
+  std::FILE* out = popen(command.c_str(), "r");
+  if (!out) throw std::runtime_error("cannot start " + command);
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+  const int status = pclose(out);
+  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) run.Lines.push_back(line);
+  run.Errors = ReadFile(errors);
+  return run;
+}
+
+HostRun RunScenario(const TestFolder& folder, const std::string& script,
+                    const std::vector<std::string>& moreArgs) {
+  const fs::path file = folder / "scenario.scn";
+  WriteFile(file, script);
+  std::vector<std::string> args = {"run",     file.string(),        "--module",
+                                   TestModule().string(), "--shots", folder.Path().string()};
+  args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+  return RunHost(args);
+}
+
+int FindLine(const std::vector<std::string>& lines, const std::string& line, int from) {
+  for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i) {
+    if (lines[i] == line) return i;
+  }
+  return -1;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "  " + line + "\n";
+  return text;
+}

@@ -1,0 +1,388 @@
+// `mxhost run` on scenarios, as a user runs it: windows made through the test module, pointer
+// and keys, shots, errors, find and tree, the host window and its buttons, dispatched texts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host_process.h"
+#include "platform/gdi/png.h"
+#include "platform/gdi/surface.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Surface::Pixel kRed = 0xFF0000;
+constexpr Surface::Pixel kTitleNavy = 0x000080;
+constexpr Surface::Pixel kHostBackground = 0xECE9D8;
+
+class ScenarioRun : public ::testing::Test {
+ protected:
+  HostRun Run(const std::string& script, const std::vector<std::string>& moreArgs = {}) {
+    return RunScenario(Folder, script, moreArgs);
+  }
+
+  // The value of an `echo NAME=VALUE` line of the scenario.
+  static std::string Echoed(const HostRun& run, const std::string& name) {
+    for (const std::string& line : run.Lines) {
+      if (line.starts_with(name + "=")) return line.substr(name.size() + 1);
+    }
+    ADD_FAILURE() << "no line " << name << "=... in\n" << Joined(run.Lines);
+    return "?";
+  }
+
+  // Expects the lines in this order (others may stand between them).
+  static void ExpectInOrder(const HostRun& run, const std::vector<std::string>& expected) {
+    int at = 0;
+    for (const std::string& line : expected) {
+      const int found = FindLine(run.Lines, line, at);
+      ASSERT_GE(found, 0) << "missing (in order) the line: " << line << "\ntrace:\n"
+                          << Joined(run.Lines) << run.Errors;
+      at = found + 1;
+    }
+  }
+
+  TestFolder Folder;
+};
+
+TEST_F(ScenarioRun, CallMakesChildOfHostWindowAndBindsItsHandle) {
+  const HostRun run = Run(
+      "call article \"x=40 y=60 w=200 h=100 caption=First\" as p\n"
+      "echo p=$p\n"
+      "echo host=$host\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string p = Echoed(run, "p");
+  const std::string host = Echoed(run, "host");
+  ExpectInOrder(run, {"created " + p + " TestPanel \"First\" 40 60 200 100 parent=" + host,
+                      "call article -> " + p});
+}
+
+TEST_F(ScenarioRun, PointerInputReachesWindowUnderItInClientCoordinates) {
+  const HostRun run = Run(
+      "call article \"x=40 y=60 w=200 h=100\" as p\n"
+      "echo p=$p\n"
+      "click 50 75\n"
+      "rclick 239 159\n"
+      "clickw $p\n"
+      "down 41 61\n"
+      "up 41 61\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string panel = "panel " + Echoed(run, "p") + " ";
+  ExpectInOrder(run, {panel + "lbuttondown 10 15", panel + "lbuttonup 10 15",
+                      panel + "rbuttondown 199 99", panel + "rbuttonup 199 99",
+                      panel + "lbuttondown 100 50", panel + "lbuttonup 100 50",
+                      panel + "lbuttondown 1 1", panel + "lbuttonup 1 1"});
+}
+
+TEST_F(ScenarioRun, ShotWritesPngOfTheScreenOrOfOneWindow) {
+  const HostRun run = Run(
+      "call article \"x=40 y=60 w=200 h=100 color=FF0000\" as p\n"
+      "shot screen.png\n"
+      "shot more/panel.png $p\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+
+  Surface screen;
+  ASSERT_TRUE(ReadPng((Folder / "screen.png").string(), screen));
+  ASSERT_EQ(screen.Width(), 800);
+  ASSERT_EQ(screen.Height(), 600);
+  const struct {
+    int X, Y;
+    Surface::Pixel Expected;
+  } points[] = {{40, 60, kRed},         {239, 159, kRed},           {240, 159, kHostBackground},
+                {5, 5, kTitleNavy},     {400, 500, kHostBackground}};
+  for (const auto& p : points) {
+    EXPECT_EQ(screen.Get(p.X, p.Y), p.Expected) << "screen pixel (" << p.X << ", " << p.Y << ")";
+  }
+
+  Surface panel;
+  ASSERT_TRUE(ReadPng((Folder / "more" / "panel.png").string(), panel));
+  EXPECT_EQ(panel.Width(), 200);
+  EXPECT_EQ(panel.Height(), 100);
+  EXPECT_EQ(panel.Get(0, 0), kRed);
+  EXPECT_EQ(panel.Get(199, 99), kRed);
+}
+
+TEST_F(ScenarioRun, BadLinesGiveErrorLinesAndTheRunGoesOn) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"frobnicate 1 2", "unknown command frobnicate"},
+      {"echo \"open", "unclosed double quote"},
+      {"echo $nobody", "unknown name $nobody"},
+      {"send 424242 WM_CLOSE", "no window 424242"},
+      {"send host WM_NOSUCH", "not a number: WM_NOSUCH"},
+      {"move 10", "usage: move X Y"},
+      {"idle -1", "idle needs a count of rounds"},
+      {"shot x.png 424242", "no window 424242"},
+      {"find caption=Nobody as x", "no window matches caption="},
+      {"call nosuch \"\"", "the module has no entry point nosuch"},
+      // Functions of the libraries the module depends on are no entry points of it.
+      {"call printf \"%s\"", "the module has no entry point printf"},
+      {"call _ZN7TWindow6CreateEv \"\"", "the module has no entry point _ZN7TWindow6CreateEv"},
+  };
+  std::string script;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    script += cases[i].first + "\necho ok " + std::to_string(i) + "\n";
+  }
+  const HostRun run = Run(script);
+  EXPECT_EQ(run.Status, 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const int ok = FindLine(run.Lines, "ok " + std::to_string(i));
+    ASSERT_GE(ok, 1) << "the run stopped at: " << cases[i].first << "\n" << Joined(run.Lines);
+    const std::string& error = run.Lines[ok - 1];
+    const std::string prefix = "error \"line " + std::to_string(2 * i + 1) + ": ";
+    EXPECT_TRUE(error.starts_with(prefix) && error.find(cases[i].second) != std::string::npos)
+        << "for: " << cases[i].first << "\nexpected " << prefix << "..." << cases[i].second
+        << "...\ngot: " << error;
+  }
+}
+
+TEST_F(ScenarioRun, MissingModuleGivesAnErrorForEachCallAndTheRunGoesOn) {
+  const HostRun run = Run("call article \"\"\ncall article \"\"\necho after\n",
+                          {"--module", "/nonexistent/libnone.so"});
+  EXPECT_EQ(run.Status, 1);
+  ASSERT_EQ(run.Lines.size(), 3u) << Joined(run.Lines);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(run.Lines[i].starts_with("error \"line " + std::to_string(i + 1) +
+                                         ": cannot load the module /nonexistent/libnone.so"))
+        << run.Lines[i];
+  }
+  EXPECT_EQ(run.Lines[2], "after");
+}
+
+TEST_F(ScenarioRun, FindLooksUpWindowsByClassCaptionAndId) {
+  const HostRun run = Run(
+      "call article \"caption=First x=10 y=40\" as a\n"
+      "call article \"caption=Second x=300 y=40\" as b\n"
+      "echo a=$a\n"
+      "echo b=$b\n"
+      "find caption=\"Second\" as f\n"
+      "echo f=$f\n"
+      "find class=testpanel caption=First\n"
+      "find id=502 in $host as zoom\n"
+      "tree $zoom\n"
+      "echo nothing below:\n"
+      "find class=TestPanel in $a\n");
+  const std::string a = Echoed(run, "a");
+  EXPECT_EQ(Echoed(run, "f"), Echoed(run, "b"));
+  ExpectInOrder(run, {"found " + a});
+  const int below = FindLine(run.Lines, "nothing below:");
+  ASSERT_GE(below, 1);
+  EXPECT_NE(run.Lines[below - 1].find("\"Zoom in\""), std::string::npos)
+      << "tree of the button found by id 502: " << run.Lines[below - 1];
+  ASSERT_EQ(static_cast<int>(run.Lines.size()), below + 2) << Joined(run.Lines);
+  EXPECT_TRUE(run.Lines[below + 1].starts_with("error \"line 11: no window matches class=TestPanel"))
+      << run.Lines[below + 1];
+}
+
+TEST_F(ScenarioRun, TreePrintsTheWindowTreeOrOneBranch) {
+  const HostRun run = Run(
+      "call article \"caption=Leaf\" as p\n"
+      "echo p=$p\n"
+      "echo whole:\n"
+      "tree\n"
+      "echo branch:\n"
+      "tree $p\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string p = Echoed(run, "p");
+  const int whole = FindLine(run.Lines, "whole:");
+  const int branch = FindLine(run.Lines, "branch:");
+  ASSERT_TRUE(whole >= 0 && branch > whole + 2) << Joined(run.Lines);
+  EXPECT_NE(run.Lines[whole + 1].find("MxHostWindow"), std::string::npos) << run.Lines[whole + 1];
+  bool indentedLeaf = false;
+  for (int i = whole + 2; i < branch; ++i) {
+    indentedLeaf |= run.Lines[i].starts_with("  " + p + " TestPanel \"Leaf\"");
+  }
+  EXPECT_TRUE(indentedLeaf) << Joined(run.Lines);
+  ASSERT_EQ(static_cast<int>(run.Lines.size()), branch + 2) << Joined(run.Lines);
+  EXPECT_TRUE(run.Lines[branch + 1].starts_with(p + " TestPanel \"Leaf\"")) << run.Lines[branch + 1];
+}
+
+TEST_F(ScenarioRun, KeysAndCharactersReachTheFocusWindowWithTheirTranslation) {
+  struct KeyCase {
+    std::string Lines;
+    std::vector<std::string> Expected;  // after "panel H "
+  };
+  const std::vector<KeyCase> cases = {
+      {"key VK_RETURN", {"keydown 13", "char 13", "keyup 13"}},
+      {"key VK_ESCAPE", {"keydown 27", "char 27", "keyup 27"}},
+      {"key VK_BACK", {"keydown 8", "char 8", "keyup 8"}},
+      {"key VK_TAB", {"keydown 9", "char 9", "keyup 9"}},
+      {"key a", {"keydown 65", "char 97", "keyup 65"}},
+      {"key 7", {"keydown 55", "char 55", "keyup 55"}},
+      {"key 0x22", {"keydown 34", "keyup 34"}},
+      {"key VK_NEXT", {"keydown 34", "keyup 34"}},
+      {"keydown VK_SHIFT\nkey b\nkeyup VK_SHIFT",
+       {"keydown 16", "keydown 66", "char 66", "keyup 66", "keyup 16"}},
+      {"char x", {"char 120"}},
+      {"char 13", {"char 13"}},
+      {"type \"h\xC3\xA9!\"", {"char 104", "char 233", "char 33"}},
+  };
+  std::string script = "call article \"\" as p\necho p=$p\nclickw $p\n";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    script += "echo case " + std::to_string(i) + "\n" + cases[i].Lines + "\n";
+  }
+  script += "echo end\n";
+  const HostRun run = Run(script);
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string panel = "panel " + Echoed(run, "p") + " ";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const int start = FindLine(run.Lines, "case " + std::to_string(i));
+    const int end = FindLine(run.Lines, i + 1 < cases.size() ? "case " + std::to_string(i + 1) : "end");
+    ASSERT_TRUE(start >= 0 && end > start) << Joined(run.Lines);
+    std::vector<std::string> got(run.Lines.begin() + start + 1, run.Lines.begin() + end);
+    std::vector<std::string> expected;
+    for (const std::string& e : cases[i].Expected) expected.push_back(panel + e);
+    EXPECT_EQ(got, expected) << "for: " << cases[i].Lines;
+  }
+}
+
+TEST_F(ScenarioRun, MessagesTakeNamesNumbersAndFloatBitsAndPostWaits) {
+  const HostRun run = Run(
+      "call article \"\" as p\n"
+      "echo p=$p\n"
+      "send $p WMU_GOTOYEAR 0 f:-500.0\n"
+      "send $p 0x6C9 7 -1\n"
+      "post $p WMU_PRINT 1 2\n"
+      "echo posted\n"
+      "send $p WMU_RESIZE\n"
+      "send $p WMU_GETDISPLAYSTATE\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string panel = "panel " + Echoed(run, "p") + " ";
+  ExpectInOrder(run, {panel + "message 1792 0 3288989696", "result 0",
+                      panel + "message 1737 7 -1", "result 0", "posted",
+                      panel + "message 1738 1 2", panel + "message 1740 0 0", "result 0",
+                      panel + "message 1752 0 0", "result 1"});
+}
+
+TEST_F(ScenarioRun, HostButtonsDriveTheLastArticleMediaWindowWhileItLives) {
+  const HostRun run = Run(
+      "call article \"x=10 y=40 enable=500\" as p\n"
+      "echo p=$p\n"
+      "find id=500 in $host as copy\n"
+      "find id=504 in $host as enlarge\n"
+      "clickw $copy\n"
+      "echo disabled:\n"
+      "clickw $enlarge\n"
+      "send host WMU_ENABLEBUTTON 504 1\n"
+      "clickw $enlarge\n"
+      "find caption=\"Normal size\" in $host as normal\n"
+      "echo enlarge=$enlarge\n"
+      "echo normal=$normal\n"
+      "send host 5000 7 8\n"
+      "call article \"x=300 y=40\" as q\n"
+      "echo q=$q\n"
+      "clickw $copy\n"
+      "close $q\n"
+      "echo closed:\n"
+      "clickw $copy\n"
+      "echo end\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string p = "panel " + Echoed(run, "p") + " ";
+  const std::string q = "panel " + Echoed(run, "q") + " ";
+  ExpectInOrder(run, {"host WMU_ENABLEBUTTON 500 1", "call article -> " + Echoed(run, "p"),
+                      p + "message 1737 0 0", "disabled:", "host WMU_ENABLEBUTTON 504 1",
+                      "result 0", p + "message 1740 0 0", p + "message 1752 0 0",
+                      "host 5000 7 8", "result 0", q + "message 1737 0 0",
+                      "destroyed " + Echoed(run, "q"), "closed:", "end"});
+  EXPECT_EQ(Echoed(run, "normal"), Echoed(run, "enlarge"))
+      << "the enlarge button reads \"Normal size\" after enlarging";
+  // A click on a disabled button, or on Copy once its window is gone, sends nothing.
+  const int disabled = FindLine(run.Lines, "disabled:");
+  EXPECT_EQ(run.Lines[disabled + 1], "host WMU_ENABLEBUTTON 504 1");
+  const int closed = FindLine(run.Lines, "closed:");
+  EXPECT_EQ(run.Lines[closed + 1], "end");
+}
+
+TEST_F(ScenarioRun, DispatchedTextCallsTheEntryPointItNamesAndNothingElse) {
+  const fs::path marker = Folder / "marker";
+  const HostRun run = Run(
+      "call article \"x=10 y=40 dispatch=article x=300 y=300 caption=Child\" as p\n"
+      "call article \"x=10 y=160 dispatch=relart RelArtBMs=7ffe\" as q\n"
+      "call article \"x=10 y=280 dispatch=system touch " + marker.string() + "\" as r\n"
+      "echo host=$host\n"
+      "clickw $p\n"
+      "clickw $q\n"
+      "echo after relart\n"
+      "clickw $r\n"
+      "echo end\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const int call = FindLine(run.Lines, "dispatch \"article x=300 y=300 caption=Child\"");
+  ASSERT_GE(call, 0) << Joined(run.Lines);
+  ASSERT_TRUE(run.Lines[call + 1].starts_with("created ")) << Joined(run.Lines);
+  const std::string child = run.Lines[call + 1].substr(8, run.Lines[call + 1].find(' ', 8) - 8);
+  EXPECT_EQ(run.Lines[call + 1],
+            "created " + child + " TestPanel \"Child\" 300 300 200 100 parent=" + Echoed(run, "host"));
+  EXPECT_EQ(run.Lines[call + 2], "call article -> " + child);
+
+  const int relart = FindLine(run.Lines, "dispatch \"relart RelArtBMs=7ffe\"");
+  ASSERT_GE(relart, 0) << Joined(run.Lines);
+  EXPECT_EQ(run.Lines[relart + 1], "after relart");
+  const int system = FindLine(run.Lines, "dispatch \"system touch " + marker.string() + "\"");
+  ASSERT_GE(system, 0) << Joined(run.Lines);
+  EXPECT_EQ(run.Lines[system + 1], "end");
+  EXPECT_FALSE(fs::exists(marker)) << "a dispatched text ran a command";
+}
+
+TEST_F(ScenarioRun, ProfileCommandWritesTheScratchOrTheNamedProfileWithoutTraceLine) {
+  const fs::path content = Folder / "content";
+  fs::create_directory(content);
+  const std::string original = "[Copydlg]\nAction=copydlg\n";
+  WriteFile(content / "profile.ini", original);
+  const fs::path named = Folder / "named.ini";
+  WriteFile(named, original);
+  const std::string script = "profile \"Global Config\" UserName Ann\necho done\n";
+
+  const HostRun scratch = Run(script, {"--content", content.string()});
+  EXPECT_EQ(scratch.Status, 0) << scratch.Errors;
+  EXPECT_EQ(scratch.Lines, std::vector<std::string>{"done"});
+  EXPECT_EQ(ReadFile(content / "profile.ini"), original) << "the content folder was changed";
+
+  const HostRun own = Run(script, {"--content", content.string(), "--profile", named.string()});
+  EXPECT_EQ(own.Lines, std::vector<std::string>{"done"});
+  EXPECT_NE(ReadFile(named).find("UserName=Ann"), std::string::npos) << ReadFile(named);
+  EXPECT_EQ(ReadFile(content / "profile.ini"), original);
+}
+
+TEST_F(ScenarioRun, TourWritesScreenshotsIntoTheFolderItNames) {
+  const fs::path shots = Folder / "tour";
+  const HostRun given = RunHost({"tour", "--shots", shots.string()});
+  ASSERT_EQ(given.Status, 0) << Joined(given.Lines) << given.Errors;
+  Surface shot;
+  ASSERT_TRUE(ReadPng((shots / "01-host-window.png").string(), shot));
+  EXPECT_EQ(shot.Width(), 800);
+  EXPECT_EQ(shot.Get(5, 5), kTitleNavy);
+  ASSERT_EQ(given.Lines.size(), 1u);
+  EXPECT_NE(given.Lines[0].find(shots.string()), std::string::npos) << given.Lines[0];
+
+  const HostRun own = RunHost({"tour"});
+  ASSERT_EQ(own.Status, 0) << own.Errors;
+  ASSERT_EQ(own.Lines.size(), 1u);
+  const fs::path made = own.Lines[0].substr(own.Lines[0].rfind(' ') + 1);
+  EXPECT_TRUE(fs::exists(made / "01-host-window.png")) << own.Lines[0];
+  fs::remove_all(made);
+}
+
+TEST(HostCommandLine, HelpExplainsEveryModeAndBadArgumentsSayWhatIsWrong) {
+  const HostRun help = RunHost({"--help"});
+  EXPECT_EQ(help.Status, 0);
+  const std::string text = Joined(help.Lines);
+  for (const char* word : {"run SCRIPT", "tour", "--content", "--profile", "--shots", "--module",
+                           "--script", "--frames", "--seconds", "display"}) {
+    EXPECT_NE(text.find(word), std::string::npos) << "--help does not mention " << word;
+  }
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--nosuch"}, "unknown option --nosuch"},
+      {{"--frames", "0"}, "--frames needs a positive number"},
+      {{"run"}, "run needs a scenario file"},
+      {{"run", "/nonexistent/x.scn"}, "cannot read the scenario /nonexistent/x.scn"},
+      {{"sideways"}, "unexpected argument sideways"},
+  };
+  for (const auto& [args, message] : bad) {
+    const HostRun run = RunHost(args);
+    EXPECT_EQ(run.Status, 2) << args[0];
+    EXPECT_NE(run.Errors.find(message), std::string::npos) << run.Errors;
+  }
+}
+
+}  // namespace
