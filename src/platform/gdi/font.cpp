@@ -30,6 +30,6 @@ TFont::TFont(const LOGFONT& logFont) : Font(gdi::FontInstance::Create(logFont)) 
 
 HFONT TFont::GetHandle() const { return Font->Handle(); }
 
-const LOGFONT& TFont::GetObject() const { return Font->Log(); }
+LOGFONT TFont::GetObject() const { return Font->Log(); }
 
-const TEXTMETRIC& TFont::GetTextMetrics() const { return Font->Metrics(); }
+TEXTMETRIC TFont::GetTextMetrics() const { return Font->Metrics(); }

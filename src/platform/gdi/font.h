@@ -79,8 +79,8 @@ class TFont {
   TFont& operator=(const TFont&) = default;
 
   HFONT GetHandle() const;
-  const LOGFONT& GetObject() const;
-  const TEXTMETRIC& GetTextMetrics() const;
+  LOGFONT GetObject() const;
+  TEXTMETRIC GetTextMetrics() const;
   int GetHeight() const { return GetTextMetrics().tmHeight; }
 
   const std::shared_ptr<const gdi::FontInstance>& Instance() const { return Font; }
