@@ -1,6 +1,8 @@
 #include "button_art.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "gdi/bitmap.h"
 #include "labels.h"
@@ -9,41 +11,35 @@ namespace bitmaps {
 namespace {
 
 constexpr int kBevel = 2;
-constexpr int kGap = 3;  // between glyph and label
+constexpr int kPadding = 1;   // between the bevel and the content
+constexpr int kGap = 3;       // between glyph and label
+constexpr int kMaxGlyph = 18;
+constexpr int kMinGlyph = 9;  // smaller glyphs cannot be told apart
 
-// The largest font in which the label fits the room, smallest last.
-LabelFont FittingFont(LabelWriter& writer, const char* label, int room,
-                      std::initializer_list<LabelFont> choices) {
-  LabelFont chosen = *(choices.end() - 1);
-  for (LabelFont f : choices) {
-    if (writer.Measure(label, f).cx <= room) return f;
-  }
-  return chosen;
+[[noreturn]] void TooSmall(const ButtonArt& art, const char* what) {
+  throw std::runtime_error(std::string(art.Name) + ": no room for the " + what);
 }
 
 void GlyphBesideLabel(Painter& painter, LabelWriter& writer, const ButtonArt& art,
                       const ButtonLook& look, const TRect& inner) {
-  const int glyph = std::min(inner.Height(), 18);
-  const LabelFont font =
-      FittingFont(writer, art.Label, inner.Width() - glyph - kGap,
-                  {LabelFont::Bold, LabelFont::Button, LabelFont::Small});
-  const int text = writer.Measure(art.Label, font).cx;
-  const int left = inner.left + std::max(0, (inner.Width() - glyph - kGap - text) / 2);
+  const int text = writer.Measure(art.Label, art.Font).cx;
+  const int glyph = std::min({inner.Height(), kMaxGlyph, inner.Width() - kGap - text});
+  if (glyph < kMinGlyph) TooSmall(art, "label beside its glyph");
+  const int left = inner.left + (inner.Width() - glyph - kGap - text) / 2;
   const int top = inner.top + (inner.Height() - glyph) / 2;
   DrawGlyph(painter, art.Picture, {left, top, left + glyph, top + glyph}, look.Inks);
-  writer.Write(art.Label, {left + glyph + kGap, inner.top, inner.right, inner.bottom}, font,
+  writer.Write(art.Label, {left + glyph + kGap, inner.top, inner.right, inner.bottom}, art.Font,
                look.Text, Align::Left);
 }
 
 void GlyphAboveLabel(Painter& painter, LabelWriter& writer, const ButtonArt& art,
                      const ButtonLook& look, const TRect& inner) {
-  const LabelFont font =
-      FittingFont(writer, art.Label, inner.Width(), {LabelFont::Button, LabelFont::Small});
-  const int text = writer.Measure(art.Label, font).cy;
-  const int glyph = std::min(inner.Width(), inner.Height() - text - 1);
+  const TSize text = writer.Measure(art.Label, art.Font);
+  const int glyph = std::min(inner.Width(), inner.Height() - text.cy);
+  if (text.cx > inner.Width() || glyph < kMinGlyph) TooSmall(art, "label under its glyph");
   const int left = inner.left + (inner.Width() - glyph) / 2;
   DrawGlyph(painter, art.Picture, {left, inner.top, left + glyph, inner.top + glyph}, look.Inks);
-  writer.Write(art.Label, {inner.left, inner.bottom - text, inner.right, inner.bottom}, font,
+  writer.Write(art.Label, {inner.left, inner.bottom - text.cy, inner.right, inner.bottom}, art.Font,
                look.Text, Align::Centre);
 }
 
@@ -55,7 +51,8 @@ Surface DrawButton(const ButtonArt& art, const ButtonLook& look) {
   const TRect all(0, 0, art.Width, art.Height);
   painter.Fill(all, look.Face);
   painter.Raised(all, look.Bevel);
-  const TRect inner(kBevel + 1, kBevel + 1, art.Width - kBevel - 1, art.Height - kBevel - 1);
+  constexpr int edge = kBevel + kPadding;
+  const TRect inner(edge, edge, art.Width - edge, art.Height - edge);
   LabelWriter writer(bitmap);
   if (art.Arrange == Arrangement::GlyphAbove)
     GlyphAboveLabel(painter, writer, art, look, inner);

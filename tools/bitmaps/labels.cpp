@@ -1,24 +1,19 @@
 #include "labels.h"
 
-#include <string>
-
-#include "gdi/dc.h"
+#include "gdi/memory_dc.h"
 
 namespace bitmaps {
 
 // "MS Sans Serif" is the drawing layer's name for its plain sans-serif face.
 struct LabelWriter::Fonts {
-  explicit Fonts(Surface& surface)
-      : Handle(CreateSurfaceDC(surface, {0, 0}, Region(surface.Bounds()))), Dc(Handle) {}
-  ~Fonts() {
-    Dc.RestoreObjects();
-    DeleteSurfaceDC(Handle);
-  }
+  explicit Fonts(TBitmap& bitmap) : Dc(bitmap) {}
 
   const TFont& Of(LabelFont font) const {
     switch (font) {
       case LabelFont::Small:
         return Small;
+      case LabelFont::Narrow:
+        return Narrow;
       case LabelFont::Button:
         return Button;
       case LabelFont::Bold:
@@ -29,15 +24,15 @@ struct LabelWriter::Fonts {
     return Title;
   }
 
-  HDC Handle;
-  TDC Dc;
   TFont Small{"MS Sans Serif", -9};
+  TFont Narrow{"MS Sans Serif", -11, 4};
   TFont Button{"MS Sans Serif", -11};
   TFont Bold{"MS Sans Serif", -11, 0, 0, 0, FW_BOLD};
   TFont Title{"MS Sans Serif", -17, 0, 0, 0, FW_BOLD};
+  TMemoryDC Dc;  // after the fonts, so that it lets go of them first
 };
 
-LabelWriter::LabelWriter(TBitmap& bitmap) : State(std::make_unique<Fonts>(bitmap.GetSurface())) {}
+LabelWriter::LabelWriter(TBitmap& bitmap) : State(std::make_unique<Fonts>(bitmap)) {}
 
 LabelWriter::~LabelWriter() = default;
 

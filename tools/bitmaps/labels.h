@@ -9,7 +9,8 @@
 
 namespace bitmaps {
 
-enum class LabelFont { Small, Button, Bold, Title };
+// Small and Narrow fit the smallest buttons; Narrow keeps the height of Button on 80% of its width.
+enum class LabelFont { Small, Narrow, Button, Bold, Title };
 
 enum class Align { Left, Centre, Right };
 

@@ -5,6 +5,7 @@
 //   mxbitmaps resources FILE  the media menu's frame bitmaps and the text cursor, as C++ source
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -61,8 +62,13 @@ int Resources(const fs::path& file) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode == "named") return Named(argv[2]);
-  if (mode == "resources") return Resources(argv[2]);
+  try {
+    if (mode == "named") return Named(argv[2]);
+    if (mode == "resources") return Resources(argv[2]);
+  } catch (const std::exception& error) {
+    std::cerr << "mxbitmaps: " << error.what() << "\n";
+    return 1;
+  }
   std::cerr << "usage: mxbitmaps named DIR | mxbitmaps resources FILE.cpp\n";
   return 2;
 }

@@ -4,6 +4,10 @@ namespace bitmaps {
 namespace {
 
 using enum Glyph;
+constexpr LabelFont Small = LabelFont::Small;
+constexpr LabelFont Narrow = LabelFont::Narrow;
+constexpr LabelFont Button = LabelFont::Button;
+constexpr LabelFont Bold = LabelFont::Bold;
 constexpr Arrangement Beside = Arrangement::GlyphBeside;
 constexpr Arrangement Above = Arrangement::GlyphAbove;
 
@@ -13,37 +17,37 @@ constexpr Arrangement Above = Arrangement::GlyphAbove;
 // foot of the main article (page down at x 0, related at 68, caption at 160) end at y 284.
 constexpr ButtonArt kButtons[] = {
     // The media bar.
-    {"04i01.bmp", 40, 44, Film, "Video", Above},
-    {"04i02.bmp", 40, 44, Speaker, "Sound", Above},
-    {"04i03.bmp", 40, 44, Picture, "Picture", Above},
-    {"04i04.bmp", 40, 44, Map, "Atlas", Above},
-    {"04i06.bmp", 40, 44, Info, "Fact", Above},
-    {"04i07.bmp", 40, 44, Timeline, "Timeline", Above},
+    {"04i01.bmp", 40, 44, Film, "Video", Narrow, Above},
+    {"04i02.bmp", 40, 44, Speaker, "Sound", Narrow, Above},
+    {"04i03.bmp", 40, 44, Picture, "Picture", Narrow, Above},
+    {"04i04.bmp", 40, 44, Map, "Atlas", Narrow, Above},
+    {"04i06.bmp", 40, 44, Info, "Fact", Narrow, Above},
+    {"04i07.bmp", 40, 44, Timeline, "Timeline", Narrow, Above},
     // The main article.
-    {"04i05.bmp", 48, 28, Speech, "Say", Beside},
-    {"04i08.bmp", 88, 32, Pages, "Related", Beside},
-    {"04i09.bmp", 84, 32, PictureFact, "Caption", Beside},
-    {"04imvfx.bmp", 84, 32, FilmFact, "Caption", Beside},
-    {"04isndfx.bmp", 84, 32, NoteFact, "Caption", Beside},
+    {"04i05.bmp", 48, 28, Speech, "Say", Bold, Beside},
+    {"04i08.bmp", 88, 32, Pages, "Related", Bold, Beside},
+    {"04i09.bmp", 84, 32, PictureFact, "Caption", Bold, Beside},
+    {"04imvfx.bmp", 84, 32, FilmFact, "Caption", Bold, Beside},
+    {"04isndfx.bmp", 84, 32, NoteFact, "Caption", Bold, Beside},
     // Play and stop in the video and sound frames, 48 pixels apart.
-    {"04i11.bmp", 46, 30, Play, "Play", Beside},
-    {"04i12.bmp", 46, 30, Stop, "Stop", Beside},
+    {"04i11.bmp", 46, 30, Play, "Play", Button, Beside},
+    {"04i12.bmp", 46, 30, Stop, "Stop", Button, Beside},
     // The timeline and its go-to-year dialog.
-    {"04i14.bmp", 64, 32, Globe, "World", Beside},
-    {"04i15.bmp", 64, 32, Flag, "US", Beside},
-    {"04i16.bmp", 150, 32, Calendar, "Go to year", Beside},
-    {"04i17.bmp", 120, 32, Plus, "AD / CE", Beside},
-    {"04i18.bmp", 120, 32, Minus, "BC / BCE", Beside},
+    {"04i14.bmp", 64, 32, Globe, "World", Bold, Beside},
+    {"04i15.bmp", 64, 32, Flag, "US", Bold, Beside},
+    {"04i16.bmp", 150, 32, Calendar, "Go to year", Bold, Beside},
+    {"04i17.bmp", 120, 32, Plus, "AD / CE", Bold, Beside},
+    {"04i18.bmp", 120, 32, Minus, "BC / BCE", Bold, Beside},
     // Article pages, dialogs and the caption window.
-    {"00i07.bmp", 64, 24, Up, "Up", Beside},
-    {"00i08.bmp", 64, 24, Down, "Down", Beside},
-    {"00i09.bmp", 96, 32, Check, "OK", Beside},
-    {"00i10.bmp", 96, 32, Cross, "Cancel", Beside},
-    {"00i11.bmp", 52, 22, Cross, "Close", Beside},
-    {"00i16.bmp", 76, 56, Page, "Article", Above},
-    {"00i17.bmp", 76, 56, Picture, "Media", Above},
-    {"04o04u.bmp", 60, 20, Up, "Up", Beside},
-    {"04o04d.bmp", 60, 16, Down, "Down", Beside},
+    {"00i07.bmp", 64, 24, Up, "Up", Bold, Beside},
+    {"00i08.bmp", 64, 24, Down, "Down", Bold, Beside},
+    {"00i09.bmp", 96, 32, Check, "OK", Bold, Beside},
+    {"00i10.bmp", 96, 32, Cross, "Cancel", Bold, Beside},
+    {"00i11.bmp", 50, 22, Cross, "Close", Button, Beside},
+    {"00i16.bmp", 76, 56, Page, "Article", Button, Above},
+    {"00i17.bmp", 76, 56, Picture, "Media", Button, Above},
+    {"04o04u.bmp", 60, 20, Up, "Up", Bold, Beside},
+    {"04o04d.bmp", 60, 16, Down, "Down", Small, Beside},
 };
 
 constexpr WellFill Screen = WellFill::Screen;

@@ -8,6 +8,7 @@
 
 #include "gdi/geometry.h"
 #include "glyphs.h"
+#include "labels.h"
 
 namespace bitmaps {
 
@@ -20,6 +21,7 @@ struct ButtonArt {
   int Height;
   Glyph Picture;
   const char* Label;
+  LabelFont Font;
   Arrangement Arrange;
 };
 
