@@ -11,6 +11,8 @@ class TMemoryDC : public TDC {
   TMemoryDC();
   // Compatible with `compatible` (every device here is 32-bit, so this is the same).
   explicit TMemoryDC(TDC& compatible);
+  // The same for another memory device context (device contexts are never copied).
+  explicit TMemoryDC(TMemoryDC& compatible) : TMemoryDC(static_cast<TDC&>(compatible)) {}
   // With `bitmap` selected.
   explicit TMemoryDC(TBitmap& bitmap);
 };

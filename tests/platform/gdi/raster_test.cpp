@@ -226,8 +226,12 @@ TEST(MemoryDC, DrawsOnTheSelectedBitmapUntilRestored) {
   dc.FillRect(TRect(0, 0, 2, 2), TBrush(TColor::LtBlue));
   EXPECT_EQ(first.GetSurface().Get(1, 1), 0xFF0000u);
   EXPECT_EQ(second.GetSurface().Get(1, 1), 0x0000FFu);
+  TMemoryDC compatible(dc);  // a fresh device context, not a copy
+  compatible.SelectObject(first);
+  EXPECT_EQ(compatible.GetPixel(0, 0), TColor::LtRed);
   dc.RestoreBitmap();
   EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 1) << "back on the 1 x 1 stock bitmap";
+  EXPECT_EQ(compatible.GetDeviceCaps(HORZRES), 2);
 }
 
 TEST(MemoryDC, SelectedBitmapOutlivesItsObject) {
