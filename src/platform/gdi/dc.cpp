@@ -19,10 +19,8 @@ TRect VisiblePart(const gdi::DeviceContext& dc, const TRect& dest) {
 
 int TableColors(const BITMAPINFOHEADER& header) {
   if (header.biBitCount > 8) return 0;
-  const int full = 1 << header.biBitCount;
-  return header.biClrUsed
-             ? std::min<int>(static_cast<int>(std::min<std::uint32_t>(header.biClrUsed, 256)), full)
-             : full;
+  const std::uint32_t full = 1u << header.biBitCount;
+  return static_cast<int>(header.biClrUsed && header.biClrUsed < full ? header.biClrUsed : full);
 }
 
 }  // namespace
@@ -163,20 +161,16 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
 }
 
 int TDC::DrawText(const char* text, int count, const TRect& rect, std::uint16_t format) {
-  int height = 0;
-  DrawLines(rect, format, nullptr, height, text, count);
-  return height;
+  return DrawLines(text, count, rect, format, nullptr);
 }
 
 int TDC::DrawText(const char* text, int count, TRect& rect, std::uint16_t format) {
-  int height = 0;
-  DrawLines(rect, format, &rect, height, text, count);
-  return height;
+  return DrawLines(text, count, rect, format, &rect);
 }
 
-void TDC::DrawLines(const TRect& rect, std::uint16_t format, TRect* extent, int& height,
-                    const char* text, int count) {
-  if (!Handle) return;
+int TDC::DrawLines(const char* text, int count, const TRect& rect, std::uint16_t format,
+                   TRect* extent) {
+  if (!Handle) return 0;
   const gdi::FontInstance& font = CurrentFont();
   std::u32string all = gdi::DecodeText(text, count);
   std::ptrdiff_t mnemonic = -1;
@@ -186,7 +180,7 @@ void TDC::DrawLines(const TRect& rect, std::uint16_t format, TRect* extent, int&
   const TEXTMETRIC& metrics = font.Metrics();
   const int lineHeight =
       metrics.tmHeight + ((format & DT_EXTERNALLEADING) ? metrics.tmExternalLeading : 0);
-  height = static_cast<int>(lines.size()) * lineHeight;
+  const int height = static_cast<int>(lines.size()) * lineHeight;
 
   if (format & DT_CALCRECT) {
     if (extent) {
@@ -195,7 +189,7 @@ void TDC::DrawLines(const TRect& rect, std::uint16_t format, TRect* extent, int&
       const TRect calculated(rect.left, rect.top, rect.left + widest, rect.top + height);
       *extent = calculated;
     }
-    return;
+    return height;
   }
 
   int top = rect.top;
@@ -221,6 +215,7 @@ void TDC::DrawLines(const TRect& rect, std::uint16_t format, TRect* extent, int&
     gdi::DrawRun(*Handle, font, {left, top}, run, clip, state.TextColor, mark);
     top += lineHeight;
   }
+  return height;
 }
 
 TSize TDC::GetTextExtent(const char* text, int count) const {

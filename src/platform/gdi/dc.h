@@ -127,8 +127,8 @@ class TDC {
 
  private:
   const gdi::FontInstance& CurrentFont() const;
-  void DrawLines(const TRect& rect, std::uint16_t format, TRect* extent, int& height,
-                 const char* text, int count);
+  int DrawLines(const char* text, int count, const TRect& rect, std::uint16_t format,
+                TRect* extent);
 
   HDC Handle = nullptr;
   bool Owned = false;

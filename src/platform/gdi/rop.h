@@ -28,15 +28,11 @@ namespace gdi {
 
 constexpr std::uint8_t RopIndex(std::uint32_t rop) { return (rop >> 16) & 0xFF; }
 
-// Whether the result depends on the source (or on the pattern): operations that do not read
-// the source need no source device context.
+// Whether the result depends on the source: operations that do not read it need no source
+// device context.
 constexpr bool RopUsesSource(std::uint32_t rop) {
   const std::uint8_t i = RopIndex(rop);
   return ((i >> 2) & 0x33) != (i & 0x33);
-}
-constexpr bool RopUsesPattern(std::uint32_t rop) {
-  const std::uint8_t i = RopIndex(rop);
-  return ((i >> 4) & 0x0F) != (i & 0x0F);
 }
 
 // Applies a ternary operation bit by bit to 24-bit pixels.
