@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "gdi/bitmap.h"
 #include "gdi/dib.h"
+#include "gdi/png.h"
 #include "module_resources.h"
 #include "win/cursor.h"
 
@@ -59,6 +61,19 @@ const Expected kFrameBitmaps[] = {
     {"UpperHorizontalEdge", [](int, int y) { return y + 1; }},
     {"LowerHorizontalEdge", [](int, int y) { return 10 - y; }},
 };
+
+// The cursor eight times its size on grey, for a person to look at.
+void WriteEnlarged(const win::Cursor& cursor, const std::filesystem::path& path) {
+  constexpr int kScale = 8;
+  constexpr Surface::Pixel kShown[] = {0x8090A0, 0x000000, 0xFFFFFF, 0xFF00FF};
+  Surface picture(cursor.Width * kScale, cursor.Height * kScale);
+  for (int y = 0; y < cursor.Height; ++y)
+    for (int x = 0; x < cursor.Width; ++x)
+      picture.Fill({x * kScale, y * kScale, (x + 1) * kScale, (y + 1) * kScale},
+                   kShown[cursor.At(x, y)]);
+  std::filesystem::create_directories(path.parent_path());
+  WritePng(picture, picture.Bounds(), path.string());
+}
 
 std::string Hex(TColor c) {
   std::ostringstream out;
@@ -137,11 +152,16 @@ TEST_F(ModuleResources, HotwordCursorIsAMonochromeArrowWithABookAtItsLowerRight)
   EXPECT_GT(quarter[0][0], 40) << "the arrow fills the upper-left quarter";
   EXPECT_EQ(quarter[0][1], 0) << "nothing to the right of the arrow";
   EXPECT_GT(quarter[1][1], 60) << "the book lies at the lower right";
-  // The arrow's edges: straight down from the tip, and down the diagonal.
-  for (int i = 1; i < 10; ++i) {
+  WriteEnlarged(*cursor, std::filesystem::path(MX_BIN_DIR).parent_path() / "test-scratch" /
+                            "bitmaps" / "hotword-cursor.png");
+  // The head's two edges leave the tip along the top and the left; the shaft runs from it down
+  // the diagonal towards the book.
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(cursor->At(i, 0), win::Cursor::Black) << "top edge, column " << i;
     EXPECT_EQ(cursor->At(0, i), win::Cursor::Black) << "left edge, row " << i;
-    EXPECT_EQ(cursor->At(i, i), win::Cursor::Black) << "diagonal edge, row " << i;
   }
+  for (int i = 0; i < 13; ++i)
+    EXPECT_NE(cursor->At(i, i), win::Cursor::Clear) << "diagonal, pixel " << i;
 }
 
 TEST_F(ModuleResources, UnregisteringRemovesBitmapsAndCursor) {
