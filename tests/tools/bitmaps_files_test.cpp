@@ -15,10 +15,10 @@ const fs::path kBitmaps = fs::path(MX_CONTENT_DIR) / "bitmaps";
 
 // Every button the windows name, and every frame and dialog background.
 const char* const kButtons[] = {
-    "04i01.bmp", "04i02.bmp",  "04i03.bmp",  "04i04.bmp",    "04i05.bmp",  "04i06.bmp",
-    "04i07.bmp", "04i08.bmp",  "04i09.bmp",  "04i11.bmp",    "04i12.bmp",  "04i14.bmp",
-    "04i15.bmp", "04i16.bmp",  "04i17.bmp",  "04i18.bmp",    "04imvfx.bmp", "04isndfx.bmp",
-    "00i07.bmp", "00i08.bmp",  "00i09.bmp",  "00i10.bmp",    "00i11.bmp",  "00i16.bmp",
+    "04i01.bmp", "04i02.bmp",  "04i03.bmp",  "04i04.bmp", "04i05.bmp",   "04i06.bmp",
+    "04i07.bmp", "04i08.bmp",  "04i09.bmp",  "04i11.bmp", "04i12.bmp",   "04i14.bmp",
+    "04i15.bmp", "04i16.bmp",  "04i17.bmp",  "04i18.bmp", "04imvfx.bmp", "04isndfx.bmp",
+    "00i07.bmp", "00i08.bmp",  "00i09.bmp",  "00i10.bmp", "00i11.bmp",   "00i16.bmp",
     "00i17.bmp", "04o04u.bmp", "04o04d.bmp",
 };
 const char* const kFrames[] = {

@@ -151,8 +151,8 @@ void Outline(Surface& s, const TRect& r, Surface::Pixel colour) {
 void Draw(Surface& picture, const std::vector<Resolved>& items) {
   for (const Resolved& item : items) {
     if (item.Pixels)
-      picture.CopyFrom(item.Pixels->GetSurface(), item.Pixels->GetSurface().Bounds(), item.Rect.left,
-                       item.Rect.top);
+      picture.CopyFrom(item.Pixels->GetSurface(), item.Pixels->GetSurface().Bounds(),
+                       item.Rect.left, item.Rect.top);
     else
       Outline(picture, item.Rect, 0xE02020);
   }
@@ -164,8 +164,7 @@ TEST(BitmapLayouts, EveryButtonAndAreaFitsItsWindowAndLeavesTheOthersClear) {
     SCOPED_TRACE(layout.What);
     std::unique_ptr<TBitmap> background = layout.Background ? Load(layout.Background) : nullptr;
     ASSERT_TRUE(background || !layout.Background) << layout.Background << " does not load";
-    const TSize size =
-        background ? TSize(background->Width(), background->Height()) : layout.Size;
+    const TSize size = background ? TSize(background->Width(), background->Height()) : layout.Size;
     const TRect bounds(0, 0, size.cx, size.cy);
 
     std::vector<Placed> apart = layout.Apart;
@@ -179,9 +178,8 @@ TEST(BitmapLayouts, EveryButtonAndAreaFitsItsWindowAndLeavesTheOthersClear) {
 
     for (const std::vector<Resolved>* list : {&clear, &inside})
       for (const Resolved& item : *list)
-        EXPECT_EQ(item.Rect & bounds, item.Rect)
-            << item.Item.Name << " at " << Describe(item.Rect) << " reaches out of "
-            << Describe(bounds);
+        EXPECT_EQ(item.Rect & bounds, item.Rect) << item.Item.Name << " at " << Describe(item.Rect)
+                                                 << " reaches out of " << Describe(bounds);
     for (std::size_t i = 0; i < clear.size(); ++i)
       for (std::size_t j = i + 1; j < clear.size(); ++j)
         EXPECT_FALSE(clear[i].Rect.Touches(clear[j].Rect))
@@ -192,7 +190,8 @@ TEST(BitmapLayouts, EveryButtonAndAreaFitsItsWindowAndLeavesTheOthersClear) {
     if (background) picture = background->GetSurface();
     Draw(picture, inside);
     Draw(picture, clear);
-    EXPECT_TRUE(WritePng(picture, bounds, (kScratch / (std::string(layout.What) + ".png")).string()));
+    EXPECT_TRUE(
+        WritePng(picture, bounds, (kScratch / (std::string(layout.What) + ".png")).string()));
   }
 }
 

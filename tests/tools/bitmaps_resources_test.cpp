@@ -26,15 +26,15 @@ class ModuleResources : public ::testing::Test {
 
 const std::array<TColor, 11> kBand = {
     TColor(178, 178, 178),  // 0: the cut-out grey outside the rounded outline
-    TColor(0, 76, 63),      TColor(51, 153, 127), TColor(153, 255, 255), TColor(110, 183, 153),
-    TColor(51, 102, 63),    TColor(160, 160, 160), TColor(192, 192, 192), TColor(215, 215, 215),
-    TColor(229, 229, 229),  TColor(244, 244, 244),
+    TColor(0, 76, 63),     TColor(51, 153, 127),  TColor(153, 255, 255), TColor(110, 183, 153),
+    TColor(51, 102, 63),   TColor(160, 160, 160), TColor(192, 192, 192), TColor(215, 215, 215),
+    TColor(229, 229, 229), TColor(244, 244, 244),
 };
 
 // The upper-left corner as drawn for the menu; 0 is the cut-out grey.
 const char* const kCorner[10] = {
-    "0 0 0 1 1 1 1 1 1 1", "0 1 1 1 2 2 2 2 2 2", "0 1 2 2 2 3 3 3 3 3", "1 1 2 3 3 3 4 4 4 4",
-    "1 2 2 3 4 4 4 5 5 5", "1 2 3 3 4 5 5 5 6 6", "1 2 3 4 4 5 6 7 7 7", "1 2 3 4 5 5 7 7 8 8",
+    "0 0 0 1 1 1 1 1 1 1", "0 1 1 1 2 2 2 2 2 2",  "0 1 2 2 2 3 3 3 3 3", "1 1 2 3 3 3 4 4 4 4",
+    "1 2 2 3 4 4 4 5 5 5", "1 2 3 3 4 5 5 5 6 6",  "1 2 3 4 4 5 6 7 7 7", "1 2 3 4 5 5 7 7 8 8",
     "1 2 3 4 5 6 7 8 8 9", "1 2 3 4 5 6 7 8 9 10",
 };
 
@@ -104,9 +104,9 @@ TEST_F(ModuleResources, FrameBitmapsShowTheBandsCornersAndMirrorings) {
       for (int x = 0; x < 10; ++x) {
         const TColor want = kBand[bitmap.BandAt(x, y)];
         const TColor got = dib.GetPixelColor(x, y);
-        EXPECT_EQ(got.Rgb(), want.Rgb()) << bitmap.Name << " pixel (" << x << ", " << y
-                                         << ") is " << Hex(got) << ", want band "
-                                         << bitmap.BandAt(x, y) << " " << Hex(want);
+        EXPECT_EQ(got.Rgb(), want.Rgb())
+            << bitmap.Name << " pixel (" << x << ", " << y << ") is " << Hex(got) << ", want band "
+            << bitmap.BandAt(x, y) << " " << Hex(want);
       }
   }
 }
@@ -153,7 +153,7 @@ TEST_F(ModuleResources, HotwordCursorIsAMonochromeArrowWithABookAtItsLowerRight)
   EXPECT_EQ(quarter[0][1], 0) << "nothing to the right of the arrow";
   EXPECT_GT(quarter[1][1], 60) << "the book lies at the lower right";
   WriteEnlarged(*cursor, std::filesystem::path(MX_BIN_DIR).parent_path() / "test-scratch" /
-                            "bitmaps" / "hotword-cursor.png");
+                             "bitmaps" / "hotword-cursor.png");
   // The head's two edges leave the tip along the top and the left; the shaft runs from it down
   // the diagonal towards the book.
   for (int i = 0; i < 8; ++i) {

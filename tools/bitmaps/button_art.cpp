@@ -11,8 +11,8 @@ namespace bitmaps {
 namespace {
 
 constexpr int kBevel = 2;
-constexpr int kPadding = 1;   // between the bevel and the content
-constexpr int kGap = 3;       // between glyph and label
+constexpr int kPadding = 1;  // between the bevel and the content
+constexpr int kGap = 3;      // between glyph and label
 constexpr int kMaxGlyph = 18;
 constexpr int kMinGlyph = 9;  // smaller glyphs cannot be told apart
 

@@ -50,9 +50,9 @@ Surface DrawFrame(const FrameArt& art, const FrameLook& look) {
   }
   for (const Well& well : art.Wells) {
     const TRect& r = well.Rect;
-    painter.Sunken({r.left - kWellBevel, r.top - kWellBevel, r.right + kWellBevel,
-                    r.bottom + kWellBevel},
-                   look.WellBevel);
+    painter.Sunken(
+        {r.left - kWellBevel, r.top - kWellBevel, r.right + kWellBevel, r.bottom + kWellBevel},
+        look.WellBevel);
     painter.Fill(r, FillOf(well.Fill, look));
   }
   LabelWriter writer(bitmap);

@@ -105,7 +105,8 @@ void Minus(Pen& p) { p.Box(2.5, 6.75, 13.5, 9.25, p.Inks.Ink); }
 
 void PageAt(Pen& p, double x, double y) {
   p.Framed(x, y, x + 9, y + 12, 1, p.Inks.Paper, p.Inks.Ink);
-  for (double line = y + 3; line < y + 11; line += 2) p.Box(x + 2, line, x + 7, line + 0.9, p.Inks.Ink);
+  for (double line = y + 3; line < y + 11; line += 2)
+    p.Box(x + 2, line, x + 7, line + 0.9, p.Inks.Ink);
 }
 
 void Page(Pen& p) {
@@ -221,14 +222,29 @@ using Drawer = void (*)(Pen&);
 
 const std::map<Glyph, Drawer>& Drawers() {
   static const std::map<Glyph, Drawer> drawers = {
-      {Glyph::Play, Play},         {Glyph::Stop, Stop},         {Glyph::Up, Up},
-      {Glyph::Down, Down},         {Glyph::Cross, Cross},       {Glyph::Check, Check},
-      {Glyph::Calendar, Calendar}, {Glyph::Globe, Globe},       {Glyph::Flag, Flag},
-      {Glyph::Plus, Plus},         {Glyph::Minus, Minus},       {Glyph::Page, Page},
-      {Glyph::Picture, Picture},   {Glyph::Film, Film},         {Glyph::Speaker, Speaker},
-      {Glyph::Map, Map},           {Glyph::Timeline, Timeline}, {Glyph::Info, Info},
-      {Glyph::Speech, Speech},     {Glyph::Pages, Pages},       {Glyph::Note, Note},
-      {Glyph::PictureFact, PictureFact}, {Glyph::FilmFact, FilmFact},
+      {Glyph::Play, Play},
+      {Glyph::Stop, Stop},
+      {Glyph::Up, Up},
+      {Glyph::Down, Down},
+      {Glyph::Cross, Cross},
+      {Glyph::Check, Check},
+      {Glyph::Calendar, Calendar},
+      {Glyph::Globe, Globe},
+      {Glyph::Flag, Flag},
+      {Glyph::Plus, Plus},
+      {Glyph::Minus, Minus},
+      {Glyph::Page, Page},
+      {Glyph::Picture, Picture},
+      {Glyph::Film, Film},
+      {Glyph::Speaker, Speaker},
+      {Glyph::Map, Map},
+      {Glyph::Timeline, Timeline},
+      {Glyph::Info, Info},
+      {Glyph::Speech, Speech},
+      {Glyph::Pages, Pages},
+      {Glyph::Note, Note},
+      {Glyph::PictureFact, PictureFact},
+      {Glyph::FilmFact, FilmFact},
       {Glyph::NoteFact, NoteFact},
   };
   return drawers;

@@ -9,7 +9,6 @@
 namespace bitmaps {
 
 enum class Glyph {
-  None,
   Play,
   Stop,
   Up,

@@ -68,11 +68,7 @@ const std::vector<FrameArt>& Frames() {
        328,
        {{{10, 10, 328, 278}, Face}},
        {{{14, 288, 200, 318}, "Sound", Title}}},
-      {"04o06.bmp",
-       338,
-       344,
-       {{{40, 72, 270, 308}, Face}},
-       {{{12, 14, 326, 56}, "Fact", Title}}},
+      {"04o06.bmp", 338, 344, {{{40, 72, 270, 308}, Face}}, {{{12, 14, 326, 56}, "Fact", Title}}},
       {"04o07.bmp",
        338,
        328,
@@ -114,8 +110,7 @@ const std::vector<FrameArt>& Frames() {
        400,
        240,
        {},
-       {{{12, 12, 388, 44}, "Copy", Title},
-        {{61, 76, 388, 100}, "Choose what to copy:", Label}}},
+       {{{12, 12, 388, 44}, "Copy", Title}, {{61, 76, 388, 100}, "Choose what to copy:", Label}}},
       // The print dialog: name field at (160, 46), 190 x 16; choices at (61, 118) and
       // (141, 118); OK at (273, 137), cancel at (263, 195).
       {"00o06.bmp",

@@ -32,7 +32,9 @@ double DistanceToSegment(double x, double y, PointF a, PointF b) {
 
 }  // namespace
 
-void Painter::Fill(const TRect& r, TColor color) { Target.Fill(r, Surface::FromColor(color.Rgb())); }
+void Painter::Fill(const TRect& r, TColor color) {
+  Target.Fill(r, Surface::FromColor(color.Rgb()));
+}
 
 void Painter::Outline(const TRect& r, TColor color) {
   Fill({r.left, r.top, r.right, r.top + 1}, color);
@@ -55,13 +57,6 @@ void Painter::Raised(const TRect& r, const BevelShades& s) {
 
 void Painter::Sunken(const TRect& r, const BevelShades& s) {
   Raised(r, {s.InnerDark, s.OuterDark, s.InnerLight, s.OuterLight});
-}
-
-void Painter::Bands(const TRect& r, const std::vector<TColor>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int y = r.top + static_cast<int>(i);
-    Fill({r.left, y, r.right, y + 1}, rows[i]);
-  }
 }
 
 void Painter::Cover(double left, double top, double right, double bottom, TColor color,
@@ -138,9 +133,8 @@ void Painter::Stroke(PointF a, PointF b, double width, TColor color) {
 }
 
 void Painter::Box(PointF tl, PointF br, TColor color) {
-  Cover(tl.X, tl.Y, br.X, br.Y, color, [tl, br](double x, double y) {
-    return x >= tl.X && x <= br.X && y >= tl.Y && y <= br.Y;
-  });
+  Cover(tl.X, tl.Y, br.X, br.Y, color,
+        [tl, br](double x, double y) { return x >= tl.X && x <= br.X && y >= tl.Y && y <= br.Y; });
 }
 
 }  // namespace bitmaps

@@ -27,8 +27,6 @@ class Painter {
  public:
   explicit Painter(Surface& surface) : Target(surface) {}
 
-  Surface& Canvas() { return Target; }
-
   void Fill(const TRect& r, TColor color);
   // A one-pixel outline just inside r.
   void Outline(const TRect& r, TColor color);
@@ -36,8 +34,6 @@ class Painter {
   void Raised(const TRect& r, const BevelShades& shades);
   // Dark along the top and left, light along the bottom and right: the area is pressed in.
   void Sunken(const TRect& r, const BevelShades& shades);
-  // Horizontal bands of colour from top to bottom, as many as `rows` gives.
-  void Bands(const TRect& r, const std::vector<TColor>& rows);
 
   // Smooth-edged shapes in pixel coordinates (a pixel's centre is at x + 0.5, y + 0.5).
   void Polygon(const std::vector<PointF>& points, TColor color);

@@ -31,7 +31,8 @@ std::string ModuleResourceSource() {
          "namespace module_resources {\n"
          "namespace {\n\n";
   const std::vector<NamedIndexedImage> frames = MenuFrameBitmaps();
-  for (const NamedIndexedImage& frame : frames) ByteArray(out, "k" + frame.Name, EncodeBmp8(frame.Image));
+  for (const NamedIndexedImage& frame : frames)
+    ByteArray(out, "k" + frame.Name, EncodeBmp8(frame.Image));
   const CursorImage cursor = HotwordCursor();
   ByteArray(out, "kCursorPixels", {cursor.Pixels.begin(), cursor.Pixels.end()});
   out << "const BitmapData kBitmaps[] = {\n";
