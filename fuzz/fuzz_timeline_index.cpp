@@ -1,0 +1,54 @@
+// Arbitrary bytes as a timeline index file: the reader must load them whole or not at all, never
+// touching a byte it did not read, and the year search must agree with the walk.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "timeline/timeline_index.h"
+
+namespace {
+
+// The index file: an in-memory file reached through its descriptor's path.
+const std::string& IndexPath(int& fd) {
+  static int file = memfd_create("timeline-index", 0);
+  static const std::string path = "/proc/self/fd/" + std::to_string(file);
+  fd = file;
+  return path;
+}
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  int fd = -1;
+  const std::string& path = IndexPath(fd);
+  Check(fd >= 0 && ftruncate(fd, 0) == 0);
+  Check(pwrite(fd, bytes, size, 0) == static_cast<ssize_t>(size));
+
+  MxTimelineData data;
+  const int count = ReadIndexFile(data, path.c_str());
+  Check(count == data.Count && count >= 0);
+  if (count == 0) {
+    Check(!data.Events && !data.NamePool);
+    Check(FindByYear(data, 0.0f) == nullptr && FindByName(data, "") == nullptr);
+    return 0;
+  }
+  const char* poolEnd = data.NamePool.get() + (size - 4 - 12 * static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const char* name = data.Events[i].Name;
+    Check(name >= data.NamePool.get() && name + std::strlen(name) < poolEnd);
+  }
+  const float years[] = {0.0f, -INFINITY, INFINITY, NAN, data.Events[0].Year,
+                         data.Events[count / 2].Year, data.Events[count - 1].Year,
+                         std::nextafter(data.Events[count / 2].Year, INFINITY)};
+  for (float year : years) Check(FindByYear(data, year) == FindByYearLinear(data, year));
+  Check(FindByName(data, data.Events[count - 1].Name) != nullptr);
+  return 0;
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer and
+# libFuzzer) in BUILD_DIR and runs each one briefly on a scratch copy of its seed corpus.
+# Fails when a target finds a crash, a leak or a broken check.
+# Usage: scripts/fuzz.sh BUILD_DIR [RUNS]   (RUNS per target, default 20000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:?usage: scripts/fuzz.sh BUILD_DIR [RUNS]}
+runs=${2:-20000}
+targets=(fuzz_timeline_index fuzz_cmd_line fuzz_profile_text)
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" --target "${targets[@]}" -j 6
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+for target in "${targets[@]}"; do
+  seeds=fuzz/corpus/${target#fuzz_}
+  corpus=$scratch/$target
+  mkdir -p "$corpus" "$scratch/$target-findings"
+  cp -r "$seeds"/. "$corpus"/
+  echo "== $target: $runs runs from $(ls "$corpus" | wc -l) seeds"
+  if ! "$build/bin/$target" -runs="$runs" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$scratch/$target-findings/" "$corpus" >"$scratch/$target.log" 2>&1; then
+    tail -n 40 "$scratch/$target.log"
+    mkdir -p "$build/fuzz-findings"
+    cp -r "$scratch/$target-findings"/. "$build/fuzz-findings"/ 2>/dev/null || true
+    echo "== $target found a problem; its input is in $build/fuzz-findings/"
+    status=1
+  else
+    grep -E '^Done|#[0-9]+.*DONE' "$scratch/$target.log" | tail -n 1
+  fi
+done
+exit $status

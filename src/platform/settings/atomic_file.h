@@ -1,0 +1,20 @@
+// Replacing a file so that a crash or a full disk at any moment leaves either the old file or
+// the new one, never a mix: the new text goes to a temporary file in the same folder, is flushed
+// to the disk, and is then renamed over the old file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// The whole file; nullopt (with the reason in `error`) when it exists but cannot be read. A file
+// that does not exist reads as empty text.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
+
+// False, with the reason in `error`, when the file could not be replaced; the old file is then
+// unchanged and no temporary file is left behind.
+bool ReplaceFile(const std::string& path, std::string_view text, std::string& error);
+
+}  // namespace settings

@@ -1,0 +1,40 @@
+#include "cd_path.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "text_compare.h"
+
+namespace {
+
+std::string& Folder() {
+  static std::string folder = ".";
+  return folder;
+}
+
+std::string Join(const std::string& folder, std::string_view rest) {
+  if (rest.empty()) return folder;
+  if (!folder.empty() && folder.back() == '/') return folder + std::string(rest);
+  return folder + "/" + std::string(rest);
+}
+
+}  // namespace
+
+void SetContentFolder(const std::string& folder) { Folder() = folder.empty() ? "." : folder; }
+
+const std::string& ContentFolder() { return Folder(); }
+
+void replaceCDPath(std::string& path) {
+  if (path.empty()) return;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  const std::string_view placeholder = kDiscPlaceholder;
+  const std::string_view text = path;
+  if (settings::StartsWithNoCase(text, placeholder) &&
+      (text.size() == placeholder.size() || text[placeholder.size()] == '/')) {
+    std::string_view rest = text.substr(placeholder.size());
+    rest.remove_prefix(std::min(rest.find_first_not_of('/'), rest.size()));
+    path = Join(Folder(), rest);
+    return;
+  }
+  if (path.front() != '/') path = Join(Folder(), path);
+}

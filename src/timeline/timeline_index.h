@@ -1,0 +1,63 @@
+// The timeline index files: for each kind of timeline, the list of its events (where each stands
+// in the timeline article, its year, its name), read once into an MxTimelineData and then
+// searched by year and by name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One event in memory. On disk an event is 12 bytes: Position1 and Position2 (unsigned 16-bit),
+// Year (single-precision float) and a 32-bit offset into the file's name pool. In memory the
+// offset is replaced by Name, a pointer into the pool, so a record is 16 bytes on a 64-bit build.
+struct TimelineEvent {
+  std::uint16_t Position1;
+  std::uint16_t Position2;
+  float Year;
+  const char* Name;  // zero-terminated, inside the owning MxTimelineData's NamePool
+};
+
+namespace timeline_detail {
+
+// What FindByYear learns about the years on its first call: whether they ascend (no NaN among
+// them), and for ascending years a table that cuts the range from the first to the last year
+// into equal slices and holds, per slice, the index of the first event in it.
+struct YearTable {
+  bool Built = false;
+  bool Ascending = false;
+  double Low = 0;
+  double Scale = 0;
+  std::vector<std::uint32_t> Starts;
+};
+
+}  // namespace timeline_detail
+
+// The events of one timeline kind. Count 0 means "not loaded": the owner calls ReadIndexFile
+// while Count is 0, so a failed or empty load is tried again the next time.
+struct MxTimelineData {
+  std::int32_t Count = 0;
+  std::unique_ptr<TimelineEvent[]> Events;
+  std::unique_ptr<char[]> NamePool;
+  // Made by the first FindByYear after a load and kept with the events.
+  mutable timeline_detail::YearTable Years;
+};
+
+// Reads the index file (a profile path: the disc placeholder and relative paths are resolved
+// against the content folder) into `data` and returns the number of events; 0 on any failure,
+// and `data` is then empty. A file whose count, records or name offsets do not fit its size loads
+// nothing.
+int ReadIndexFile(MxTimelineData& data, const char* fileName);
+
+// The first event of exactly `year`, otherwise the latest event before it; the first event for a
+// year before all of them, the last for a year after all of them. Null when there are no events
+// or when `year` is not a number. Ascending years are searched by halves within the slice of the
+// year table that holds `year`; years out of order, or holding NaN, are walked.
+const TimelineEvent* FindByYear(const MxTimelineData& data, float year);
+
+// The same answer found by walking the events from the first, in single precision. This is the
+// definition that FindByYear keeps, whatever the order of the years.
+const TimelineEvent* FindByYearLinear(const MxTimelineData& data, float year);
+
+// The first event whose name equals `text` in its first 20 characters, ignoring the case of
+// ASCII letters; null when none does.
+const TimelineEvent* FindByName(const MxTimelineData& data, const char* text);

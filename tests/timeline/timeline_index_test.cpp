@@ -1,0 +1,270 @@
+#include "timeline/timeline_index.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "index_file_writer.h"
+#include "platform/settings/cd_path.h"
+
+namespace {
+
+using testing_index::Bytes;
+using testing_index::Event;
+using testing_index::IndexBytes;
+using testing_index::ScratchFolder;
+
+class TimelineIndexTest : public ::testing::Test {
+ protected:
+  int Load(const std::vector<Event>& events) { return LoadBytes(IndexBytes(events)); }
+  int LoadBytes(const std::string& bytes) {
+    return ReadIndexFile(Data, Scratch.Write("index.tmx", bytes).c_str());
+  }
+  // The index of an event found, -1 for null.
+  long IndexOf(const TimelineEvent* e) const { return e ? e - Data.Events.get() : -1; }
+
+  ScratchFolder Scratch;
+  MxTimelineData Data;
+};
+
+void ExpectEmpty(const MxTimelineData& data) {
+  EXPECT_EQ(data.Count, 0);
+  EXPECT_EQ(data.Events, nullptr);
+  EXPECT_EQ(data.NamePool, nullptr);
+  EXPECT_EQ(FindByYear(data, 100.0f), nullptr);
+  EXPECT_EQ(FindByName(data, "Anything"), nullptr);
+}
+
+TEST_F(TimelineIndexTest, ReadsPositionsYearsAndNamesOfEveryEvent) {
+  ASSERT_EQ(Load({{7, 65535, -3000.5f, "Pyramids"}, {1, 2, 1066.0f, ""}, {300, 4, 1969.0f, "Moon"}}),
+            3);
+  ASSERT_EQ(Data.Count, 3);
+  const TimelineEvent* e = Data.Events.get();
+  EXPECT_EQ(e[0].Position1, 7);
+  EXPECT_EQ(e[0].Position2, 65535);
+  EXPECT_EQ(e[0].Year, -3000.5f);
+  EXPECT_STREQ(e[0].Name, "Pyramids");
+  EXPECT_STREQ(e[1].Name, "");
+  EXPECT_EQ(e[2].Position1, 300);
+  EXPECT_EQ(e[2].Position2, 4);
+  EXPECT_STREQ(e[2].Name, "Moon");
+  
+}
+
+TEST_F(TimelineIndexTest, YearFindsFirstOfThatYearOtherwiseLatestBefore) {
+  ASSERT_EQ(Load({{1, 0, 100.0f, "a"}, {2, 0, 100.0f, "b"}, {3, 0, 150.0f, "c"}}), 3);
+  const struct {
+    float year;
+    long expected;
+  } cases[] = {{100.0f, 0}, {120.0f, 1}, {80.0f, 0}, {200.0f, 2}, {150.0f, 2}, {149.9f, 1},
+               {-100.0f, 0}, {-INFINITY, 0}, {INFINITY, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IndexOf(FindByYear(Data, c.year)), c.expected) << "year " << c.year;
+    EXPECT_EQ(IndexOf(FindByYearLinear(Data, c.year)), c.expected) << "year " << c.year;
+  }
+  EXPECT_EQ(FindByYear(Data, NAN), nullptr);
+}
+
+TEST_F(TimelineIndexTest, CountZeroLoadsAsEmptyAndTheFileIsReadAgainNextTime) {
+  EXPECT_EQ(LoadBytes(Bytes().U32(0).Text("ignored").Zero().Data), 0);
+  ExpectEmpty(Data);
+  EXPECT_EQ(Load({{5, 6, 1900.0f, "Later"}}), 1);
+  EXPECT_STREQ(FindByYear(Data, 1900.0f)->Name, "Later");
+}
+
+TEST_F(TimelineIndexTest, NameMatchesOnFirstTwentyCharactersIgnoringCase) {
+  ASSERT_EQ(Load({{0, 0, 1.0f, "Fall of Constantinople (1453)"},
+                  {0, 0, 2.0f, "Moon"},
+                  {0, 0, 3.0f, "moon landing"},
+                  {0, 0, 4.0f, "Twenty characters ok"}}),
+            4);
+  const struct {
+    const char* text;
+    long expected;
+  } cases[] = {
+      {"FALL OF CONSTANTINOPLE", 0},    // agrees in the first 20, differs after
+      {"fall of constantinoXXXX", -1},  // differs within the first 20
+      {"moon", 1},                      // first match wins
+      {"Moo", -1},                      // text ends first
+      {"Moon landing", 2},
+      {"twenty characters OK", 3},  // exactly 20
+      {"Twenty characters ok and more", 3},
+      {"", -1},
+      {nullptr, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IndexOf(FindByName(Data, c.text)), c.expected)
+        << "text \"" << (c.text ? c.text : "(null)") << "\"";
+  }
+}
+
+TEST_F(TimelineIndexTest, MissingOrUnusableFilesLeaveTheDataEmpty) {
+  ASSERT_EQ(Load({{1, 1, 1.0f, "kept?"}}), 1);
+  EXPECT_EQ(ReadIndexFile(Data, (Scratch.Folder() / "missing.tmx").c_str()), 0);
+  ExpectEmpty(Data);
+  EXPECT_EQ(ReadIndexFile(Data, ""), 0);
+  ExpectEmpty(Data);
+  EXPECT_EQ(ReadIndexFile(Data, nullptr), 0);
+  ExpectEmpty(Data);
+  EXPECT_EQ(ReadIndexFile(Data, Scratch.Folder().c_str()), 0);
+  ExpectEmpty(Data);
+}
+
+// Files whose count, records or name offsets do not fit their size load nothing: no record or
+// name beyond the bytes read is ever used.
+TEST_F(TimelineIndexTest, HostileShapesLoadNothing) {
+  auto record = [](Bytes& b, std::uint32_t offset) { b.U16(1).U16(2).F32(10.0f).U32(offset); };
+  Bytes shortCount = Bytes().U16(1);
+  Bytes negative = Bytes().U32(0xFFFFFFFFu);
+  record(negative, 0);
+  negative.Text("a").Zero();
+  Bytes huge = Bytes().U32(0x7FFFFFFFu);
+  record(huge, 0);
+  huge.Text("a").Zero();
+  Bytes moreThanRecords = Bytes().U32(3);
+  record(moreThanRecords, 0);
+  moreThanRecords.Text("abcdefghijk").Zero();  // 12 bytes: a second record's worth, no pool
+  Bytes noPool = Bytes().U32(1);
+  record(noPool, 0);
+  Bytes offsetAtEnd = Bytes().U32(1);
+  record(offsetAtEnd, 2);
+  offsetAtEnd.Text("a").Zero();
+  Bytes offsetFar = Bytes().U32(1);
+  record(offsetFar, 0xFFFFFFF0u);
+  offsetFar.Text("a").Zero();
+  Bytes unterminated = Bytes().U32(1);
+  record(unterminated, 0);
+  unterminated.Text("abc");
+  Bytes secondUnterminated = Bytes().U32(2);
+  record(secondUnterminated, 0);
+  record(secondUnterminated, 2);
+  secondUnterminated.Text("a").Zero().Text("bc");
+  Bytes cutRecord = Bytes().U32(1).U16(1).U16(2).F32(3.0f);
+
+  const struct {
+    const char* shape;
+    std::string bytes;
+  } cases[] = {
+      {"empty file", ""},
+      {"count cut short", shortCount.Data},
+      {"negative count", negative.Data},
+      {"huge count", huge.Data},
+      {"count beyond the records", moreThanRecords.Data},
+      {"records without a pool", noPool.Data},
+      {"name offset at the end of the pool", offsetAtEnd.Data},
+      {"name offset far past the pool", offsetFar.Data},
+      {"pool without a final zero", unterminated.Data},
+      {"last name unterminated", secondUnterminated.Data},
+      {"record cut short", cutRecord.Data},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Load({{1, 1, 1.0f, "earlier"}}), 1);
+    EXPECT_EQ(LoadBytes(c.bytes), 0) << c.shape;
+    ExpectEmpty(Data);
+  }
+}
+
+TEST_F(TimelineIndexTest, FileNameIsResolvedAgainstTheContentFolder) {
+  const std::string before = ContentFolder();
+  SetContentFolder(Scratch.Folder().string());
+  Scratch.Write("world.tmx", IndexBytes({{1, 2, 3.0f, "Here"}}));
+  EXPECT_EQ(ReadIndexFile(Data, "%DISC%\\world.tmx"), 1);
+  EXPECT_EQ(ReadIndexFile(Data, "world.tmx"), 1);
+  SetContentFolder(before);
+}
+
+// The search must give exactly what the walk gives, on every shape of ordered years; files out
+// of order or holding NaN years are walked, so they agree as well.
+class YearSearchAgreesWithWalk : public TimelineIndexTest {
+ protected:
+  using YearMaker = float (*)(std::mt19937&, int index, int count);
+
+  void ExpectAgreement(const std::vector<Event>& events, const std::string& file) {
+    ASSERT_EQ(Load(events), static_cast<int>(events.size())) << file;
+    for (float q : QueriesAround(events)) {
+      ASSERT_EQ(IndexOf(FindByYear(Data, q)), IndexOf(FindByYearLinear(Data, q)))
+          << file << ": year " << q;
+    }
+  }
+  std::vector<float> QueriesAround(const std::vector<Event>& events) {
+    std::vector<float> queries = {-INFINITY, INFINITY, NAN, 0.0f, -0.0f,
+                                  std::numeric_limits<float>::lowest(),
+                                  std::numeric_limits<float>::max()};
+    for (const Event& e : events) {
+      if (std::isnan(e.Year)) continue;
+      queries.push_back(e.Year);
+      queries.push_back(std::nextafter(e.Year, -INFINITY));
+      queries.push_back(std::nextafter(e.Year, INFINITY));
+    }
+    std::uniform_real_distribution<float> any(-6000.0f, 3000.0f);
+    for (int i = 0; i < 2000; ++i) queries.push_back(any(Random));
+    return queries;
+  }
+  std::vector<Event> Events(int count, YearMaker year, bool ordered = true) {
+    std::vector<Event> events(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) events[static_cast<std::size_t>(i)].Year = year(Random, i, count);
+    if (ordered) {
+      std::sort(events.begin(), events.end(),
+                [](const Event& a, const Event& b) { return a.Year < b.Year; });
+    }
+    return events;
+  }
+  std::mt19937 Random{20240611};
+};
+
+float FewDistinctYears(std::mt19937& random, int, int) {
+  return static_cast<float>(std::uniform_int_distribution<int>(-40, 40)(random)) * 50.0f;
+}
+float SpreadYears(std::mt19937& random, int, int) {
+  return std::uniform_real_distribution<float>(-5000.0f, 2000.0f)(random);
+}
+float ClusterWithFarOutliers(std::mt19937& random, int index, int) {
+  if (index == 0) return -1.0e7f;
+  if (index == 1) return 3.0e9f;
+  return std::uniform_real_distribution<float>(1900.0f, 1910.0f)(random);
+}
+float InfinitiesAtTheEnds(std::mt19937& random, int index, int count) {
+  if (index == 0) return -INFINITY;
+  if (index == count - 1) return INFINITY;
+  return SpreadYears(random, index, count);
+}
+float OneYear(std::mt19937&, int, int) { return 1492.0f; }
+
+TEST_F(YearSearchAgreesWithWalk, OnOrderedYearsOfEveryShapeAndSize) {
+  const struct {
+    const char* shape;
+    YearMaker year;
+  } shapes[] = {{"few distinct years", FewDistinctYears},
+                {"spread years", SpreadYears},
+                {"cluster with far outliers", ClusterWithFarOutliers},
+                {"infinities at the ends", InfinitiesAtTheEnds},
+                {"one year", OneYear}};
+  for (const auto& shape : shapes) {
+    for (int count : {1, 2, 3, 7, 64, 1000}) {
+      ExpectAgreement(Events(count, shape.year), std::string(shape.shape) + " x" +
+                                                     std::to_string(count));
+    }
+  }
+}
+
+TEST_F(YearSearchAgreesWithWalk, OnYearsOutOfOrderOrHoldingNaN) {
+  ExpectAgreement(Events(300, FewDistinctYears, false), "shuffled");
+  std::vector<Event> withNaN = Events(300, SpreadYears);
+  withNaN[150].Year = NAN;
+  ExpectAgreement(withNaN, "NaN in the middle");
+  std::vector<Event> nanFirst = Events(10, FewDistinctYears);
+  nanFirst[0].Year = NAN;
+  ExpectAgreement(nanFirst, "NaN first");
+  ExpectAgreement({{0, 0, NAN, "only"}}, "NaN alone");
+}
+
+// A second load after a search replaces what the first search learnt about the years.
+TEST_F(YearSearchAgreesWithWalk, AfterReloadingAnotherFile) {
+  ExpectAgreement(Events(500, SpreadYears), "ordered");
+  ExpectAgreement(Events(500, SpreadYears, false), "then shuffled");
+  ExpectAgreement(Events(500, ClusterWithFarOutliers), "then ordered again");
+}
+
+}  // namespace
