@@ -1,0 +1,90 @@
+#include "generated_media.h"
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bmp_writer.h"
+#include "pictures.h"
+#include "sounds.h"
+#include "wav_writer.h"
+
+namespace {
+
+struct Picture {
+  const char* path;
+  Canvas (*draw)();
+  bool eightBit;
+};
+
+const Picture kPictures[] = {
+    {"pictures/danube-delta.bmp", DanubeDelta, false},
+    {"pictures/danube-source.bmp", DanubeSource, false},
+    {"pictures/vienna-skyline.bmp", ViennaSkyline, false},
+    {"pictures/volcano.bmp", VolcanoScene, false},
+    {"pictures/volcano-crater.bmp", VolcanoCrater, false},
+    {"pictures/portrait-haydn.bmp", PortraitSilhouette, false},
+    {"pictures/telescope.bmp", Telescope, false},
+    {"pictures/flag-austria.bmp", FlagAustria, true},
+    {"pictures/flag-japan.bmp", FlagJapan, true},
+    {"pictures/flag-france.bmp", FlagFrance, true},
+    {"pictures/flag-switzerland.bmp", FlagSwitzerland, true},
+    {"maps/danube.bmp", DanubeMap, false},
+    {"maps/volcanic-island.bmp", VolcanoIslandMap, false},
+};
+
+// A stand-in video: a folder of numbered 8-bit frames, frame00.bmp upwards.
+struct Video {
+  const char* folder;
+  int frames;
+  std::function<Canvas(int frame, int count)> draw;
+};
+
+const Video kVideos[] = {
+    {"video/vienna-tram", 12, TramFrame},
+    {"video/eruption", 12, EruptionFrame},
+    {"video/telescope-light", 12, LensFrame},
+    {"video/night-sky", kSkySlideCount, [](int frame, int) { return SkySlide(frame); }},
+};
+
+struct Sound {
+  const char* path;
+  std::vector<float> (*make)();
+};
+
+const Sound kSounds[] = {
+    {"sounds/danube-water.wav", RiverWater},
+    {"sounds/vienna-bells.wav", CityBells},
+    {"sounds/volcano-rumble.wav", VolcanoRumble},
+    {"sounds/minuet.wav", MinuetTones},
+    {"sounds/click.wav", ButtonClick},
+    {"sounds/DANUBE.WAV", [] { return Pronunciation(Word::Danube); }},
+    {"sounds/VIENNA.WAV", [] { return Pronunciation(Word::Vienna); }},
+    {"sounds/HAYDN.WAV", [] { return Pronunciation(Word::Haydn); }},
+};
+
+constexpr int kHarpsichord = 6;        // General MIDI program 7, numbered from 0
+constexpr int kMinuetTempo = 600'000;  // microseconds per quarter note: 100 a minute
+
+}  // namespace
+
+void WriteGeneratedMedia(const std::string& contentDir) {
+  const std::string root = contentDir + "/";
+  for (const Picture& picture : kPictures) {
+    const Canvas canvas = picture.draw();
+    if (picture.eightBit) {
+      WriteBmp8(root + picture.path, canvas);
+    } else {
+      WriteBmp24(root + picture.path, canvas);
+    }
+  }
+  for (const Video& video : kVideos) {
+    for (int frame = 0; frame < video.frames; ++frame) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/frame%02d.bmp", frame);
+      WriteBmp8(root + video.folder + name, video.draw(frame, video.frames));
+    }
+  }
+  for (const Sound& sound : kSounds) WriteWav(root + sound.path, sound.make());
+  WriteMidi(root + "music/minuet.mid", Minuet(), kHarpsichord, kMinuetTempo);
+}
