@@ -33,8 +33,8 @@ class TGadget {
   void Invalidate();
 
   // Pointer hooks; points are in the gadget's own coordinates (0, 0 is its top-left corner).
-  // While the left button is held after a press on the gadget, it gets every move and the
-  // release, also outside its bounds.
+  // Enter and leave follow the pointer across the gadgets; after a press on the gadget it
+  // gets every move and the release until the button goes up, also outside its bounds.
   virtual void LButtonDown(uint modKeys, const TPoint& point) {}
   virtual void LButtonUp(uint modKeys, const TPoint& point) {}
   virtual void MouseMove(uint modKeys, const TPoint& point) {}

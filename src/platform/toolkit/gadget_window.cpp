@@ -101,21 +101,21 @@ void TGadgetWindow::EvLButtonDown(uint modKeys, TPoint& point) {
 }
 
 void TGadgetWindow::EvMouseMove(uint modKeys, TPoint& point) {
-  if (Captured) {
-    Captured->MouseMove(modKeys, point - Captured->Bounds.TopLeft());
-    return;
-  }
-  TGadget* under = GadgetFromPoint(point);
-  if (under == Hovered) {
-    if (under) under->MouseMove(modKeys, point - under->Bounds.TopLeft());
-    return;
-  }
   const TWindowTracker self(this);
-  if (TGadget* left = std::exchange(Hovered, under)) {
-    left->MouseLeave(modKeys, point - left->Bounds.TopLeft());
-    if (self.Deleted()) return;
+  TGadget* under = GadgetFromPoint(point);
+  if (under != Hovered) {
+    if (TGadget* left = std::exchange(Hovered, under)) {
+      left->MouseLeave(modKeys, point - left->Bounds.TopLeft());
+      if (self.Deleted()) return;
+    }
+    if (under && Hovered == under) {
+      under->MouseEnter(modKeys, point - under->Bounds.TopLeft());
+      if (self.Deleted()) return;
+    }
   }
-  if (under && Hovered == under) under->MouseEnter(modKeys, point - under->Bounds.TopLeft());
+  if (TGadget* target = Captured ? Captured : Hovered) {
+    target->MouseMove(modKeys, point - target->Bounds.TopLeft());
+  }
 }
 
 void TGadgetWindow::EvLButtonUp(uint modKeys, TPoint& point) {
@@ -126,6 +126,5 @@ void TGadgetWindow::EvLButtonUp(uint modKeys, TPoint& point) {
 }
 
 void TGadgetWindow::EvMouseLeave() {
-  if (Captured) return;  // the held gadget follows the pointer until the release
   if (TGadget* left = std::exchange(Hovered, nullptr)) left->MouseLeave(0, TPoint(-1, -1));
 }
