@@ -44,8 +44,9 @@ struct MxTimelineData {
 
 // Reads the index file (a profile path: the disc placeholder and relative paths are resolved
 // against the content folder) into `data` and returns the number of events; 0 on any failure,
-// and `data` is then empty. A file whose count, records or name offsets do not fit its size loads
-// nothing.
+// and `data` is then empty. A file loads whole or not at all: a count below 1, fewer record bytes
+// than the count needs, no name pool, a pool that does not end with a zero byte, or a name offset
+// outside the pool load nothing.
 int ReadIndexFile(MxTimelineData& data, const char* fileName);
 
 // The first event of exactly `year`, otherwise the latest event before it; the first event for a
