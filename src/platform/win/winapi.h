@@ -1,5 +1,12 @@
 // The window system: native windows, the message queue and loop, input, focus, capture and
 // painting into the screen framebuffer. Functions keep the platform's names and meanings.
+//
+// Handles count up from 1001 and are never given out twice; every function takes a dead handle
+// as no window. The loop offers each queued message to PreProcessMsg of its window and then of
+// each parent (the owner, for a top-level window), and runs deferred work after each message
+// once no message is being delivered. Where this system chooses for itself, the implementation
+// file of the area says so at its top: input.cpp (pointer, leave, focus), paint.cpp and
+// invalidation.cpp (painting order and clipping), saved_bits.cpp (CS_SAVEBITS).
 #pragma once
 
 #include <functional>
@@ -36,7 +43,7 @@ struct WNDCLASS {
 bool RegisterClass(const WNDCLASS& wc);
 bool GetClassInfo(const char* className, WNDCLASS* wc);
 
-// Makes a native window. For a child (WS_CHILD) x and y are in the parent's client
+// Makes a native window; `target` must outlive it. For a child (WS_CHILD) x and y are in the parent's client
 // coordinates; for a popup (WS_POPUP) in screen coordinates, with `parent` as its owner.
 // Sends WM_CREATE; a visible window is invalidated. Returns 0 when the class is unknown or the
 // parent handle is dead.
@@ -86,6 +93,8 @@ int GetSystemMetrics(int index);
 
 // Pointer, capture, focus and cursor.
 bool GetCursorPos(POINT* point);
+// Negative (the high bit set) while the key or mouse button (VK_LBUTTON, VK_RBUTTON) is down.
+short GetKeyState(int vk);
 HWND SetCapture(HWND hwnd);
 bool ReleaseCapture();
 HWND GetCapture();

@@ -1,0 +1,208 @@
+// Pointer and keyboard input turned into queued messages; capture, focus and cursors.
+//
+// Pointer messages go to the capture window, else to the window under the pointer, with client
+// coordinates in lParam and the MK_ state in wParam; a window that is disabled, or has a
+// disabled parent, gets none. The window that received the last pointer move gets
+// WM_MOUSELEAVE, ahead of the next move, as soon as the pointer messages go to another window:
+// no tracking call is needed. Releasing the capture looks at the pointer again, so that the
+// window now under it hears of it at once. No double clicks are made, and a click gives no
+// focus (controls take it themselves). Keys and characters go to the focus window; with no
+// focus they are dropped.
+#include <algorithm>
+#include <utility>
+
+#include "window_system.h"
+
+using namespace win::detail;
+
+namespace {
+
+bool AcceptsPointer(HWND hwnd) {
+  const WindowRecord* w = Find(hwnd);
+  if (!w) return false;
+  for (; w; w = Find(w->Parent)) {
+    if (!w->Enabled()) return false;
+  }
+  return true;
+}
+
+WPARAM KeyFlags() {
+  const System& sys = Sys();
+  WPARAM flags = 0;
+  if (sys.Pointer.Left) flags |= MK_LBUTTON;
+  if (sys.Pointer.Right) flags |= MK_RBUTTON;
+  if (sys.KeysDown.count(VK_SHIFT)) flags |= MK_SHIFT;
+  if (sys.KeysDown.count(VK_CONTROL)) flags |= MK_CONTROL;
+  return flags;
+}
+
+LPARAM ClientPoint(HWND hwnd) {
+  POINT p = Sys().Pointer.Position;
+  ScreenToClient(hwnd, &p);
+  return MAKELPARAM(p.x, p.y);
+}
+
+HWND PointerTarget() {
+  const HWND capture = Sys().Pointer.Capture;
+  return Find(capture) ? capture : WindowFromPoint(Sys().Pointer.Position);
+}
+
+// Tells the window that had the pointer that it has gone; returns whether `next` is new.
+bool MoveHover(HWND next) {
+  PointerState& pointer = Sys().Pointer;
+  if (pointer.Hover == next) return false;
+  if (Find(pointer.Hover)) Post(pointer.Hover, WM_MOUSELEAVE, 0, 0);
+  pointer.Hover = next;
+  return true;
+}
+
+}  // namespace
+
+namespace win::detail {
+
+HCURSOR CursorOf(HWND hwnd) {
+  const WindowRecord* w = Find(hwnd);
+  if (!w) return ArrowCursor();
+  if (w->Cursor) return w->Cursor;
+  const ClassRecord* cls = FindClass(w->ClassName);
+  return cls && cls->Cursor ? cls->Cursor : ArrowCursor();
+}
+
+void ForgetCursor(HCURSOR cursor) {
+  System& sys = Sys();
+  for (auto& [hwnd, w] : sys.Windows) {
+    if (w->Cursor == cursor) w->Cursor = nullptr;
+  }
+  for (auto& [name, cls] : sys.Classes) {
+    if (cls.Cursor == cursor) cls.Cursor = nullptr;
+  }
+  if (sys.Pointer.Shown == cursor) sys.Pointer.Shown = ArrowCursor();
+}
+
+// Hidden or destroyed windows keep no focus: the focus window hears WM_KILLFOCUS with no
+// successor and nothing has the focus afterwards.
+void WindowsLeaving(const std::vector<HWND>& leaving, bool destroyed) {
+  System& sys = Sys();
+  const auto in = [&leaving](HWND hwnd) {
+    return hwnd && std::find(leaving.begin(), leaving.end(), hwnd) != leaving.end();
+  };
+  if (destroyed) {
+    if (in(sys.Pointer.Capture)) sys.Pointer.Capture = 0;
+    if (in(sys.Pointer.Hover)) sys.Pointer.Hover = 0;
+  }
+  if (in(sys.Focus)) {
+    const HWND old = std::exchange(sys.Focus, 0);
+    Deliver(old, WM_KILLFOCUS, 0, 0);
+  }
+}
+
+}  // namespace win::detail
+
+namespace win {
+
+void InjectMouseMove(int x, int y) {
+  PointerState& pointer = Sys().Pointer;
+  pointer.Position = {x, y};
+  const HWND target = PointerTarget();
+  pointer.Shown = CursorOf(target);
+  const bool accepts = AcceptsPointer(target);
+  MoveHover(accepts ? target : 0);
+  if (accepts) Post(target, WM_MOUSEMOVE, KeyFlags(), ClientPoint(target));
+}
+
+void InjectMouseButton(bool left, bool down) {
+  PointerState& pointer = Sys().Pointer;
+  (left ? pointer.Left : pointer.Right) = down;
+  const HWND target = PointerTarget();
+  if (!AcceptsPointer(target)) return;
+  static constexpr UINT kMessages[2][2] = {{WM_RBUTTONUP, WM_RBUTTONDOWN},
+                                           {WM_LBUTTONUP, WM_LBUTTONDOWN}};
+  Post(target, kMessages[left][down], KeyFlags(), ClientPoint(target));
+}
+
+void InjectKey(UINT vk, bool down) {
+  if (down) {
+    Sys().KeysDown.insert(vk);
+  } else {
+    Sys().KeysDown.erase(vk);
+  }
+  // lParam: a repeat count of 1; a release also carries the previous-state and transition bits.
+  if (Find(Sys().Focus)) Post(Sys().Focus, down ? WM_KEYDOWN : WM_KEYUP, vk, down ? 1 : 0xC0000001);
+}
+
+void InjectChar(UINT ch) {
+  if (Find(Sys().Focus)) Post(Sys().Focus, WM_CHAR, ch, 1);
+}
+
+}  // namespace win
+
+bool GetCursorPos(POINT* point) {
+  if (!point) return false;
+  *point = Sys().Pointer.Position;
+  return true;
+}
+
+HWND SetCapture(HWND hwnd) {
+  if (!Find(hwnd)) return 0;
+  return std::exchange(Sys().Pointer.Capture, hwnd);
+}
+
+bool ReleaseCapture() {
+  PointerState& pointer = Sys().Pointer;
+  if (!pointer.Capture) return true;
+  pointer.Capture = 0;
+  const HWND under = WindowFromPoint(pointer.Position);
+  const bool accepts = AcceptsPointer(under);
+  if (MoveHover(accepts ? under : 0)) {
+    pointer.Shown = CursorOf(under);
+    if (accepts) Post(under, WM_MOUSEMOVE, KeyFlags(), ClientPoint(under));
+  }
+  return true;
+}
+
+HWND GetCapture() {
+  const HWND capture = Sys().Pointer.Capture;
+  return Find(capture) ? capture : 0;
+}
+
+HWND SetFocus(HWND hwnd) {
+  System& sys = Sys();
+  if (hwnd && !Find(hwnd)) return 0;
+  const HWND old = sys.Focus;
+  if (hwnd == old) return old;
+  sys.Focus = hwnd;
+  if (Find(old)) Deliver(old, WM_KILLFOCUS, hwnd, 0);
+  // The old window's handler may have moved the focus on already.
+  if (hwnd && sys.Focus == hwnd && Find(hwnd)) Deliver(hwnd, WM_SETFOCUS, old, 0);
+  return old;
+}
+
+HWND GetFocus() {
+  const HWND focus = Sys().Focus;
+  return Find(focus) ? focus : 0;
+}
+
+void SetWindowCursor(HWND hwnd, HCURSOR cursor) {
+  if (WindowRecord* w = Find(hwnd)) w->Cursor = cursor;
+}
+
+HCURSOR GetWindowCursor(HWND hwnd) {
+  const WindowRecord* w = Find(hwnd);
+  return w ? w->Cursor : nullptr;
+}
+
+short GetKeyState(int vk) {
+  const PointerState& pointer = Sys().Pointer;
+  bool down;
+  switch (vk) {
+    case VK_LBUTTON:
+      down = pointer.Left;
+      break;
+    case VK_RBUTTON:
+      down = pointer.Right;
+      break;
+    default:
+      down = Sys().KeysDown.count(static_cast<UINT>(vk)) != 0;
+  }
+  return down ? static_cast<short>(0x8000) : 0;
+}
