@@ -1,0 +1,21 @@
+#include "startup.h"
+
+#include "../../tools/bitmaps/module_resources.h"
+#include "module_instance.h"
+
+namespace {
+TModule* MadeAtStartUp = nullptr;
+}  // namespace
+
+void ModuleStartUp() {
+  const HINSTANCE instance = ModuleInstance();
+  if (!TModule::Find(instance)) MadeAtStartUp = new TModule(nullptr, instance);
+  TApplication::SetWinMainParams(instance, nullptr, "", SW_SHOWNORMAL);
+  RegisterModuleResources(instance);
+}
+
+void ModuleShutDown() {
+  UnregisterModuleResources(ModuleInstance());
+  delete MadeAtStartUp;
+  MadeAtStartUp = nullptr;
+}

@@ -1,0 +1,17 @@
+// ZAnimButtonGadget: the gadget of the controls library's bitmap buttons. Besides what
+// ZBitmapGadget does, it plays the button's mouse-up sound, the content's click sound
+// "sounds/click.wav" (in the content folder), whenever a click releases it.
+#pragma once
+
+#include "bitmap_gadget.h"
+
+class ZAnimButtonGadget : public ZBitmapGadget {
+ public:
+  using ZBitmapGadget::ZBitmapGadget;
+
+  // Plays the click sound and returns when it has finished (qelPlaySound).
+  void PlayMouseUpSound();
+
+ protected:
+  void Activate() override;
+};

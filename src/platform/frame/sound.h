@@ -1,0 +1,23 @@
+// Sounds: qelPlaySound plays a wave file and returns when it has finished.
+//
+// Every call writes the trace line `sound "PATH"`. Where the sound goes is the host's choice:
+// - the interactive host installs a player (SetSoundPlayer) that plays the file on its audio
+//   device and returns once it has played;
+// - without a player (a headless run) the call returns at once, or, when the host asks for
+//   real time (SetSoundRealTime), after the sound's length.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Plays the file at `path` and returns when it has finished. flags: 0, the only form in use
+// (wait for the end); no other value changes anything. Returns false when the file is not a
+// wave file that can be read (nothing is played then); the trace line is written either way.
+bool qelPlaySound(const char* path, unsigned flags);
+
+// Plays a readable wave file and returns once it has played.
+using SoundPlayer = std::function<void(const std::string& path)>;
+// Installs the host's player and returns the one installed before (empty: no player).
+SoundPlayer SetSoundPlayer(SoundPlayer player);
+// Without a player: whether qelPlaySound waits for the sound's length (false by default).
+void SetSoundRealTime(bool realTime);
