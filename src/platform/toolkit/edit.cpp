@@ -165,14 +165,17 @@ LRESULT TEdit::EmSetSel(WPARAM start, LPARAM end) {
   return 1;
 }
 
-LRESULT TEdit::EmGetSel(WPARAM start, LPARAM end) {
-  if (start) *reinterpret_cast<DWORD*>(start) = static_cast<DWORD>(SelStart());
-  if (end) *reinterpret_cast<DWORD*>(end) = static_cast<DWORD>(SelEnd());
-  return MAKELPARAM(SelStart(), SelEnd());
+LRESULT TEdit::EmGetSel(WPARAM startOut, LPARAM endOut) {
+  int start = 0;
+  int end = 0;
+  GetSelection(start, end);
+  if (startOut) *reinterpret_cast<DWORD*>(startOut) = static_cast<DWORD>(start);
+  if (endOut) *reinterpret_cast<DWORD*>(endOut) = static_cast<DWORD>(end);
+  return MAKELPARAM(start, end);
 }
 
 LRESULT TEdit::EmLimitText(WPARAM limit, LPARAM) {
-  TextLimit = static_cast<uint>(limit);
+  LimitText(static_cast<uint>(limit));
   return 0;
 }
 

@@ -46,7 +46,7 @@ class TEdit : public TWindow {
   LRESULT EvGetText(WPARAM max, LPARAM buffer);
   LRESULT EvGetTextLength(WPARAM, LPARAM);
   LRESULT EmSetSel(WPARAM start, LPARAM end);
-  LRESULT EmGetSel(WPARAM start, LPARAM end);
+  LRESULT EmGetSel(WPARAM startOut, LPARAM endOut);
   LRESULT EmLimitText(WPARAM limit, LPARAM);
   LRESULT EvSetFont(WPARAM font, LPARAM redraw);
   LRESULT EvGetFont(WPARAM, LPARAM);

@@ -26,7 +26,6 @@ class TGadgetWindow : public TWindow {
   TGadget* GadgetWithId(int id) const;
   TGadget* GadgetFromPoint(const TPoint& point) const;
   const std::vector<TGadget*>& GetGadgets() const { return Gadgets; }
-  uint NumGadgets() const { return static_cast<uint>(Gadgets.size()); }
   TFont& GetFont() const { return *Font; }
 
   // Places the gadgets again (after a gadget changed its size).

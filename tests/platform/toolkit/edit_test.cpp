@@ -134,6 +134,9 @@ TEST_F(EditTest, TextLimitStopsTypingOnlyWhenTheTextWouldGrowPastIt) {
   EXPECT_EQ(TextOf(*edit), "aXYd");
   Play("<BS>1");
   EXPECT_EQ(TextOf(*edit), "aX1d");
+  ::SendMessage(edit->HWindow, EM_LIMITTEXT, 6);
+  Play("<END>efgh");
+  EXPECT_EQ(TextOf(*edit), "aX1def");
 }
 
 TEST_F(EditTest, TextMessagesReadAndWriteTheText) {
