@@ -31,7 +31,9 @@ bool RunIdle(long idleCount) {
   std::vector<std::pair<const void*, long>> round;
   for (const detail::IdleEntry& e : detail::Sys().Idle) round.emplace_back(e.Key, e.Serial);
   bool wantsMore = false;
-  for (const auto& [key, serial] : round) {
+  for (const auto& entry : round) {
+    const void* key = entry.first;
+    const long serial = entry.second;
     const auto& idle = detail::Sys().Idle;
     const auto it = std::find_if(idle.begin(), idle.end(), [&](const detail::IdleEntry& e) {
       return e.Key == key && e.Serial == serial;

@@ -43,13 +43,12 @@ struct WNDCLASS {
 bool RegisterClass(const WNDCLASS& wc);
 bool GetClassInfo(const char* className, WNDCLASS* wc);
 
-// Makes a native window; `target` must outlive it. For a child (WS_CHILD) x and y are in the parent's client
-// coordinates; for a popup (WS_POPUP) in screen coordinates, with `parent` as its owner.
-// Sends WM_CREATE; a visible window is invalidated. Returns 0 when the class is unknown or the
-// parent handle is dead.
-HWND CreateWindowEx(DWORD exStyle, const char* className, const char* caption, DWORD style,
-                    int x, int y, int width, int height, HWND parent, int id,
-                    win::MessageTarget* target);
+// Makes a native window; `target` must outlive it. For a child (WS_CHILD) x and y are in the
+// parent's client coordinates; for a popup (WS_POPUP) in screen coordinates, with `parent` as its
+// owner. Sends WM_CREATE; a visible window is invalidated. Returns 0 when the class is unknown or
+// the parent handle is dead.
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* caption, DWORD style, int x,
+                    int y, int width, int height, HWND parent, int id, win::MessageTarget* target);
 // Destroys the window and its descendants (and the popups it owns): WM_DESTROY and then
 // WM_NCDESTROY to each, children first. The handle is never used again.
 bool DestroyWindow(HWND hwnd);
@@ -76,8 +75,8 @@ bool SetWindowText(HWND hwnd, const char* text);
 std::vector<HWND> GetChildWindows(HWND hwnd);
 
 // Visibility, z-order and geometry.
-bool ShowWindow(HWND hwnd, int cmd);   // returns whether the window was visible before
-bool IsWindowVisible(HWND hwnd);       // visible itself and all its ancestors
+bool ShowWindow(HWND hwnd, int cmd);  // returns whether the window was visible before
+bool IsWindowVisible(HWND hwnd);      // visible itself and all its ancestors
 bool EnableWindow(HWND hwnd, bool enable);
 bool IsWindowEnabled(HWND hwnd);
 bool BringWindowToTop(HWND hwnd);
