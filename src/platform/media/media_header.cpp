@@ -1,0 +1,178 @@
+#include "media_header.h"
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <string_view>
+
+#include "../settings/text_compare.h"
+#include "content_path.h"
+#include "media_pack_format.h"
+
+namespace content {
+namespace {
+
+// A file opened for reading at checked positions: Read succeeds only for bytes that lie
+// wholly inside the file.
+class CheckedFile {
+ public:
+  explicit CheckedFile(const std::string& path) : in_(path, std::ios::binary) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    size_ = (!ec && in_) ? size : 0;
+  }
+
+  std::uint64_t Size() const { return size_; }
+
+  bool Read(std::uint64_t offset, std::uint64_t length, std::string& bytes) {
+    if (offset > size_ || length > size_ - offset) return false;
+    bytes.resize(length);
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(offset));
+    in_.read(bytes.data(), static_cast<std::streamsize>(length));
+    return static_cast<std::uint64_t>(in_.gcount()) == length;
+  }
+
+ private:
+  std::ifstream in_;
+  std::uint64_t size_ = 0;
+};
+
+std::uint32_t U32(std::string_view bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+  return v;
+}
+
+std::uint32_t U16(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+
+bool IsTypeCode(std::string_view code) {
+  if (code.empty() || code.size() > 4) return false;
+  for (char c : code) {
+    if (c < 'A' || c > 'Z') return false;
+  }
+  return true;
+}
+
+bool IsPlainName(std::string_view name) {
+  for (char c : name) {
+    const bool letterOrDigit =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit && c != '-' && c != '_') return false;
+  }
+  return !name.empty();
+}
+
+bool StoreField(MediaHeader& header, mediapack::Field field, std::string_view text) {
+  using mediapack::Field;
+  switch (field) {
+    case Field::Type:
+      header.Type = text;
+      return IsTypeCode(text);
+    case Field::Id:
+      header.Id = text;
+      return true;
+    case Field::Caption:
+      header.Caption = text;
+      header.HasCaption = true;
+      return true;
+    case Field::Credit:
+      header.Credit = text;
+      header.HasCredit = true;
+      return true;
+    case Field::External:
+      header.External = text;
+      return IsPlainName(text);
+    case Field::Directory:
+      header.Directory = text;
+      return IsInsideContentFolder(text);
+    case Field::File:
+      header.Files.emplace_back(text);
+      return IsInsideContentFolder(text);
+    case Field::Article:
+      header.Article = text;
+      return true;
+    case Field::Rate:
+      header.Rate = text;
+      return true;
+  }
+  return true;  // a field of a later version: skipped
+}
+
+bool ParseFields(std::string_view bytes, MediaHeader& header) {
+  std::set<std::uint8_t> seen;
+  std::size_t at = mediapack::kHeaderFixedSize;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < mediapack::kFieldFixedSize) return false;
+    const auto tag = static_cast<std::uint8_t>(bytes[at]);
+    const std::size_t length = U16(bytes, at + 1);
+    at += mediapack::kFieldFixedSize;
+    if (length > bytes.size() - at) return false;
+    const std::string_view text = bytes.substr(at, length);
+    at += length;
+    if (text.find('\0') != std::string_view::npos) return false;
+    const auto field = static_cast<mediapack::Field>(tag);
+    if (field != mediapack::Field::File && !seen.insert(tag).second) return false;
+    if (!StoreField(header, field, text)) return false;
+  }
+  return !header.Type.empty();
+}
+
+}  // namespace
+
+bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header) {
+  header = MediaHeader{};
+  if (offset < 0) return false;
+  CheckedFile in(file);
+  std::string fixed;
+  if (!in.Read(static_cast<std::uint64_t>(offset), mediapack::kHeaderFixedSize, fixed)) {
+    return false;
+  }
+  if (fixed.compare(0, 4, mediapack::kHeaderMagic, 4) != 0) return false;
+  const std::uint32_t size = U32(fixed, 4);
+  if (size < mediapack::kHeaderFixedSize || size > mediapack::kMaxHeaderSize) return false;
+  std::string bytes;
+  if (!in.Read(static_cast<std::uint64_t>(offset), size, bytes)) return false;
+  if (!ParseFields(bytes, header)) {
+    header = MediaHeader{};
+    return false;
+  }
+  return true;
+}
+
+std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id) {
+  CheckedFile in(packFile);
+  std::string fixed;
+  if (!in.Read(0, mediapack::kFileHeaderSize, fixed)) return -1;
+  if (fixed.compare(0, 4, mediapack::kFileMagic, 4) != 0 || U32(fixed, 4) != mediapack::kVersion) {
+    return -1;
+  }
+  const std::uint32_t count = U32(fixed, 8);
+  const std::uint32_t directoryOffset = U32(fixed, 12);
+  std::string directory;
+  if (directoryOffset < mediapack::kFileHeaderSize || directoryOffset > in.Size() ||
+      !in.Read(directoryOffset, in.Size() - directoryOffset, directory)) {
+    return -1;
+  }
+  std::size_t at = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (directory.size() - at < mediapack::kDirectoryEntryFixedSize) return -1;
+    const std::uint32_t offset = U32(directory, at);
+    const std::size_t length = static_cast<std::uint8_t>(directory[at + 4]);
+    at += mediapack::kDirectoryEntryFixedSize;
+    if (length > directory.size() - at) return -1;
+    const std::string_view entryId(directory.data() + at, length);
+    at += length;
+    if (settings::EqualNoCase(entryId, id)) {
+      return offset <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())
+                 ? static_cast<std::int32_t>(offset)
+                 : -1;
+    }
+  }
+  return -1;
+}
+
+}  // namespace content

@@ -1,0 +1,37 @@
+// Reading one media header of a media pack (media_pack_format.h). The reader believes nothing
+// in the file: every size and offset is checked against the file's real size before a byte is
+// read, so a truncated or hostile pack gives "no valid header", never a read outside the file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct MediaHeader {
+  std::string Type;  // 1 to 4 capital letters
+  std::string Id;
+  std::string Caption;
+  bool HasCaption = false;
+  std::string Credit;
+  bool HasCredit = false;
+  std::string External;            // external sound file: name only
+  std::string Directory;           // folder of the external files, as written (content-relative)
+  std::vector<std::string> Files;  // as written (content-relative)
+  std::string Article;             // command string of the item's article
+  std::string Rate;                // frames per second, as written
+};
+
+// Reads the header at `offset` of `file`. False when the file cannot be read or the bytes at
+// the offset are not a valid header: a wrong magic, a size or field that runs past the header
+// or the file, a repeated field, a missing or malformed type code, a zero byte inside a text,
+// a file or folder that would leave the content folder, an external name with a folder or an
+// extension.
+bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header);
+
+// The offset of item `id`'s header from the directory of the media pack `packFile` (ids
+// compare without regard to case), or -1 when the pack has no such item or no valid directory.
+std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id);
+
+}  // namespace content

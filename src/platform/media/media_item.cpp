@@ -1,0 +1,36 @@
+#include "media_item.h"
+
+#include <charconv>
+
+#include "../settings/cmd_line.h"
+#include "content_path.h"
+#include "media_header.h"
+
+namespace content {
+
+std::optional<MediaItem> FindMediaItem(const std::string& reference) {
+  std::string id;
+  if (!ZCmdLine(reference).GetValue("id", id) || id.empty()) return std::nullopt;
+  const std::string pack = ResolveContentPath(kMediaPack);
+  MediaHeader header;
+  if (!ReadMediaHeader(pack, FindMediaOffset(pack, id), header)) return std::nullopt;
+
+  MediaItem item;
+  item.Id = header.Id;
+  item.Type = header.Type;
+  item.Caption = header.Caption;
+  item.Credit = header.Credit;
+  item.Article = header.Article;
+  for (const std::string& file : header.Files) item.Files.push_back(ResolveContentPath(file));
+  if (!header.External.empty()) {
+    const std::string folder =
+        header.Directory.empty() ? ContentRoot() : ResolveContentPath(header.Directory) + "/";
+    item.ExternalFile = folder + header.External + ".WAV";
+  }
+  if (!header.Rate.empty()) {
+    std::from_chars(header.Rate.data(), header.Rate.data() + header.Rate.size(), item.Rate);
+  }
+  return item;
+}
+
+}  // namespace content

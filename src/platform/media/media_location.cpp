@@ -1,0 +1,53 @@
+#include "media_location.h"
+
+#include <filesystem>
+
+#include "article_library.h"
+#include "content_path.h"
+#include "media_header.h"
+#include "media_item.h"
+
+namespace {
+
+std::string WithSeparator(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+ZMediaLocation* LocatePackItem(const std::string& id) {
+  const std::string pack = content::ResolveContentPath(content::kMediaPack);
+  const std::int32_t offset = content::FindMediaOffset(pack, id);
+  if (offset < 0) return nullptr;
+  auto* location = new ZMediaLocation;
+  location->DataFile = pack;
+  location->Offset = offset;
+  location->Directory = content::ContentRoot();
+  content::MediaHeader header;
+  if (content::ReadMediaHeader(pack, offset, header)) {
+    location->MediaType = header.Type;
+    if (!header.Directory.empty()) {
+      location->Directory = WithSeparator(content::ResolveContentPath(header.Directory));
+    }
+  }
+  return location;
+}
+
+}  // namespace
+
+bool ZMediaLocation::operator==(const ZMediaLocation& other) const {
+  return DataFile == other.DataFile && Offset == other.Offset;
+}
+
+ZMediaLocation* locateMedia(ZCmdLine& command) {
+  std::string id;
+  if (command.GetValue("id", id) && !id.empty()) return LocatePackItem(id);
+  const std::optional<content::Article> article = content::FindArticle(command);
+  if (!article) return nullptr;
+  auto* location = new ZMediaLocation;
+  location->DataFile = article->SourceFile;
+  location->Offset = 0;
+  location->Directory =
+      WithSeparator(std::filesystem::path(article->SourceFile).parent_path().string());
+  location->MediaType = "ART";
+  return location;
+}
