@@ -2,6 +2,7 @@
 // line of the text is still there in order.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/ini_document.h"
 
@@ -9,6 +10,19 @@ namespace {
 
 void Check(bool ok) {
   if (!ok) __builtin_trap();
+}
+
+// The lines of a text, without their '\n'; a final line end starts no further line.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -35,24 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   document.Set(section, key, value);
   const settings::IniDocument reread(document.Text());
   Check(reread.Find(section, key) == value);
-  // Nothing of the old text is lost: its lines appear in the new text in the same order, apart
-  // from the one line that was rewritten.
-  const std::string after = document.Text();
-  std::size_t from = 0;
-  std::size_t missing = 0;
-  std::size_t lineStart = 0;
-  while (lineStart < text.size()) {
-    std::size_t end = text.find('\n', lineStart);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(lineStart, end - lineStart);
-    const std::size_t at = after.find(line, from);
-    if (at == std::string::npos) {
-      ++missing;
-    } else {
-      from = at + line.size();
-    }
-    lineStart = end + 1;
+  // Nothing of the old text is lost: the new lines are the old ones with one of them rewritten
+  // or with a few inserted in one place (a key, or a blank line, a section and a key).
+  const std::vector<std::string> before = Lines(text);
+  const std::vector<std::string> after = Lines(document.Text());
+  Check(after.size() >= before.size() && after.size() <= before.size() + 3);
+  std::size_t prefix = 0;
+  while (prefix < before.size() && before[prefix] == after[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < before.size() - prefix &&
+         before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+    ++suffix;
   }
-  Check(missing <= 1);
+  const std::size_t kept = after.size() == before.size() ? before.size() - 1 : before.size();
+  Check(prefix + suffix >= kept);
   return 0;
 }

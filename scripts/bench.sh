@@ -36,12 +36,20 @@ for program in "${programs[@]}"; do
         sub(/_median$/, "", name)
         label = $column["label"]; gsub(/"/, "", label)
         group = name; sub(/\/.*/, "", group)
-        order[++count] = name; groupOf[name] = group; labelOf[name] = label
+        if (!(group in members)) groups[++groupCount] = group
+        members[group] = members[group] SUBSEP name
+        groupOf[name] = group; labelOf[name] = label
         time[name] = ns($column["real_time"], $column["time_unit"])
         if (label == "baseline") baseline[group] = time[name]
       }
       END {
         printf "%-36s %12s  %-22s %s\n", "benchmark", "median", "ratio to baseline", "goal"
+        count = 0
+        for (g = 1; g <= groupCount; g++) {
+          n = split(substr(members[groups[g]], 2), names, SUBSEP)
+          for (k = 1; k <= n; k++) if (labelOf[names[k]] == "baseline") order[++count] = names[k]
+          for (k = 1; k <= n; k++) if (labelOf[names[k]] != "baseline") order[++count] = names[k]
+        }
         for (i = 1; i <= count; i++) {
           name = order[i]; group = groupOf[name]; label = labelOf[name]; t = time[name]
           if (label == "baseline") { printf "%-36s %12s  %-22s\n", name, shown(t), "baseline"; continue }

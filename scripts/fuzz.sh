@@ -2,11 +2,11 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer and
 # libFuzzer) in BUILD_DIR and runs each one briefly on a scratch copy of its seed corpus.
 # Fails when a target finds a crash, a leak or a broken check.
-# Usage: scripts/fuzz.sh BUILD_DIR [RUNS]   (RUNS per target, default 20000)
+# Usage: scripts/fuzz.sh BUILD_DIR [RUNS]   (RUNS per target, default 100000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/fuzz.sh BUILD_DIR [RUNS]}
-runs=${2:-20000}
+runs=${2:-100000}
 targets=(fuzz_timeline_index fuzz_cmd_line fuzz_profile_text)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_FUZZ=ON \
