@@ -133,19 +133,17 @@ bool BringWindowToTop(HWND hwnd) {
 
 bool MoveWindow(HWND hwnd, int x, int y, int width, int height, bool) {
   if (!Find(hwnd)) return false;
-  Reposition(hwnd, TRect(x, y, x + std::max(width, 0), y + std::max(height, 0)));
+  Reposition(hwnd, PlacedRect(x, y, width, height));
   return true;
 }
 
 bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
   const WindowRecord* w = Find(hwnd);
   if (!w) return false;
-  TRect rect = w->Rect;
-  if (!(flags & SWP_NOMOVE)) rect = rect.OffsetBy(x - rect.left, y - rect.top);
-  if (!(flags & SWP_NOSIZE)) {
-    rect.right = rect.left + std::max(width, 0);
-    rect.bottom = rect.top + std::max(height, 0);
-  }
+  const TRect& now = w->Rect;
+  const TRect rect = PlacedRect(flags & SWP_NOMOVE ? now.left : x, flags & SWP_NOMOVE ? now.top : y,
+                                flags & SWP_NOSIZE ? now.Width() : width,
+                                flags & SWP_NOSIZE ? now.Height() : height);
   if (!(flags & SWP_NOZORDER)) Restack(hwnd, insertAfter);
   Reposition(hwnd, rect);
   if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOWNA);

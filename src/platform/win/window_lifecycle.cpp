@@ -98,7 +98,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* caption, D
   record->Caption = caption ? caption : "";
   record->Style = style;
   record->ExStyle = exStyle;
-  record->Rect = TRect(x, y, x + std::max(width, 0), y + std::max(height, 0));
+  record->Rect = PlacedRect(x, y, width, height);
   record->Id = id;
   record->Target = target;
   if (child) {

@@ -27,6 +27,14 @@ const ClassRecord* FindClass(const std::string& name) {
   return it == Sys().Classes.end() ? nullptr : &it->second;
 }
 
+TRect PlacedRect(int x, int y, int width, int height) {
+  static constexpr int kLimit = 1 << 28;
+  const auto keep = [](int v, int low) { return std::clamp(v, low, kLimit); };
+  const int left = keep(x, -kLimit);
+  const int top = keep(y, -kLimit);
+  return TRect(left, top, left + keep(width, 0), top + keep(height, 0));
+}
+
 std::vector<HWND>& Siblings(const WindowRecord& w) {
   if (WindowRecord* parent = Find(w.Parent)) return parent->Children;
   return Sys().TopLevel;

@@ -96,6 +96,10 @@ System& Sys();
 WindowRecord* Find(HWND hwnd);
 const ClassRecord* FindClass(const std::string& name);
 
+// A window rectangle from a position and size as callers give them: a negative size is empty,
+// and every value is kept within +-2^28 so that no coordinate sum overflows.
+TRect PlacedRect(int x, int y, int width, int height);
+
 // The z-order list a window belongs to: its parent's children or the top-level list.
 std::vector<HWND>& Siblings(const WindowRecord& w);
 // The parent of a child, the owner of a top-level window.

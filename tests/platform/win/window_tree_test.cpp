@@ -1,5 +1,6 @@
 // The window tree: creation, z-order, geometry, visibility, text and its description.
 #include <cstring>
+#include <limits>
 
 #include "win_fixture.h"
 
@@ -49,6 +50,16 @@ TEST_F(WindowTreeTest, ChildrenLiveInClientCoordinatesOfTheirParentPopupsOnTheSc
   EXPECT_EQ(GetParent(popup), leaf);
   EXPECT_EQ(WindowFromPoint({120, 80}), leaf);
   EXPECT_EQ(WindowFromPoint({99, 80}), 0u);
+
+  // Sizes and positions far out of reach stay usable numbers.
+  const int big = std::numeric_limits<int>::max();
+  MoveWindow(child, big, big, big, -5, true);
+  ASSERT_TRUE(GetWindowRect(leaf, &r));
+  EXPECT_GT(r.left, 100);
+  EXPECT_EQ(TRect(r).Width(), 10);
+  ASSERT_TRUE(GetClientRect(child, &r));
+  EXPECT_EQ(TRect(r).Height(), 0);
+  EXPECT_EQ(WindowFromPoint({120, 80}), top);
 }
 
 TEST_F(WindowTreeTest, MovingAndSizingTellTheWindowAndZOrderChangesOnRequest) {
