@@ -138,6 +138,23 @@ TEST(NamedBitmaps, FramesLeaveTheirViewerAndTextAreasEmpty) {
   }
 }
 
+// The frame library leaves a background's magenta pixels unpainted, so that what lies beneath
+// shows through; none of these bitmaps means to have such a hole.
+TEST(NamedBitmaps, NoBitmapHasSeeThroughPixels) {
+  constexpr COLORREF kSeeThrough = RGB(255, 0, 255);
+  for (const fs::path& folder : {kBitmaps, kBitmaps / "classic"}) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      if (!entry.is_regular_file() || entry.path().extension() == "") continue;
+      const TDib dib(entry.path().string().c_str());
+      ASSERT_TRUE(dib.IsOK()) << entry.path();
+      for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x)
+          ASSERT_NE(dib.GetPixelColor(x, y).Rgb(), kSeeThrough)
+              << entry.path() << " pixel (" << x << ", " << y << ")";
+    }
+  }
+}
+
 // The classic set replaces every button with one of the same size, drawn differently.
 TEST(NamedBitmaps, ClassicSetHasEveryButtonAtTheSameSizeInItsOwnLook) {
   for (const char* name : kButtons) {
