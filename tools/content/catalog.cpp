@@ -65,8 +65,9 @@ class CatalogParser {
         KeyLine(trimmed);
       }
     }
-    for (const CatalogItem& item : items_) {
-      if (item.type.empty()) Fail("the item [" + item.id + "] has no type");
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      line_ = itemLines_[i];
+      if (items_[i].type.empty()) Fail("the item [" + items_[i].id + "] has no type");
     }
     return std::move(items_);
   }
@@ -88,6 +89,7 @@ class CatalogParser {
     if (!ids_.insert(Lower(id)).second) Fail("the id [" + id + "] is used twice");
     items_.push_back({});
     items_.back().id = id;
+    itemLines_.push_back(line_);
     keys_.clear();
   }
 
@@ -142,6 +144,7 @@ class CatalogParser {
   std::string path_;
   int line_ = 0;
   std::vector<CatalogItem> items_;
+  std::vector<int> itemLines_;  // where each item's block starts
   std::set<std::string> ids_;
   std::set<std::string> keys_;
   std::string* continuing_ = nullptr;

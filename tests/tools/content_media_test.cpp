@@ -1,0 +1,141 @@
+// The pictures, maps, stand-in videos, sounds and music that the content build generates are
+// files that the platform's readers take: bitmaps that load, PCM wave files, a standard MIDI
+// file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "gdi/dib.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = MX_CONTENT_DIR;
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+std::uint32_t U16(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8);
+}
+
+std::string Text(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t n) {
+  return std::string(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at + n));
+}
+
+TEST(ContentMedia, PicturesAndMapsLoadWithTheirSizesAndDepths) {
+  struct Picture {
+    const char* file;
+    int width, height, bits;
+  };
+  const Picture pictures[] = {
+      {"pictures/danube-delta.bmp", 320, 240, 24},    {"pictures/danube-source.bmp", 160, 100, 24},
+      {"pictures/vienna-skyline.bmp", 320, 240, 24},  {"pictures/volcano.bmp", 320, 240, 24},
+      {"pictures/volcano-crater.bmp", 160, 100, 24},  {"pictures/portrait-haydn.bmp", 240, 300, 24},
+      {"pictures/telescope.bmp", 320, 240, 24},       {"pictures/flag-austria.bmp", 300, 200, 8},
+      {"pictures/flag-japan.bmp", 300, 200, 8},       {"pictures/flag-france.bmp", 300, 200, 8},
+      {"pictures/flag-switzerland.bmp", 224, 224, 8}, {"maps/danube.bmp", 480, 360, 24},
+      {"maps/volcanic-island.bmp", 480, 360, 24},
+  };
+  for (const Picture& p : pictures) {
+    const TDib dib((kContent / p.file).c_str());
+    ASSERT_TRUE(dib.IsOK()) << p.file << ": " << dib.ErrorText();
+    EXPECT_EQ(dib.Width(), p.width) << p.file;
+    EXPECT_EQ(dib.Height(), p.height) << p.file;
+    EXPECT_EQ(dib.BitsPerPixel(), p.bits) << p.file;
+  }
+}
+
+TEST(ContentMedia, FlagsHaveTheirColoursWhereTheDesignPutsThem) {
+  struct Pixel {
+    const char* file;
+    int x, y;
+    TColor colour;
+  };
+  const Pixel pixels[] = {
+      {"pictures/flag-austria.bmp", 150, 30, TColor(200, 16, 46)},
+      {"pictures/flag-austria.bmp", 150, 100, TColor(255, 255, 255)},
+      {"pictures/flag-austria.bmp", 150, 170, TColor(200, 16, 46)},
+      {"pictures/flag-japan.bmp", 150, 100, TColor(188, 0, 45)},
+      {"pictures/flag-japan.bmp", 20, 20, TColor(255, 255, 255)},
+      {"pictures/flag-switzerland.bmp", 112, 112, TColor(255, 255, 255)},
+      {"pictures/flag-switzerland.bmp", 10, 10, TColor(218, 41, 28)},
+  };
+  for (const Pixel& p : pixels) {
+    const TDib dib((kContent / p.file).c_str());
+    ASSERT_TRUE(dib.IsOK()) << p.file;
+    EXPECT_EQ(dib.GetPixelColor(p.x, p.y), p.colour) << p.file << " at " << p.x << "," << p.y;
+  }
+}
+
+TEST(ContentMedia, EveryStandInVideoIsASeriesOfEqualFrames) {
+  struct Video {
+    const char* folder;
+    int frames, width, height;
+  };
+  for (const Video& v :
+       {Video{"video/vienna-tram", 12, 160, 120}, Video{"video/eruption", 12, 160, 120},
+        Video{"video/telescope-light", 12, 320, 240}, Video{"video/night-sky", 4, 320, 200}}) {
+    for (int frame = 0; frame < v.frames; ++frame) {
+      char name[32];
+      std::snprintf(name, sizeof name, "frame%02d.bmp", frame);
+      const TDib dib((kContent / v.folder / name).c_str());
+      ASSERT_TRUE(dib.IsOK()) << v.folder << "/" << name;
+      EXPECT_EQ(dib.Width(), v.width) << v.folder << "/" << name;
+      EXPECT_EQ(dib.Height(), v.height) << v.folder << "/" << name;
+      EXPECT_EQ(dib.BitsPerPixel(), 8) << v.folder << "/" << name;
+    }
+    EXPECT_FALSE(fs::exists(kContent / v.folder / "frame99.bmp"));
+  }
+}
+
+TEST(ContentMedia, SoundsAreMono16BitPcmWaveFiles) {
+  for (const char* file : {"sounds/danube-water.wav", "sounds/vienna-bells.wav",
+                           "sounds/volcano-rumble.wav", "sounds/minuet.wav", "sounds/click.wav",
+                           "sounds/DANUBE.WAV", "sounds/VIENNA.WAV", "sounds/HAYDN.WAV"}) {
+    const std::vector<std::uint8_t> b = ReadBytes(kContent / file);
+    ASSERT_GE(b.size(), 46u) << file;
+    EXPECT_EQ(Text(b, 0, 4), "RIFF") << file;
+    EXPECT_EQ(U32(b, 4), b.size() - 8) << file;
+    EXPECT_EQ(Text(b, 8, 8), "WAVEfmt ") << file;
+    EXPECT_EQ(U16(b, 20), 1u) << file << ": PCM";
+    EXPECT_EQ(U16(b, 22), 1u) << file << ": mono";
+    EXPECT_EQ(U32(b, 24), 22050u) << file;
+    EXPECT_EQ(U16(b, 34), 16u) << file;
+    EXPECT_EQ(Text(b, 36, 4), "data") << file;
+    EXPECT_EQ(U32(b, 40), b.size() - 44) << file;
+    bool sound = false;
+    for (std::size_t i = 44; i + 1 < b.size() && !sound; i += 2) sound = U16(b, i) != 0;
+    EXPECT_TRUE(sound) << file << " is silent";
+  }
+}
+
+TEST(ContentMedia, MusicIsAStandardMidiFileOfOneTrack) {
+  const std::vector<std::uint8_t> b = ReadBytes(kContent / "music/minuet.mid");
+  ASSERT_GE(b.size(), 26u);
+  EXPECT_EQ(Text(b, 0, 4), "MThd");
+  EXPECT_EQ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7], 6);
+  EXPECT_EQ((b[8] << 8) | b[9], 0) << "format 0";
+  EXPECT_EQ((b[10] << 8) | b[11], 1) << "one track";
+  EXPECT_EQ(Text(b, 14, 4), "MTrk");
+  const std::size_t length = (b[18] << 24) | (b[19] << 16) | (b[20] << 8) | b[21];
+  EXPECT_EQ(22 + length, b.size());
+  EXPECT_EQ(Text(b, b.size() - 3, 3), std::string("\xFF\x2F\x00", 3))
+      << "the track ends with its end event";
+  int notes = 0;
+  for (std::size_t i = 22; i + 2 < b.size(); ++i) notes += b[i] == 0x90;
+  EXPECT_GT(notes, 40);
+}
+
+}  // namespace
