@@ -1,18 +1,22 @@
 // Sending, posting and the message loop: one queue for the process, PreProcessMsg offered up
 // the chain of parents (and owners) before dispatch, deferred work after each message.
+#include <utility>
 #include <vector>
 
 #include "window_system.h"
 
 namespace win::detail {
 
-LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool sent) {
   const WindowRecord* w = Find(hwnd);
   if (!w) return 0;
   MessageTarget* target = w->Target;
   const DeliveryScope scope;
-  return target ? target->WindowProc(msg, wParam, lParam)
-                : DefWindowProc(hwnd, msg, wParam, lParam);
+  const bool outer = std::exchange(Sys().DeliveringSent, sent);
+  const LRESULT result = target ? target->WindowProc(msg, wParam, lParam)
+                                : DefWindowProc(hwnd, msg, wParam, lParam);
+  Sys().DeliveringSent = outer;
+  return result;
 }
 
 void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -40,8 +44,10 @@ using win::detail::Find;
 using win::detail::Sys;
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return win::detail::Deliver(hwnd, msg, wParam, lParam);
+  return win::detail::Deliver(hwnd, msg, wParam, lParam, true);
 }
+
+bool InSendMessage() { return Sys().DeliveryDepth > 0 && Sys().DeliveringSent; }
 
 bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!Find(hwnd)) return false;
@@ -65,7 +71,7 @@ void DispatchMessage(const MSG& msg) {
     const win::detail::DeliveryScope scope;
     if (target->PreProcessMsg(current)) return;
   }
-  win::detail::Deliver(current.hwnd, current.message, current.wParam, current.lParam);
+  win::detail::Deliver(current.hwnd, current.message, current.wParam, current.lParam, false);
 }
 
 namespace win {

@@ -58,6 +58,9 @@ win::MessageTarget* GetWindowTarget(HWND hwnd);
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// True while the message being handled came through SendMessage (or was sent by the window
+// system itself), false while it came through the queue.
+bool InSendMessage();
 // Delivers one message: PreProcessMsg of the target and its ancestors, then the target.
 void DispatchMessage(const MSG& msg);
 

@@ -81,6 +81,7 @@ struct System {
   std::deque<MSG> Queue;
   std::deque<std::function<void()>> Deferred;
   int DeliveryDepth = 0;  // messages being delivered now (sent or dispatched)
+  bool DeliveringSent = false;  // the message being handled now came through SendMessage
   PointerState Pointer;
   std::unordered_set<UINT> KeysDown;
   HWND Focus = 0;
@@ -123,7 +124,7 @@ class DeliveryScope {
 };
 
 // Delivery of one message to a window's procedure (DefWindowProc when it has no target).
-LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool sent = true);
 void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void RunDeferred();
 

@@ -32,6 +32,24 @@ TEST_F(MessageLoopTest, SentMessagesArriveAtOncePostedOnesInOrderWhenPumped) {
   EXPECT_TRUE(win::QueueEmpty());
 }
 
+TEST_F(MessageLoopTest, AHandlerCanTellASentMessageFromAQueuedOne) {
+  const HWND w = Make("w", WS_POPUP, {0, 0, 10, 10});
+  Recorder& r = Of(w);
+  r.Watched = {kFirst, kSecond};
+  std::vector<bool> sent;
+  r.OnMessage = [&sent, w](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    sent.push_back(InSendMessage());
+    if (msg == kFirst) SendMessage(w, kSecond, 0, 0);  // a send nested in a queued message
+    return std::nullopt;
+  };
+
+  PostMessage(w, kFirst, 0, 0);
+  Pump();
+  SendMessage(w, kFirst, 0, 0);
+  EXPECT_EQ(sent, (std::vector<bool>{false, true, true, true}));
+  EXPECT_FALSE(InSendMessage());
+}
+
 TEST_F(MessageLoopTest, QueuedMessagesAreOfferedToTheTargetThenEachParentAndOwner) {
   const HWND top = Make("top", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
   const HWND child = Make("child", WS_CHILD | WS_VISIBLE, {10, 10, 90, 90}, top);
