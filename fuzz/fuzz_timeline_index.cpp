@@ -45,8 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const char* name = data.Events[i].Name;
     Check(name >= data.NamePool.get() && name + std::strlen(name) < poolEnd);
   }
-  const float years[] = {0.0f, -INFINITY, INFINITY, NAN, data.Events[0].Year,
-                         data.Events[count / 2].Year, data.Events[count - 1].Year,
+  const float years[] = {0.0f,
+                         -INFINITY,
+                         INFINITY,
+                         NAN,
+                         data.Events[0].Year,
+                         data.Events[count / 2].Year,
+                         data.Events[count - 1].Year,
                          std::nextafter(data.Events[count / 2].Year, INFINITY)};
   for (float year : years) Check(FindByYear(data, year) == FindByYearLinear(data, year));
   Check(FindByName(data, data.Events[count - 1].Name) != nullptr);

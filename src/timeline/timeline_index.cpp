@@ -75,8 +75,8 @@ int Load(MxTimelineData& data, const char* fileName) {
   const auto n = static_cast<std::size_t>(count);
   auto events = std::make_unique_for_overwrite<TimelineEvent[]>(n);
   auto pool = std::make_unique_for_overwrite<char[]>(poolSize);
-  auto* tail = reinterpret_cast<unsigned char*>(events.get()) +
-               n * (sizeof(TimelineEvent) - kRecordSize);
+  auto* tail =
+      reinterpret_cast<unsigned char*>(events.get()) + n * (sizeof(TimelineEvent) - kRecordSize);
   // The names are fixed up while the records just read are still in the cache. Every name
   // offset is checked against the pool, and the pool must end with a zero byte, so no name can
   // run past the bytes that were read.
@@ -93,9 +93,7 @@ int Load(MxTimelineData& data, const char* fileName) {
 
 bool HasEvents(const MxTimelineData& data) { return data.Events && data.Count >= 1; }
 
-char FoldCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool NamesMatch(const char* name, const char* text) {
   for (int i = 0; i < kNameLength; ++i) {

@@ -49,8 +49,10 @@ inline std::string IndexBytes(const std::vector<Event>& events) {
   records.U32(static_cast<std::uint32_t>(events.size()));
   std::string pool;
   for (const Event& e : events) {
-    records.U16(e.Position1).U16(e.Position2).F32(e.Year).U32(
-        static_cast<std::uint32_t>(pool.size()));
+    records.U16(e.Position1)
+        .U16(e.Position2)
+        .F32(e.Year)
+        .U32(static_cast<std::uint32_t>(pool.size()));
     pool += e.Name;
     pool.push_back('\0');
   }

@@ -38,8 +38,8 @@ void ExpectEmpty(const MxTimelineData& data) {
 }
 
 TEST_F(TimelineIndexTest, ReadsPositionsYearsAndNamesOfEveryEvent) {
-  ASSERT_EQ(Load({{7, 65535, -3000.5f, "Pyramids"}, {1, 2, 1066.0f, ""}, {300, 4, 1969.0f, "Moon"}}),
-            3);
+  ASSERT_EQ(
+      Load({{7, 65535, -3000.5f, "Pyramids"}, {1, 2, 1066.0f, ""}, {300, 4, 1969.0f, "Moon"}}), 3);
   ASSERT_EQ(Data.Count, 3);
   const TimelineEvent* e = Data.Events.get();
   EXPECT_EQ(e[0].Position1, 7);
@@ -50,7 +50,6 @@ TEST_F(TimelineIndexTest, ReadsPositionsYearsAndNamesOfEveryEvent) {
   EXPECT_EQ(e[2].Position1, 300);
   EXPECT_EQ(e[2].Position2, 4);
   EXPECT_STREQ(e[2].Name, "Moon");
-  
 }
 
 TEST_F(TimelineIndexTest, YearFindsFirstOfThatYearOtherwiseLatestBefore) {
@@ -58,8 +57,8 @@ TEST_F(TimelineIndexTest, YearFindsFirstOfThatYearOtherwiseLatestBefore) {
   const struct {
     float year;
     long expected;
-  } cases[] = {{100.0f, 0}, {120.0f, 1}, {80.0f, 0}, {200.0f, 2}, {150.0f, 2}, {149.9f, 1},
-               {-100.0f, 0}, {-INFINITY, 0}, {INFINITY, 2}};
+  } cases[] = {{100.0f, 0}, {120.0f, 1},  {80.0f, 0},     {200.0f, 2},  {150.0f, 2},
+               {149.9f, 1}, {-100.0f, 0}, {-INFINITY, 0}, {INFINITY, 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(IndexOf(FindByYear(Data, c.year)), c.expected) << "year " << c.year;
     EXPECT_EQ(IndexOf(FindByYearLinear(Data, c.year)), c.expected) << "year " << c.year;
@@ -189,7 +188,11 @@ class YearSearchAgreesWithWalk : public TimelineIndexTest {
     }
   }
   std::vector<float> QueriesAround(const std::vector<Event>& events) {
-    std::vector<float> queries = {-INFINITY, INFINITY, NAN, 0.0f, -0.0f,
+    std::vector<float> queries = {-INFINITY,
+                                  INFINITY,
+                                  NAN,
+                                  0.0f,
+                                  -0.0f,
                                   std::numeric_limits<float>::lowest(),
                                   std::numeric_limits<float>::max()};
     for (const Event& e : events) {
@@ -204,7 +207,8 @@ class YearSearchAgreesWithWalk : public TimelineIndexTest {
   }
   std::vector<Event> Events(int count, YearMaker year, bool ordered = true) {
     std::vector<Event> events(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) events[static_cast<std::size_t>(i)].Year = year(Random, i, count);
+    for (int i = 0; i < count; ++i)
+      events[static_cast<std::size_t>(i)].Year = year(Random, i, count);
     if (ordered) {
       std::sort(events.begin(), events.end(),
                 [](const Event& a, const Event& b) { return a.Year < b.Year; });
@@ -243,8 +247,8 @@ TEST_F(YearSearchAgreesWithWalk, OnOrderedYearsOfEveryShapeAndSize) {
                 {"one year", OneYear}};
   for (const auto& shape : shapes) {
     for (int count : {1, 2, 3, 7, 64, 1000}) {
-      ExpectAgreement(Events(count, shape.year), std::string(shape.shape) + " x" +
-                                                     std::to_string(count));
+      ExpectAgreement(Events(count, shape.year),
+                      std::string(shape.shape) + " x" + std::to_string(count));
     }
   }
 }

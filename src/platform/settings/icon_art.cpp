@@ -10,11 +10,20 @@ struct ArtLetter {
 };
 
 constexpr std::array<ArtLetter, 14> kLetters{{
-    {'K', {0, 0, 0}},       {'W', {255, 255, 255}}, {'D', {96, 96, 96}},
-    {'G', {144, 144, 144}}, {'N', {0, 0, 128}},     {'S', {150, 200, 255}},
-    {'Y', {255, 210, 0}},   {'O', {210, 170, 80}},  {'b', {120, 60, 10}},
-    {'g', {40, 160, 40}},   {'e', {0, 100, 0}},     {'R', {210, 0, 0}},
-    {'P', {255, 160, 160}}, {'B', {0, 0, 255}},
+    {'K', {0, 0, 0}},
+    {'W', {255, 255, 255}},
+    {'D', {96, 96, 96}},
+    {'G', {144, 144, 144}},
+    {'N', {0, 0, 128}},
+    {'S', {150, 200, 255}},
+    {'Y', {255, 210, 0}},
+    {'O', {210, 170, 80}},
+    {'b', {120, 60, 10}},
+    {'g', {40, 160, 40}},
+    {'e', {0, 100, 0}},
+    {'R', {210, 0, 0}},
+    {'P', {255, 160, 160}},
+    {'B', {0, 0, 255}},
 }};
 
 constexpr bool RowsAreWhole(const IconArt& art) {
@@ -32,7 +41,9 @@ constexpr bool RowsAreWhole(const IconArt& art) {
 }  // namespace
 
 constexpr std::array<IconArt, 13> kArt{{
-    {"ART", false,  // a page of text with a folded corner
+    // a page of text with a folded corner
+    {"ART",
+     false,
      {{
          "................",
          "..KKKKKKKKK.....",
@@ -51,7 +62,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "..KKKKKKKKKKKK..",
          "................",
      }}},
-    {"FACT", false,  // a closed book, its pages below
+    // a closed book, its pages below
+    {"FACT",
+     false,
      {{
          "................",
          "..KKKKKKKKKKKK..",
@@ -70,7 +83,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "..KKKKKKKKKKKKK.",
          "................",
      }}},
-    {"PIC", false,  // a framed landscape: sky, sun and hills
+    // a framed landscape: sky, sun and hills
+    {"PIC",
+     false,
      {{
          "................",
          "bbbbbbbbbbbbbbbb",
@@ -89,7 +104,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {"FLAG", true,  // a flag on its pole
+    // a flag on its pole
+    {"FLAG",
+     true,
      {{
          "KK..............",
          "KKKKKKKKKKKKKKK.",
@@ -108,7 +125,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "KK..............",
          "KK..............",
      }}},
-    {"VID", false,  // a film strip of three frames
+    // a film strip of three frames
+    {"VID",
+     false,
      {{
          "................",
          "................",
@@ -127,7 +146,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {"ANIM", false,  // one film frame with a ball in flight
+    // one film frame with a ball in flight
+    {"ANIM",
+     false,
      {{
          "KKKKKKKKKKKKKKKK",
          "KWKKWKKWKKWKKWKK",
@@ -146,7 +167,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {"SLDS", false,  // a stack of slides, the front one showing a picture
+    // a stack of slides, the front one showing a picture
+    {"SLDS",
+     false,
      {{
          "................",
          "......KKKKKKKKKK",
@@ -165,7 +188,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {"AUD", true,  // a loudspeaker with sound waves
+    // a loudspeaker with sound waves
+    {"AUD",
+     true,
      {{
          "................",
          "................",
@@ -184,7 +209,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {"MIDI", true,  // two beamed notes
+    // two beamed notes
+    {"MIDI",
+     true,
      {{
          "................",
          ".....KKKKKKKKKK.",
@@ -203,7 +230,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {"ATLS", false,  // a folded map with a route
+    // a folded map with a route
+    {"ATLS",
+     false,
      {{
          "................",
          ".KKKKKKKKKKKKKK.",
@@ -222,7 +251,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {"EVNT", false,  // a clock face
+    // a clock face
+    {"EVNT",
+     false,
      {{
          "................",
          ".....KKKKKK.....",
@@ -241,7 +272,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {"BITE", true,  // a speaking mouth
+    // a speaking mouth
+    {"BITE",
+     true,
      {{
          "................",
          "................",
@@ -260,7 +293,9 @@ constexpr std::array<IconArt, 13> kArt{{
          "................",
          "................",
      }}},
-    {nullptr, false,  // anything else: a box with a question mark
+    // anything else: a box with a question mark
+    {nullptr,
+     false,
      {{
          "................",
          "..KKKKKKKKKKKK..",
@@ -281,12 +316,14 @@ constexpr std::array<IconArt, 13> kArt{{
      }}},
 }};
 
-static_assert([] {
-  for (const IconArt& art : kArt) {
-    if (!RowsAreWhole(art)) return false;
-  }
-  return true;
-}(), "every icon row has 16 known letters");
+static_assert(
+    [] {
+      for (const IconArt& art : kArt) {
+        if (!RowsAreWhole(art)) return false;
+      }
+      return true;
+    }(),
+    "every icon row has 16 known letters");
 
 const std::array<IconArt, 13> kIconArt = kArt;
 

@@ -24,7 +24,7 @@ bool IsQuoted(std::string_view s) { return s.size() >= 2 && s.front() == '"' && 
 // What one line of the file is.
 struct LineInfo {
   enum Kind { Other, Section, Key } kind = Other;
-  std::string_view name;   // the section's or the key's name
+  std::string_view name;    // the section's or the key's name
   std::size_t valueAt = 0;  // for a key: where its value begins in the line
 };
 
@@ -79,8 +79,7 @@ IniDocument::IniDocument(std::string_view text) {
   }
 }
 
-std::optional<std::string> IniDocument::Find(std::string_view section,
-                                             std::string_view key) const {
+std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
   bool inSection = section.empty();
   for (const std::string& line : Lines) {
     const LineInfo info = Classify(line);

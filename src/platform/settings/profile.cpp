@@ -20,14 +20,8 @@ struct BoolWord {
   std::string_view Word;
   int Value;
 };
-constexpr std::array<BoolWord, 8> kBoolWords{{{"1", 1},
-                                              {"true", 1},
-                                              {"yes", 1},
-                                              {"on", 1},
-                                              {"0", 0},
-                                              {"false", 0},
-                                              {"no", 0},
-                                              {"off", 0}}};
+constexpr std::array<BoolWord, 8> kBoolWords{
+    {{"1", 1}, {"true", 1}, {"yes", 1}, {"on", 1}, {"0", 0}, {"false", 0}, {"no", 0}, {"off", 0}}};
 
 std::optional<int> ParseBool(std::string_view text) {
   for (const BoolWord& w : kBoolWords) {

@@ -63,8 +63,8 @@ TEST(CmdLineTest, ReadsValuesOfEveryShape) {
       {"eq=a=b", "eq", "a=b"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ValueOf(c.text, c.key), c.expected) << "key \"" << c.key << "\" in \"" << c.text
-                                                  << "\"";
+    EXPECT_EQ(ValueOf(c.text, c.key), c.expected)
+        << "key \"" << c.key << "\" in \"" << c.text << "\"";
   }
 }
 

@@ -39,6 +39,40 @@ void DrawIcon(TDC& dc, ZIcon& icon, int x, int y, const TColor* marked) {
   dc.RestoreBrush();
 }
 
+// Saves a sheet of every icon, plain and marked, beside its code, and enlarged three times
+// below, as a PNG in the folder named by MX_SETTINGS_SHOTS, when it is set, so that a person can
+// judge how the icons read in a menu.
+void SaveIconSheet() {
+  const char* folder = std::getenv("MX_SETTINGS_SHOTS");
+  if (!folder) return;
+  std::vector<std::string> codes = kCodes;
+  codes.push_back("other");
+  const int line = 20;
+  const int rows = static_cast<int>(codes.size());
+  TBitmap sheet(3 * 140, rows * line * 4 + 8);
+  TMemoryDC dc(sheet);
+  dc.FillRect(TRect(0, 0, sheet.Width(), sheet.Height()), TBrush(GetAppSysColor(5)));
+  const TFont font("MS Sans Serif", 13);
+  dc.SelectObject(font);
+  dc.SetBkMode(TRANSPARENT);
+  const TColor highlight = GetAppSysColor(13);
+  for (int i = 0; i < rows; ++i) {
+    ZIcon& icon = *GetIcon(codes[static_cast<std::size_t>(i)].c_str(), nullptr);
+    const int y = 4 + i * line;
+    DrawIcon(dc, icon, 6, y + 2, nullptr);
+    dc.SetTextColor(GetAppSysColor(8));
+    dc.TextOut(28, y + 3, codes[static_cast<std::size_t>(i)].c_str());
+    dc.FillRect(TRect(70, y, 140, y + line), TBrush(highlight));
+    DrawIcon(dc, icon, 74, y + 2, &highlight);
+    dc.SetTextColor(GetAppSysColor(14));
+    dc.TextOut(96, y + 3, codes[static_cast<std::size_t>(i)].c_str());
+  }
+  const int top = 8 + rows * line;
+  dc.StretchBlt(0, top, 3 * 140, 3 * rows * line, dc, 0, 0, 140, rows * line);
+  EXPECT_TRUE(WritePng(sheet.GetSurface(), TRect(0, 0, sheet.Width(), sheet.Height()),
+                       std::string(folder) + "/settings_icons.png"));
+}
+
 TEST(IconsTest, EveryMediaTypeHasItsOwnIconAndEveryOtherCodeTheGenericOne) {
   std::vector<ZIcon*> icons;
   for (const std::string& code : kCodes) {
@@ -101,39 +135,7 @@ TEST(IconsTest, MaskIsWhiteExactlyOverTheIconsOwnPixels) {
     EXPECT_GT(own, 20) << code << " has hardly any pixels of its own";
     EXPECT_LT(own, 256) << code << " has no background";
   }
-}
-
-// A sheet of every icon, plain and marked, beside its code, enlarged three times below: saved
-// as a PNG in the folder named by MX_SETTINGS_SHOTS, when it is set.
-TEST(IconsTest, SheetOfEveryIconCanBeSaved) {
-  const char* folder = std::getenv("MX_SETTINGS_SHOTS");
-  if (!folder) GTEST_SKIP() << "set MX_SETTINGS_SHOTS to a folder to save the icon sheet";
-  std::vector<std::string> codes = kCodes;
-  codes.push_back("other");
-  const int line = 20;
-  const int rows = static_cast<int>(codes.size());
-  TBitmap sheet(3 * 140, rows * line * 4 + 8);
-  TMemoryDC dc(sheet);
-  dc.FillRect(TRect(0, 0, sheet.Width(), sheet.Height()), TBrush(GetAppSysColor(5)));
-  const TFont font("MS Sans Serif", 13);
-  dc.SelectObject(font);
-  dc.SetBkMode(TRANSPARENT);
-  const TColor highlight = GetAppSysColor(13);
-  for (int i = 0; i < rows; ++i) {
-    ZIcon& icon = *GetIcon(codes[static_cast<std::size_t>(i)].c_str(), nullptr);
-    const int y = 4 + i * line;
-    DrawIcon(dc, icon, 6, y + 2, nullptr);
-    dc.SetTextColor(GetAppSysColor(8));
-    dc.TextOut(28, y + 3, codes[static_cast<std::size_t>(i)].c_str());
-    dc.FillRect(TRect(70, y, 140, y + line), TBrush(highlight));
-    DrawIcon(dc, icon, 74, y + 2, &highlight);
-    dc.SetTextColor(GetAppSysColor(14));
-    dc.TextOut(96, y + 3, codes[static_cast<std::size_t>(i)].c_str());
-  }
-  const int top = 8 + rows * line;
-  dc.StretchBlt(0, top, 3 * 140, 3 * rows * line, dc, 0, 0, 140, rows * line);
-  EXPECT_TRUE(WritePng(sheet.GetSurface(), TRect(0, 0, sheet.Width(), sheet.Height()),
-                       std::string(folder) + "/settings_icons.png"));
+  SaveIconSheet();
 }
 
 }  // namespace

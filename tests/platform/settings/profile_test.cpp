@@ -90,10 +90,9 @@ TEST_F(ProfileTest, GetBoolReadsWordsAndNumbers) {
     const char* stored;
     int withDefault0;
     int withDefault1;
-  } cases[] = {{"1", 1, 1},   {"true", 1, 1},   {"Yes", 1, 1},  {"ON", 1, 1},
-               {"7", 1, 1},   {"-1", 1, 1},     {"0", 0, 0},    {"false", 0, 0},
-               {"NO", 0, 0},  {"off", 0, 0},    {"maybe", 0, 1}, {"", 0, 1},
-               {"1x", 0, 1}};
+  } cases[] = {{"1", 1, 1},     {"true", 1, 1}, {"Yes", 1, 1},   {"ON", 1, 1}, {"7", 1, 1},
+               {"-1", 1, 1},    {"0", 0, 0},    {"false", 0, 0}, {"NO", 0, 0}, {"off", 0, 0},
+               {"maybe", 0, 1}, {"", 0, 1},     {"1x", 0, 1}};
   for (const auto& c : cases) {
     ASSERT_TRUE(ZProfile().SetWithoutTrace("DevParm", "Switch", c.stored));
     EXPECT_EQ(ZProfile().GetBool("DevParm", "Switch", 0), c.withDefault0) << c.stored;
