@@ -1,6 +1,7 @@
 // ZAnimButtonGadget: the gadget of the controls library's bitmap buttons. Besides what
-// ZBitmapGadget does, it plays the button's mouse-up sound, the content's click sound
-// "sounds/click.wav" (in the content folder), whenever a click releases it.
+// ZBitmapGadget does, it plays the button's mouse-up sound whenever a click releases it: the
+// content's click sound, qelPlaySound("sounds/click.wav"), which the trace shows as
+// `sound "sounds/click.wav"`.
 #pragma once
 
 #include "bitmap_gadget.h"

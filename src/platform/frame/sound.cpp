@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "../settings/cd_path.h"
 #include "../win/trace.h"
 #include "wave_file.h"
 
@@ -22,8 +23,9 @@ SoundOutput& Output() {
 }  // namespace
 
 bool qelPlaySound(const char* path, unsigned) {
-  const std::string file = path ? path : "";
+  std::string file = path ? path : "";
   trace::Line("sound " + trace::Quote(file));
+  replaceCDPath(file);
   const std::optional<double> seconds = frame::WaveSeconds(file);
   if (!seconds) return false;
   if (const SoundOutput& output = Output(); output.Player) {

@@ -10,12 +10,14 @@
 #include <functional>
 #include <string>
 
-// Plays the file at `path` and returns when it has finished. flags: 0, the only form in use
-// (wait for the end); no other value changes anything. Returns false when the file is not a
-// wave file that can be read (nothing is played then); the trace line is written either way.
+// Plays the file at `path` and returns when it has finished. The trace shows the path as given;
+// a relative path (or one beginning with the disc placeholder) is read from the content folder
+// (replaceCDPath). flags: 0, the only form in use (wait for the end); no other value changes
+// anything. Returns false when the file is not a wave file that can be read (nothing is played
+// then); the trace line is written either way.
 bool qelPlaySound(const char* path, unsigned flags);
 
-// Plays a readable wave file and returns once it has played.
+// Plays a readable wave file (by its resolved path) and returns once it has played.
 using SoundPlayer = std::function<void(const std::string& path)>;
 // Installs the host's player and returns the one installed before (empty: no player).
 SoundPlayer SetSoundPlayer(SoundPlayer player);

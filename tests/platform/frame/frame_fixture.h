@@ -170,7 +170,8 @@ class FrameTest : public ::testing::Test {
         });
     return found;
   }
-  std::string SoundLine() const { return "sound " + trace::Quote(ClickSound()); }
+  // The trace line of a button's click sound.
+  static std::string SoundLine() { return "sound \"sounds/click.wav\""; }
 
   std::filesystem::path Content;
   std::vector<std::string> Trace;

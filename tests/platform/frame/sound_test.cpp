@@ -27,19 +27,24 @@ TEST_F(SoundTest, TracesEverySoundAndHandsReadableOnesToTheHostsPlayer) {
   const std::string bad = (Content / "sounds/not-a-wave.wav").string();
 
   EXPECT_TRUE(qelPlaySound(ClickSound().c_str(), 0));
+  EXPECT_TRUE(qelPlaySound("sounds/click.wav", 0));  // read from the content folder
   EXPECT_FALSE(qelPlaySound(missing.c_str(), 0));
   EXPECT_FALSE(qelPlaySound(bad.c_str(), 0));
   EXPECT_FALSE(qelPlaySound(nullptr, 0));
 
-  const std::vector<std::string> expected = {SoundLine(), "played",
+  const std::vector<std::string> expected = {"sound " + trace::Quote(ClickSound()),
+                                             "played",
+                                             SoundLine(),
+                                             "played",
                                              "sound " + trace::Quote(missing),
-                                             "sound " + trace::Quote(bad), "sound \"\""};
+                                             "sound " + trace::Quote(bad),
+                                             "sound \"\""};
   EXPECT_EQ(Trace, expected);
-  EXPECT_EQ(played, std::vector<std::string>{ClickSound()});
+  EXPECT_EQ(played, (std::vector<std::string>{ClickSound(), ClickSound()}));
 }
 
 TEST_F(SoundTest, WithoutAPlayerItReturnsAtOnce) {
-  EXPECT_TRUE(qelPlaySound(ClickSound().c_str(), 0));
+  EXPECT_TRUE(qelPlaySound("sounds/click.wav", 0));
   EXPECT_EQ(Trace, std::vector<std::string>{SoundLine()});
 }
 
