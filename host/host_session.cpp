@@ -1,6 +1,7 @@
 #include "host_session.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "front_end.h"
@@ -37,7 +38,7 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
   win::SetScreenSize(THostWindow::kWidth, THostWindow::kHeight);
   Application = std::make_unique<TApplication>("mxhost");
   Host = std::make_unique<THostWindow>();
-  Host->Create();
+  if (!Host->Create()) throw std::runtime_error("cannot make the host window");
   PreviousHandler = SetDispatchHandler([this](const char* text) { AnswerDispatch(text); });
   Pump();
 }

@@ -1,12 +1,20 @@
 #include "host_window.h"
 
-#include <array>
-
 #include "entry/messages.h"
 #include "message_names.h"
+#include "platform/frame/bookmark.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/button.h"
 #include "platform/win/trace.h"
+
+struct THostWindow::Button {
+  int Id;
+  const char* Text;
+  int Y;
+  void (THostWindow::*Action)(const Button&);
+  UINT Msg = 0;  // what Send sends to the article-media window
+  WPARAM WParam = 0;
+};
 
 namespace {
 
@@ -17,33 +25,33 @@ constexpr const char* kTitle = "Article media host";
 
 // The button column right of the article-media window (which stands at (28, 36), 640 x 360).
 constexpr int kButtonX = 680;
-constexpr int kButtonY = 44;
 constexpr int kButtonW = 108;
 constexpr int kButtonH = 28;
-constexpr int kButtonStep = 34;
-
-struct HostButton {
-  int Id;
-  const char* Text;
-  UINT Msg;  // what the button sends to the article-media window
-  WPARAM WParam;
-};
 
 constexpr int kEnlargeId = 504;
-constexpr std::array kHostButtons = {
-    HostButton{500, "Copy", WMU_COPY, 0},         HostButton{501, "Print", WMU_PRINT, 0},
-    HostButton{502, "Zoom in", WMU_ZOOM, 1},      HostButton{503, "Zoom out", WMU_ZOOM, 0},
-    HostButton{kEnlargeId, "Enlarge", WMU_RESIZE, 0},
+constexpr int kBookmarkId = 510;
+constexpr int kGoToBookmarkId = 511;
+
+bool IsHostButton(WPARAM id) { return id >= HOST_BUTTON_FIRST && id <= HOST_BUTTON_LAST; }
+
+}  // namespace
+
+const THostWindow::Button THostWindow::Buttons[] = {
+    {500, "Copy", 44, &THostWindow::Send, WMU_COPY, 0},
+    {501, "Print", 78, &THostWindow::Send, WMU_PRINT, 0},
+    {502, "Zoom in", 112, &THostWindow::Send, WMU_ZOOM, 1},
+    {503, "Zoom out", 146, &THostWindow::Send, WMU_ZOOM, 0},
+    {kEnlargeId, "Enlarge", 180, &THostWindow::ToggleSize, WMU_RESIZE, 0},
+    {kBookmarkId, "Bookmark", 226, &THostWindow::CreateBookmark},
+    {kGoToBookmarkId, "Go to bookmark", 260, &THostWindow::GoToBookmark},
 };
 
-const HostButton* FindHostButton(int id) {
-  for (const HostButton& b : kHostButtons) {
-    if (b.Id == id) return &b;
+const THostWindow::Button* THostWindow::FindButton(WPARAM id) {
+  for (const Button& b : Buttons) {
+    if (static_cast<WPARAM>(b.Id) == id) return &b;
   }
   return nullptr;
 }
-
-}  // namespace
 
 THostWindow::THostWindow() : TWindow(nullptr, kTitle) {
   Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
@@ -52,22 +60,21 @@ THostWindow::THostWindow() : TWindow(nullptr, kTitle) {
   Attr.W = kWidth;
   Attr.H = kHeight;
   SetBkgndColor(kBackground);
-  int y = kButtonY;
-  for (const HostButton& b : kHostButtons) {
-    new TButton(this, b.Id, b.Text, kButtonX, y, kButtonW, kButtonH);
-    y += kButtonStep;
-  }
+  for (const Button& b : Buttons) new TButton(this, b.Id, b.Text, kButtonX, b.Y, kButtonW, kButtonH);
 }
 
 THostWindow::~THostWindow() = default;
 
 void THostWindow::SetupWindow() {
   TWindow::SetupWindow();
-  // Until an article-media window says which apply, no button has anything to act on.
-  for (const HostButton& b : kHostButtons) EnableButton(b.Id, false);
+  // Until an article-media window exists and says which apply, no button has anything to do.
+  for (const Button& b : Buttons) EnableButton(b.Id, false);
 }
 
-void THostWindow::SetArticleMedia(HWND window) { ArticleMedia = window; }
+void THostWindow::SetArticleMedia(HWND window) {
+  ArticleMedia = window;
+  EnableButton(kBookmarkId, true);
+}
 
 LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= WM_USER) {
@@ -75,27 +82,34 @@ LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
                 std::to_string(lParam));
   }
   if (msg == WMU_ENABLEBUTTON) {
-    if (FindHostButton(static_cast<int>(wParam))) {
-      EnableButton(static_cast<int>(wParam), lParam != 0);
-    }
+    if (IsHostButton(wParam)) EnableButton(static_cast<int>(wParam), lParam != 0);
     return 0;
   }
-  if (msg == WM_COMMAND && Command(LOWORD(wParam))) return 0;
+  if (msg == WM_COMMAND) {
+    if (const Button* button = FindButton(LOWORD(wParam))) {
+      (this->*button->Action)(*button);
+      return 0;
+    }
+  }
   return TWindow::WindowProc(msg, wParam, lParam);
 }
 
-bool THostWindow::Command(int id) {
-  const HostButton* button = FindHostButton(id);
-  if (!button) return false;
-  ToArticleMedia(button->Msg, button->WParam);
-  if (id == kEnlargeId) {
-    const bool enlarged = ToArticleMedia(WMU_GETDISPLAYSTATE) != 0;
-    if (TWindow* enlarge = ChildWithId(kEnlargeId)) {
-      enlarge->SetCaption(enlarged ? "Normal size" : "Enlarge");
-      enlarge->Invalidate();
-    }
+void THostWindow::Send(const Button& button) { ToArticleMedia(button.Msg, button.WParam); }
+
+void THostWindow::ToggleSize(const Button& button) {
+  Send(button);
+  SetButtonText(kEnlargeId, ToArticleMedia(WMU_GETDISPLAYSTATE) ? "Normal size" : "Enlarge");
+}
+
+void THostWindow::CreateBookmark(const Button&) {
+  if (auto* made = reinterpret_cast<ZBookmark*>(ToArticleMedia(WMU_CREATEBOOKMARK))) {
+    Bookmark.reset(made);
+    EnableButton(kGoToBookmarkId, true);
   }
-  return true;
+}
+
+void THostWindow::GoToBookmark(const Button&) {
+  if (Bookmark) ToArticleMedia(WMU_NEWBOOKMARK, 0, reinterpret_cast<LPARAM>(Bookmark.get()));
 }
 
 LRESULT THostWindow::ToArticleMedia(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -110,12 +124,20 @@ void THostWindow::EnableButton(int id, bool enable) {
   }
 }
 
+void THostWindow::SetButtonText(int id, const char* text) {
+  if (TWindow* button = ChildWithId(id)) {
+    button->SetCaption(text);
+    button->Invalidate();
+  }
+}
+
 void THostWindow::Paint(TDC& dc, bool, TRect&) {
   dc.FillRect(TRect(0, 0, kWidth, kTitleHeight), TBrush(kTitleStrip));
   TFont font("MS Sans Serif", -14, 0, 0, 0, FW_BOLD);
   dc.SelectObject(font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(TColor::White);
-  dc.DrawText(kTitle, -1, TRect(12, 0, kWidth - 12, kTitleHeight), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  dc.DrawText(kTitle, -1, TRect(12, 0, kWidth - 12, kTitleHeight),
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   dc.RestoreFont();
 }

@@ -19,9 +19,10 @@ fs::path DefaultModulePath() {
 
 SessionSettings SettingsFrom(const HostOptions& options) {
   SessionSettings settings;
-  settings.ContentDir = options.ContentDir.empty() ? MX_CONTENT_DIR : options.ContentDir;
+  settings.ContentDir = options.ContentDir.empty() ? fs::path(MX_CONTENT_DIR) : fs::path(options.ContentDir);
   settings.ProfilePath = options.ProfilePath;
-  settings.ModulePath = options.ModulePath.empty() ? DefaultModulePath() : options.ModulePath;
+  settings.ModulePath =
+      options.ModulePath.empty() ? DefaultModulePath() : fs::path(options.ModulePath);
   settings.ShotsDir = options.ShotsDir;
   if (!fs::is_directory(settings.ContentDir)) {
     std::cerr << "mxhost: there is no content folder " << settings.ContentDir.string()

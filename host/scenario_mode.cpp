@@ -16,9 +16,11 @@ int RunScenarioMode(const HostOptions& options, const SessionSettings& settings)
     }
   }
   std::istream& script = options.Script == "-" ? std::cin : file;
-  trace::SetSink(LinesTo(stdout));
   const auto front = MakeNullFrontEnd();
   HostSession session(settings, *front);
-  ScenarioRunner runner(session);
-  return runner.Run(script) == 0 ? 0 : 1;
+  // The trace is the scenario's: it starts once the host stands and ends before it is taken down.
+  trace::SetSink(LinesTo(stdout));
+  const int errors = ScenarioRunner(session).Run(script);
+  trace::SetSink({});
+  return errors == 0 ? 0 : 1;
 }

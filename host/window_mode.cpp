@@ -33,8 +33,8 @@ int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
       return 2;
     }
   }
-  trace::SetSink(LinesTo(stdout));
   HostSession session(settings, *front);
+  trace::SetSink(LinesTo(stdout));
   if (script.is_open()) ScenarioRunner(session).Run(script);
 
   const auto start = std::chrono::steady_clock::now();
@@ -58,5 +58,6 @@ int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
       break;
     }
   }
+  trace::SetSink({});
   return 0;
 }

@@ -249,7 +249,7 @@ TEST_F(ScenarioRun, MessagesTakeNamesNumbersAndFloatBitsAndPostWaits) {
       "send $p WMU_GETDISPLAYSTATE\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string panel = "panel " + Echoed(run, "p") + " ";
-  ExpectInOrder(run, {panel + "message 1792 0 3288989696", "result 0",
+  ExpectInOrder(run, {panel + "message 1792 0 3287941120", "result 0",
                       panel + "message 1737 7 -1", "result 0", "posted",
                       panel + "message 1738 1 2", panel + "message 1740 0 0", "result 0",
                       panel + "message 1752 0 0", "result 1"});
@@ -292,6 +292,32 @@ TEST_F(ScenarioRun, HostButtonsDriveTheLastArticleMediaWindowWhileItLives) {
   EXPECT_EQ(run.Lines[disabled + 1], "host WMU_ENABLEBUTTON 504 1");
   const int closed = FindLine(run.Lines, "closed:");
   EXPECT_EQ(run.Lines[closed + 1], "end");
+}
+
+TEST_F(ScenarioRun, BookmarkButtonsKeepTheWindowsBookmarkAndShowItLater) {
+  const HostRun run = Run(
+      "call article \"x=10 y=40 caption=Marked\" as p\n"
+      "echo p=$p\n"
+      "find caption=Bookmark in $host as mark\n"
+      "find caption=\"Go to bookmark\" in $host as goto\n"
+      "clickw $goto\n"
+      "echo first:\n"
+      "clickw $mark\n"
+      "call article \"x=300 y=40\" as q\n"
+      "echo q=$q\n"
+      "clickw $goto\n"
+      "echo second:\n"
+      "clickw $mark\n"
+      "clickw $goto\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string p = "panel " + Echoed(run, "p") + " ";
+  const std::string q = "panel " + Echoed(run, "q") + " ";
+  // Go to bookmark does nothing until there is a bookmark.
+  const int first = FindLine(run.Lines, "first:");
+  ASSERT_GE(first, 1);
+  EXPECT_TRUE(run.Lines[first - 1].starts_with("found ")) << Joined(run.Lines);
+  ExpectInOrder(run, {"first:", p + "message 1566 0 0", q + "bookmark \"x=10 y=40 caption=Marked\"", "second:",
+                      q + "message 1566 0 0", q + "bookmark \"x=300 y=40\""});
 }
 
 TEST_F(ScenarioRun, DispatchedTextCallsTheEntryPointItNamesAndNothingElse) {

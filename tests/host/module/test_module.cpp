@@ -10,6 +10,7 @@
 #include <string>
 
 #include "entry/messages.h"
+#include "platform/frame/bookmark.h"
 #include "platform/frame/dispatch.h"
 #include "platform/toolkit/window.h"
 #include "platform/win/trace.h"
@@ -17,10 +18,11 @@
 namespace {
 
 struct PanelCommand {
+  std::string Text;
   std::map<std::string, std::string> Values;
   std::string DispatchText;
 
-  explicit PanelCommand(const std::string& command) {
+  explicit PanelCommand(const std::string& command) : Text(command) {
     std::string rest = command;
     if (const auto at = rest.find("dispatch="); at != std::string::npos) {
       DispatchText = rest.substr(at + 9);
@@ -44,6 +46,7 @@ class TestPanel : public TWindow {
   TestPanel(TWindow* parent, const PanelCommand& command)
       : TWindow(parent, command.Values.count("caption") ? command.Values.at("caption").c_str()
                                                         : "TestPanel"),
+        Command(command.Text),
         DispatchText(command.DispatchText) {
     Attr.X = command.Number("x", 40);
     Attr.Y = command.Number("y", 60);
@@ -63,7 +66,7 @@ class TestPanel : public TWindow {
         return 0;
       case WM_LBUTTONUP:
         Trace("lbuttonup", lParam);
-        if (!DispatchText.empty()) Dispatch(DispatchText.c_str());
+        if (!DispatchText.empty()) ::Dispatch(DispatchText.c_str());
         return 0;
       case WM_RBUTTONDOWN:
         Trace("rbuttondown", lParam);
@@ -83,8 +86,22 @@ class TestPanel : public TWindow {
     if (msg < WM_USER) return TWindow::WindowProc(msg, wParam, lParam);
     trace::Line(Prefix() + "message " + std::to_string(msg) + " " + std::to_string(wParam) + " " +
                 std::to_string(lParam));
-    if (msg == WMU_RESIZE) Enlarged = !Enlarged;
-    return msg == WMU_GETDISPLAYSTATE ? Enlarged : 0;
+    switch (msg) {
+      case WMU_RESIZE:
+        Enlarged = !Enlarged;
+        return 0;
+      case WMU_GETDISPLAYSTATE:
+        return Enlarged;
+      case WMU_CREATEBOOKMARK:
+        return reinterpret_cast<LRESULT>(new ZBookmark(Command));
+      case WMU_NEWBOOKMARK:
+        if (lParam == 0) return 0;
+        trace::Line(Prefix() + "bookmark " +
+                    trace::Quote(reinterpret_cast<const ZBookmark*>(lParam)->Reference));
+        return 1;
+      default:
+        return 0;
+    }
   }
 
  private:
@@ -94,6 +111,7 @@ class TestPanel : public TWindow {
                 std::to_string(GET_Y_LPARAM(lParam)));
   }
 
+  std::string Command;
   std::string DispatchText;
   bool Enlarged = false;
 };
