@@ -38,7 +38,8 @@ struct MxTimelineData {
   std::int32_t Count = 0;
   std::unique_ptr<TimelineEvent[]> Events;
   std::unique_ptr<char[]> NamePool;
-  // Made by the first FindByYear after a load and kept with the events.
+  // Made by the first FindByYear after a load and kept with the events (on the one thread that
+  // uses them).
   mutable timeline_detail::YearTable Years;
 };
 
@@ -55,8 +56,13 @@ int ReadIndexFile(MxTimelineData& data, const char* fileName);
 // year table that holds `year`; years out of order, or holding NaN, are walked.
 const TimelineEvent* FindByYear(const MxTimelineData& data, float year);
 
-// The same answer found by walking the events from the first, in single precision. This is the
-// definition that FindByYear keeps, whatever the order of the years.
+// The same answer found by walking the events from the first, in single precision: this is the
+// definition that FindByYear keeps, whatever the order of the years. A year above the last
+// event's gives the last event. Otherwise the walk stops at the first event whose year is not
+// below `year` and gives it when the two are equal, else the event it passed last that was below
+// `year` (or the stopping event itself when there is none). NaN years compare with nothing: the
+// walk passes over them, and a walk that reaches the end gives the last event below `year`, or
+// null.
 const TimelineEvent* FindByYearLinear(const MxTimelineData& data, float year);
 
 // The first event whose name equals `text` in its first 20 characters, ignoring the case of
