@@ -1,0 +1,202 @@
+#include "article_child_window.h"
+
+#include <fstream>
+
+#include "clipboard.h"
+#include "media/article_library.h"
+#include "printer.h"
+#include "settings/text_compare.h"
+#include "win/trace.h"
+
+namespace {
+
+constexpr int kHeaderLines = 3;
+
+// An event's menu title carries its database between '#' marks ("#WORLD# 79 ..."): not shown.
+std::string IconLabel(const std::string& title) {
+  if (title.size() < 2 || title.front() != '#') return title;
+  const auto end = title.find('#', 1);
+  if (end == std::string::npos) return title;
+  const auto start = title.find_first_not_of(' ', end + 1);
+  return start == std::string::npos ? std::string() : title.substr(start);
+}
+
+std::vector<std::string> ChunkParagraphs(const char* text, std::size_t length) {
+  std::vector<std::string> paragraphs;
+  std::string current;
+  for (std::size_t i = 0; i < length && text[i] != '\0'; ++i) {
+    if (text[i] == '\n') {
+      if (!current.empty()) paragraphs.push_back(std::move(current));
+      current.clear();
+    } else if (text[i] != '\r') {
+      current.push_back(text[i]);
+    }
+  }
+  if (!current.empty()) paragraphs.push_back(std::move(current));
+  return paragraphs;
+}
+
+// The first lines of a print header file; fewer when it has fewer, none when it cannot be read.
+std::vector<std::string> HeaderLines(const std::string& path) {
+  std::vector<std::string> lines;
+  if (path.empty()) return lines;
+  std::ifstream in(path);
+  for (std::string line; lines.size() < kHeaderLines && std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+// clang-format off
+DEFINE_RESPONSE_TABLE1(ZArticleChildWindow, TWindow)
+  EV_WM_SETFOCUS,
+  EV_WM_SIZE,
+END_RESPONSE_TABLE;
+// clang-format on
+
+ZArticleChildWindow* ZArticleChildWindow::Make(TWindow& container) {
+  auto* window = new ZArticleChildWindow(container);
+  if (container.GetHandle()) window->Create();
+  return window;
+}
+
+ZArticleChildWindow::ZArticleChildWindow(TWindow& container) : TWindow(&container) {
+  const TRect client = container.GetHandle() ? container.GetClientRect()
+                                             : TRect(0, 0, container.Attr.W, container.Attr.H);
+  Attr.W = client.Width();
+  Attr.H = client.Height();
+  SetBkgndColor(TColor::Transparent);
+  View = new artctl::ZArticleTextView(this, 0, 0, Attr.W, Attr.H,
+                                      [this](int direction) { Page(direction); });
+}
+
+void ZArticleChildWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  for (const std::string& event : Untraced) Trace(event);
+  Untraced.clear();
+}
+
+void ZArticleChildWindow::Trace(const std::string& event) {
+  if (!HWindow) {
+    Untraced.push_back(event);
+    return;
+  }
+  trace::Line("article " + std::to_string(HWindow) + " " + event);
+}
+
+void ZArticleChildWindow::Show(std::optional<content::Article> article) {
+  Shown = article ? std::move(*article) : content::Article{};
+  std::vector<artctl::TextBlock> blocks;
+  for (const std::string& paragraph : Shown.Paragraphs) blocks.push_back({paragraph, {}});
+  for (const content::MediaListEntry& entry : Shown.Media) {
+    blocks.push_back({IconLabel(entry.Title), entry.TypeCode});
+  }
+  View->SetBlocks(std::move(blocks));
+}
+
+bool ZArticleChildWindow::LoadArticle(long number) {
+  Trace("load number=" + std::to_string(number));
+  auto article = content::FindArticleByNumber(number);
+  const bool found = article.has_value();
+  Show(std::move(article));
+  return found;
+}
+
+bool ZArticleChildWindow::LoadArticle(const char* command) {
+  const std::string text = command ? command : "";
+  Trace("load name=" + trace::Quote(text));
+  auto article = content::FindArticle(text);
+  const bool found = article.has_value();
+  Show(std::move(article));
+  return found;
+}
+
+bool ZArticleChildWindow::LoadArticle(ZArticleTextChunk& chunk) {
+  const std::size_t length = chunk.Text && chunk.Length > 0 ? chunk.Length : 0;
+  Trace("load chunk=" + std::to_string(length));
+  content::Article text;
+  text.Paragraphs = ChunkParagraphs(chunk.Text.get(), length);
+  Show(std::move(text));
+  return true;
+}
+
+std::string ZArticleChildWindow::WholeText() const {
+  std::string text;
+  for (const std::string& paragraph : Shown.Paragraphs) text += paragraph + "\n";
+  return text;
+}
+
+void ZArticleChildWindow::CopyArticle() {
+  Trace("copy");
+  if (!Options.CopyEntireArticle) {
+    clipboard::SetText(View->PageText());
+  } else if (Shown.Title.empty()) {
+    clipboard::SetText(WholeText());
+  } else {
+    clipboard::SetText(Shown.Title + "\n\n" + WholeText());
+  }
+}
+
+void ZArticleChildWindow::PrintArticle() {
+  Trace("print");
+  std::string job;
+  for (const std::string& line : HeaderLines(Shown.PrintHeaderFile())) job += line + "\n";
+  if (!job.empty()) job += "\n";
+  if (!Shown.Title.empty()) job += Shown.Title + "\n\n";
+  job += WholeText();
+  printer::Print(Shown.Name.empty() ? "article" : Shown.Name, job);
+}
+
+ZBookmark* ZArticleChildWindow::GetMediaList(int, int* count) {
+  const std::size_t items = Shown.Media.size();
+  if (count) *count = static_cast<int>(items);
+  if (items == 0) return nullptr;
+  auto* list = new ZBookmark[items];
+  for (std::size_t i = 0; i < items; ++i) {
+    list[i].SetTypeCode(Shown.Media[i].TypeCode.c_str());
+    list[i].Title = Shown.Media[i].Title;
+    list[i].Reference = Shown.Media[i].Reference;
+  }
+  return list;
+}
+
+HWND ZArticleChildWindow::GetTextWindow() { return View->GetHandle(); }
+
+const char* ZArticleChildWindow::GetTitle() { return Shown.Title.c_str(); }
+
+void ZArticleChildWindow::Page(int direction) {
+  Trace("page " + std::to_string(direction));
+  View->Page(direction);
+}
+
+int ZArticleChildWindow::IsAtTop() { return View->IsAtTop() ? 1 : 0; }
+
+int ZArticleChildWindow::IsAtBottom() { return View->IsAtBottom() ? 1 : 0; }
+
+void ZArticleChildWindow::GoToPosition(unsigned short paragraph, unsigned short offset) {
+  Trace("goto " + std::to_string(paragraph) + " " + std::to_string(offset));
+  View->ShowPosition({paragraph, offset});
+}
+
+std::string ZArticleChildWindow::GetAttribute(const char* name) {
+  const std::string_view wanted = name ? name : "";
+  if (settings::EqualNoCase(wanted, "Copyright")) return Shown.PrintHeaderFile();
+  return Shown.Attribute(wanted);
+}
+
+void ZArticleChildWindow::SetOptions(const char* options) {
+  Options.Apply(options ? options : "");
+  View->SetOptions(Options);
+}
+
+void ZArticleChildWindow::EvSetFocus(HWND) {
+  if (View->GetHandle()) View->SetFocus();
+}
+
+void ZArticleChildWindow::EvSize(uint sizeType, TSize& size) {
+  TWindow::EvSize(sizeType, size);
+  View->MoveWindow(0, 0, size.cx, size.cy, true);
+}

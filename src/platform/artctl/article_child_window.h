@@ -1,0 +1,76 @@
+// ZArticleChildWindow: the article text control. Made inside an empty container window that
+// covers a text area, it loads an article (by number, by name or "tag=... seqnum=..." text,
+// or a chunk of text), shows it page by page in its text view, and answers for it: title,
+// attributes, media list, paging state; it copies the article to the clipboard and prints it.
+//
+// Every load, copy, print, page and go-to is traced as `article H ...` with H this window's
+// handle; a load made before the native window exists is traced when the window is created.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "article_options.h"
+#include "frame/bookmark.h"
+#include "media/article.h"
+#include "media/article_text_chunk.h"
+#include "text_view.h"
+#include "toolkit/window.h"
+
+class ZArticleChildWindow : public TWindow {
+ public:
+  // The control inside `container`, which owns it; its native window is made at once when
+  // the container already has one, otherwise with the container's children.
+  static ZArticleChildWindow* Make(TWindow& container);
+
+  // Each load replaces what is shown and starts at the first page. An article that cannot be
+  // found shows an empty view (no title, no text, no media); the result says whether one was.
+  virtual bool LoadArticle(long number);
+  virtual bool LoadArticle(ZArticleTextChunk& chunk);
+  virtual bool LoadArticle(const char* command);
+  // The clipboard gets the page shown, or with "copyentirearticle" the title and the whole text.
+  virtual void CopyArticle();
+  // A print job: the first three lines of the article's print header file (when it names a
+  // readable one inside the content folder), then the title and the whole text.
+  virtual void PrintArticle();
+  // A new array (delete[] by the caller) of the article's media items in article order, their
+  // number in *count; null and 0 when there are none. The filter is not used (0: all items).
+  virtual ZBookmark* GetMediaList(int filter, int* count);
+  virtual HWND GetTextWindow();
+  virtual const char* GetTitle();
+  // 0 one page up, 1 one page down; nothing beyond the first or last page.
+  virtual void Page(int direction);
+  virtual int IsAtTop();
+  virtual int IsAtBottom();
+  // Shows the page with that position: the paragraph of the text (0 the first) and the
+  // character in it. The timeline index files hold positions in this form.
+  virtual void GoToPosition(unsigned short paragraph, unsigned short offset);
+  // The article's attribute by name (without regard to case), "" when it has none.
+  // "Copyright" gives the full path of the print header file, or "" when the article names
+  // none or names one outside the content folder.
+  virtual std::string GetAttribute(const char* name);
+  // Option words: article_options.h.
+  virtual void SetOptions(const char* options);
+
+  const char* GetClassName() override { return "ZArticleChildWindow"; }
+  void SetupWindow() override;
+
+  void EvSetFocus(HWND lostFocus);
+  void EvSize(uint sizeType, TSize& size);
+
+ protected:
+  explicit ZArticleChildWindow(TWindow& container);
+
+ private:
+  void Show(std::optional<content::Article> article);
+  void Trace(const std::string& event);
+  std::string WholeText() const;
+
+  content::Article Shown;
+  artctl::ArticleOptions Options;
+  artctl::ZArticleTextView* View = nullptr;  // a child window, owned by the window tree
+  std::vector<std::string> Untraced;         // events before the native window existed
+
+  DECLARE_RESPONSE_TABLE(ZArticleChildWindow);
+};

@@ -1,0 +1,21 @@
+// The printer: a print job becomes a text file in the print folder (print/ in the content
+// folder unless the host names another), named after the job and numbered so that no earlier
+// job is overwritten: print/article-1.txt, print/article-2.txt, print/picture-1.txt ...
+// A job that was written is traced as `print-job "FILE"`, FILE relative to the content folder
+// when it lies inside it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace printer {
+
+// Empty: print/ in the content folder.
+void SetPrintFolder(const std::string& folder);
+std::string PrintFolder();
+
+// Writes one job; `job` names it (letters and digits are kept, anything else becomes '-').
+// Returns the file's path, or an empty text (and a report) when it could not be written.
+std::string Print(std::string_view job, std::string_view text);
+
+}  // namespace printer

@@ -1,0 +1,66 @@
+// ZArticleTextView: the view in which an article child window shows its text, one page at a
+// time. It lays the text out for its own size, draws the page (with the position bar and media
+// icon lines when the options ask for them), and turns the paging keys (up and page up, down
+// and page down) and, with "singleclick", clicks into page requests for its owner.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "article_options.h"
+#include "gdi/font.h"
+#include "text_layout.h"
+#include "toolkit/window.h"
+
+namespace artctl {
+
+class ZArticleTextView : public TWindow {
+ public:
+  // Called with 0 (up) or 1 (down) when the user asks for another page.
+  using PageRequest = std::function<void(int direction)>;
+
+  ZArticleTextView(TWindow* parent, int x, int y, int w, int h, PageRequest onPage);
+
+  // Shows `blocks` from their first page.
+  void SetBlocks(std::vector<TextBlock> blocks);
+  void SetOptions(const ArticleOptions& options);
+
+  // Moves one page up (0) or down (1); false when there is no page that way.
+  bool Page(int direction);
+  bool IsAtTop() const;
+  bool IsAtBottom() const;
+  // Shows the page that holds the position.
+  void ShowPosition(const TextPosition& position);
+  int CurrentPage() const { return Shown; }
+  int PageCount() const;
+  std::string PageText() const;
+
+  const char* GetClassName() override { return "ZArticleTextView"; }
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+  void EvKeyDown(uint key, uint repeatCount, uint flags);
+  void EvLButtonDown(uint modKeys, TPoint& point);
+  void EvSize(uint sizeType, TSize& size);
+
+  // Margins around the text and the width the position bar takes.
+  static constexpr int kMargin = 4;
+  static constexpr int kBarWidth = 6;
+
+ private:
+  const TextLayout& Layout() const;
+  void Relayout(const TextPosition& keep);
+  void DrawIconLine(TDC& dc, const LaidOutLine& line, int x, int y) const;
+  void DrawPositionBar(TDC& dc) const;
+  int TextWidth() const;
+
+  PageRequest OnPage;
+  std::vector<TextBlock> Blocks;
+  ArticleOptions Options;
+  TFont Font;
+  mutable std::unique_ptr<TextLayout> Laid;  // made when first needed, for the current size
+  int Shown = 0;
+
+  DECLARE_RESPONSE_TABLE(ZArticleTextView);
+};
+
+}  // namespace artctl

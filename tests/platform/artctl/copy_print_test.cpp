@@ -1,0 +1,71 @@
+#include "artctl/clipboard.h"
+#include "sample_articles.h"
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& paragraphs) {
+  std::string text;
+  for (const std::string& paragraph : paragraphs) text += paragraph + "\n";
+  return text;
+}
+
+TEST_F(ArticleControl, CopyTakesThePageShownUnlessTheWholeArticleIsAsked) {
+  ZArticleChildWindow& control = MakeControl();
+  control.LoadArticle("Long");
+  control.CopyArticle();
+  const std::string first = clipboard::Text();
+  control.Page(1);
+  control.CopyArticle();
+  const std::string second = clipboard::Text();
+  EXPECT_EQ(first.rfind("Paragraph 0. ", 0), 0u) << first;
+  EXPECT_EQ(second.find("Paragraph 0."), std::string::npos) << second;
+  EXPECT_EQ(first.find(second.substr(0, second.find('\n'))), std::string::npos)
+      << "the second page repeats a line of the first";
+
+  control.SetOptions("copyentirearticle");
+  control.CopyArticle();
+  EXPECT_EQ(clipboard::Text(), "A long article\n\n" + Joined(LongParagraphs(kLongParagraphs)));
+
+  const auto copies = Lines("article " + Handle() + " copy");
+  ASSERT_EQ(copies.size(), 3u);
+  const auto at = std::find(Trace.rbegin(), Trace.rend(), copies.back());
+  ASSERT_NE(at, Trace.rbegin());
+  EXPECT_EQ(at[-1], "clipboard " + trace::Quote(clipboard::Text()))
+      << "the clipboard line follows the copy line";
+}
+
+TEST_F(ArticleControl, PrintWritesTheHeaderLinesThenTitleAndText) {
+  ZArticleChildWindow& control = MakeControl();
+  control.LoadArticle("Short");
+  control.PrintArticle();
+  control.PrintArticle();
+
+  EXPECT_EQ(Lines("article " + Handle() + " print").size(), 2u);
+  EXPECT_EQ(Lines("print-job"), (std::vector<std::string>{"print-job \"print/Short-1.txt\"",
+                                                          "print-job \"print/Short-2.txt\""}));
+  const std::string expected =
+      "From the Desk of\nLine two\nLine three\n\nA short article\n\n"
+      "One short paragraph.\nAnd a second one.\n";
+  EXPECT_EQ(Read(Content / "print/Short-1.txt"), expected);
+  EXPECT_EQ(Read(Content / "print/Short-2.txt"), expected) << "a second print is a new job";
+}
+
+TEST_F(ArticleControl, PrintWithoutAReadableHeaderPrintsTitleAndText) {
+  std::filesystem::remove(Content / "headers/short.hdr");
+  ZArticleChildWindow& control = MakeControl();
+  control.LoadArticle("Short");
+  control.PrintArticle();
+  EXPECT_EQ(Read(Content / "print/Short-1.txt"),
+            "A short article\n\nOne short paragraph.\nAnd a second one.\n");
+}
+
+TEST_F(ArticleControl, PrintThatCannotBeWrittenIsReportedNotTraced) {
+  Write("print", "a file where the print folder should be");
+  ZArticleChildWindow& control = MakeControl();
+  control.LoadArticle("Short");
+  control.PrintArticle();
+  EXPECT_TRUE(Lines("print-job").empty());
+  EXPECT_EQ(Lines("report").size(), 1u);
+}
+
+}  // namespace
