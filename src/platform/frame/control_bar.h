@@ -1,5 +1,6 @@
-// ZControlBar: a bar of gadgets side by side, as wide and as high as its gadgets together;
-// ZMultipleSelectBar: such a bar for choices (ZSelectionGadget), whose states are read by id.
+// ZControlBar: a bar of gadgets side by side, as wide and as high as its gadgets together; it
+// takes the gadgets given to Insert(gadget, placement, sibling). ZMultipleSelectBar: such a bar
+// for choices (ZSelectionGadget), whose states are read by id (GadgetWithId).
 #pragma once
 
 #include "../toolkit/gadget_window.h"
@@ -9,7 +10,6 @@ class ZControlBar : public TGadgetWindow {
   // font: the bar takes it (null: the standard gadget font).
   explicit ZControlBar(TWindow* parent, TFont* font = nullptr, TModule* module = nullptr);
 
-  // Insert(gadget, placement, sibling) of TGadgetWindow: the bar takes the gadget.
   const char* GetClassName() override { return "ZControlBar"; }
 };
 
