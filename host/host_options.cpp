@@ -32,8 +32,7 @@ Number ParsePositive(std::string_view option, const std::string& text) {
 }
 
 // Splits "--name=value" and "--name value" alike; advances i past the value.
-std::string TakeValue(const std::vector<std::string>& args, std::size_t& i,
-                      std::string_view name) {
+std::string TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name) {
   const std::string& arg = args[i];
   if (arg.size() > name.size()) return arg.substr(name.size() + 1);
   if (i + 1 == args.size()) throw std::invalid_argument(std::string(name) + " needs a value");
@@ -41,8 +40,8 @@ std::string TakeValue(const std::vector<std::string>& args, std::size_t& i,
 }
 
 bool Matches(const std::string& arg, std::string_view name) {
-  return arg == name || (arg.starts_with(name) && arg.size() > name.size() &&
-                         arg[name.size()] == '=');
+  return arg == name ||
+         (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
 }
 
 }  // namespace

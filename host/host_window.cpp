@@ -60,7 +60,8 @@ THostWindow::THostWindow() : TWindow(nullptr, kTitle) {
   Attr.W = kWidth;
   Attr.H = kHeight;
   SetBkgndColor(kBackground);
-  for (const Button& b : Buttons) new TButton(this, b.Id, b.Text, kButtonX, b.Y, kButtonW, kButtonH);
+  for (const Button& b : Buttons)
+    new TButton(this, b.Id, b.Text, kButtonX, b.Y, kButtonW, kButtonH);
 }
 
 THostWindow::~THostWindow() = default;

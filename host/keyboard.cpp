@@ -9,27 +9,14 @@ struct NamedKey {
   UINT Value;
 };
 
-#define MX_NAMED(name) NamedKey{#name, name}
+#define MX_NAMED(name) \
+  NamedKey { #name, name }
 constexpr std::array kKeys = {
-    MX_NAMED(VK_LBUTTON),
-    MX_NAMED(VK_RBUTTON),
-    MX_NAMED(VK_BACK),
-    MX_NAMED(VK_TAB),
-    MX_NAMED(VK_RETURN),
-    MX_NAMED(VK_SHIFT),
-    MX_NAMED(VK_CONTROL),
-    MX_NAMED(VK_ESCAPE),
-    MX_NAMED(VK_SPACE),
-    MX_NAMED(VK_PRIOR),
-    MX_NAMED(VK_NEXT),
-    MX_NAMED(VK_END),
-    MX_NAMED(VK_HOME),
-    MX_NAMED(VK_LEFT),
-    MX_NAMED(VK_UP),
-    MX_NAMED(VK_RIGHT),
-    MX_NAMED(VK_DOWN),
-    MX_NAMED(VK_DELETE),
-    MX_NAMED(VK_F1),
+    MX_NAMED(VK_LBUTTON), MX_NAMED(VK_RBUTTON), MX_NAMED(VK_BACK),    MX_NAMED(VK_TAB),
+    MX_NAMED(VK_RETURN),  MX_NAMED(VK_SHIFT),   MX_NAMED(VK_CONTROL), MX_NAMED(VK_ESCAPE),
+    MX_NAMED(VK_SPACE),   MX_NAMED(VK_PRIOR),   MX_NAMED(VK_NEXT),    MX_NAMED(VK_END),
+    MX_NAMED(VK_HOME),    MX_NAMED(VK_LEFT),    MX_NAMED(VK_UP),      MX_NAMED(VK_RIGHT),
+    MX_NAMED(VK_DOWN),    MX_NAMED(VK_DELETE),  MX_NAMED(VK_F1),
 };
 #undef MX_NAMED
 
@@ -70,8 +57,10 @@ std::vector<UINT> CharactersOf(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-                            : (lead & 0xF8) == 0xF0 ? 3 : 0;
+    const std::size_t extra = (lead & 0xE0) == 0xC0   ? 1
+                              : (lead & 0xF0) == 0xE0 ? 2
+                              : (lead & 0xF8) == 0xF0 ? 3
+                                                      : 0;
     bool valid = lead < 0x80 || (extra > 0 && i + extra < utf8.size());
     UINT code = lead & (0x7F >> extra);
     for (std::size_t k = 1; valid && k <= extra; ++k) {

@@ -19,7 +19,8 @@ fs::path DefaultModulePath() {
 
 SessionSettings SettingsFrom(const HostOptions& options) {
   SessionSettings settings;
-  settings.ContentDir = options.ContentDir.empty() ? fs::path(MX_CONTENT_DIR) : fs::path(options.ContentDir);
+  settings.ContentDir =
+      options.ContentDir.empty() ? fs::path(MX_CONTENT_DIR) : fs::path(options.ContentDir);
   settings.ProfilePath = options.ProfilePath;
   settings.ModulePath =
       options.ModulePath.empty() ? DefaultModulePath() : fs::path(options.ModulePath);

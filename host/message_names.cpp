@@ -11,7 +11,8 @@ struct NamedMessage {
   UINT Value;
 };
 
-#define MX_NAMED(name) NamedMessage{#name, name}
+#define MX_NAMED(name) \
+  NamedMessage { #name, name }
 constexpr std::array kMessages = {
     MX_NAMED(WM_NULL),
     MX_NAMED(WM_CREATE),

@@ -12,7 +12,8 @@ namespace {
 bool IsPlainName(const std::string& name) {
   const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const auto isNameChar = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; };
-  return !name.empty() && isLetter(name.front()) && std::all_of(name.begin(), name.end(), isNameChar);
+  return !name.empty() && isLetter(name.front()) &&
+         std::all_of(name.begin(), name.end(), isNameChar);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ namespace {
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 bool IsName(std::string_view name) {
-  const auto start = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  const auto start = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  };
   if (name.empty() || !start(name[0])) return false;
   for (char c : name) {
     if (!start(c) && !(c >= '0' && c <= '9')) return false;

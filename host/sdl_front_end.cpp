@@ -18,16 +18,16 @@ struct KeyMapping {
 };
 
 constexpr std::array kKeys = {
-    KeyMapping{SDLK_RETURN, VK_RETURN},   KeyMapping{SDLK_KP_ENTER, VK_RETURN},
-    KeyMapping{SDLK_ESCAPE, VK_ESCAPE},   KeyMapping{SDLK_BACKSPACE, VK_BACK},
-    KeyMapping{SDLK_TAB, VK_TAB},         KeyMapping{SDLK_SPACE, VK_SPACE},
-    KeyMapping{SDLK_PAGEUP, VK_PRIOR},    KeyMapping{SDLK_PAGEDOWN, VK_NEXT},
-    KeyMapping{SDLK_HOME, VK_HOME},       KeyMapping{SDLK_END, VK_END},
-    KeyMapping{SDLK_LEFT, VK_LEFT},       KeyMapping{SDLK_RIGHT, VK_RIGHT},
-    KeyMapping{SDLK_UP, VK_UP},           KeyMapping{SDLK_DOWN, VK_DOWN},
-    KeyMapping{SDLK_DELETE, VK_DELETE},   KeyMapping{SDLK_F1, VK_F1},
-    KeyMapping{SDLK_LSHIFT, VK_SHIFT},    KeyMapping{SDLK_RSHIFT, VK_SHIFT},
-    KeyMapping{SDLK_LCTRL, VK_CONTROL},   KeyMapping{SDLK_RCTRL, VK_CONTROL},
+    KeyMapping{SDLK_RETURN, VK_RETURN}, KeyMapping{SDLK_KP_ENTER, VK_RETURN},
+    KeyMapping{SDLK_ESCAPE, VK_ESCAPE}, KeyMapping{SDLK_BACKSPACE, VK_BACK},
+    KeyMapping{SDLK_TAB, VK_TAB},       KeyMapping{SDLK_SPACE, VK_SPACE},
+    KeyMapping{SDLK_PAGEUP, VK_PRIOR},  KeyMapping{SDLK_PAGEDOWN, VK_NEXT},
+    KeyMapping{SDLK_HOME, VK_HOME},     KeyMapping{SDLK_END, VK_END},
+    KeyMapping{SDLK_LEFT, VK_LEFT},     KeyMapping{SDLK_RIGHT, VK_RIGHT},
+    KeyMapping{SDLK_UP, VK_UP},         KeyMapping{SDLK_DOWN, VK_DOWN},
+    KeyMapping{SDLK_DELETE, VK_DELETE}, KeyMapping{SDLK_F1, VK_F1},
+    KeyMapping{SDLK_LSHIFT, VK_SHIFT},  KeyMapping{SDLK_RSHIFT, VK_SHIFT},
+    KeyMapping{SDLK_LCTRL, VK_CONTROL}, KeyMapping{SDLK_RCTRL, VK_CONTROL},
 };
 
 UINT VirtualKeyOf(SDL_Keycode key) {

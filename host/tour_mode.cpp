@@ -3,8 +3,8 @@
 
 #include "front_end.h"
 #include "host_modes.h"
-#include "scenario_runner.h"
 #include "platform/win/trace.h"
+#include "scenario_runner.h"
 #include "tour.h"
 
 int RunTourMode(const HostOptions&, SessionSettings settings) {

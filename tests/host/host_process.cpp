@@ -71,8 +71,8 @@ HostRun RunScenario(const TestFolder& folder, const std::string& script,
                     const std::vector<std::string>& moreArgs) {
   const fs::path file = folder / "scenario.scn";
   WriteFile(file, script);
-  std::vector<std::string> args = {"run",     file.string(),        "--module",
-                                   TestModule().string(), "--shots", folder.Path().string()};
+  std::vector<std::string> args = {
+      "run", file.string(), "--module", TestModule().string(), "--shots", folder.Path().string()};
   args.insert(args.end(), moreArgs.begin(), moreArgs.end());
   return RunHost(args);
 }

@@ -1,4 +1,6 @@
 // The scenario language's tokens and values, through the runner's own parsing code.
+#include "scenario_lexer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "scenario_error.h"
-#include "scenario_lexer.h"
 #include "scenario_values.h"
 
 namespace {

@@ -48,10 +48,10 @@ class ScenarioRun : public ::testing::Test {
 };
 
 TEST_F(ScenarioRun, CallMakesChildOfHostWindowAndBindsItsHandle) {
-  const HostRun run = Run(
-      "call article \"x=40 y=60 w=200 h=100 caption=First\" as p\n"
-      "echo p=$p\n"
-      "echo host=$host\n");
+  const HostRun run =
+      Run("call article \"x=40 y=60 w=200 h=100 caption=First\" as p\n"
+          "echo p=$p\n"
+          "echo host=$host\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string p = Echoed(run, "p");
   const std::string host = Echoed(run, "host");
@@ -60,27 +60,27 @@ TEST_F(ScenarioRun, CallMakesChildOfHostWindowAndBindsItsHandle) {
 }
 
 TEST_F(ScenarioRun, PointerInputReachesWindowUnderItInClientCoordinates) {
-  const HostRun run = Run(
-      "call article \"x=40 y=60 w=200 h=100\" as p\n"
-      "echo p=$p\n"
-      "click 50 75\n"
-      "rclick 239 159\n"
-      "clickw $p\n"
-      "down 41 61\n"
-      "up 41 61\n");
+  const HostRun run =
+      Run("call article \"x=40 y=60 w=200 h=100\" as p\n"
+          "echo p=$p\n"
+          "click 50 75\n"
+          "rclick 239 159\n"
+          "clickw $p\n"
+          "down 41 61\n"
+          "up 41 61\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string panel = "panel " + Echoed(run, "p") + " ";
-  ExpectInOrder(run, {panel + "lbuttondown 10 15", panel + "lbuttonup 10 15",
-                      panel + "rbuttondown 199 99", panel + "rbuttonup 199 99",
-                      panel + "lbuttondown 100 50", panel + "lbuttonup 100 50",
-                      panel + "lbuttondown 1 1", panel + "lbuttonup 1 1"});
+  ExpectInOrder(
+      run, {panel + "lbuttondown 10 15", panel + "lbuttonup 10 15", panel + "rbuttondown 199 99",
+            panel + "rbuttonup 199 99", panel + "lbuttondown 100 50", panel + "lbuttonup 100 50",
+            panel + "lbuttondown 1 1", panel + "lbuttonup 1 1"});
 }
 
 TEST_F(ScenarioRun, ShotWritesPngOfTheScreenOrOfOneWindow) {
-  const HostRun run = Run(
-      "call article \"x=40 y=60 w=200 h=100 color=FF0000\" as p\n"
-      "shot screen.png\n"
-      "shot more/panel.png $p\n");
+  const HostRun run =
+      Run("call article \"x=40 y=60 w=200 h=100 color=FF0000\" as p\n"
+          "shot screen.png\n"
+          "shot more/panel.png $p\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
 
   Surface screen;
@@ -90,8 +90,11 @@ TEST_F(ScenarioRun, ShotWritesPngOfTheScreenOrOfOneWindow) {
   const struct {
     int X, Y;
     Surface::Pixel Expected;
-  } points[] = {{40, 60, kRed},         {239, 159, kRed},           {240, 159, kHostBackground},
-                {5, 5, kTitleNavy},     {400, 500, kHostBackground}};
+  } points[] = {{40, 60, kRed},
+                {239, 159, kRed},
+                {240, 159, kHostBackground},
+                {5, 5, kTitleNavy},
+                {400, 500, kHostBackground}};
   for (const auto& p : points) {
     EXPECT_EQ(screen.Get(p.X, p.Y), p.Expected) << "screen pixel (" << p.X << ", " << p.Y << ")";
   }
@@ -151,18 +154,18 @@ TEST_F(ScenarioRun, MissingModuleGivesAnErrorForEachCallAndTheRunGoesOn) {
 }
 
 TEST_F(ScenarioRun, FindLooksUpWindowsByClassCaptionAndId) {
-  const HostRun run = Run(
-      "call article \"caption=First x=10 y=40\" as a\n"
-      "call article \"caption=Second x=300 y=40\" as b\n"
-      "echo a=$a\n"
-      "echo b=$b\n"
-      "find caption=\"Second\" as f\n"
-      "echo f=$f\n"
-      "find class=testpanel caption=First\n"
-      "find id=502 in $host as zoom\n"
-      "tree $zoom\n"
-      "echo nothing below:\n"
-      "find class=TestPanel in $a\n");
+  const HostRun run =
+      Run("call article \"caption=First x=10 y=40\" as a\n"
+          "call article \"caption=Second x=300 y=40\" as b\n"
+          "echo a=$a\n"
+          "echo b=$b\n"
+          "find caption=\"Second\" as f\n"
+          "echo f=$f\n"
+          "find class=testpanel caption=First\n"
+          "find id=502 in $host as zoom\n"
+          "tree $zoom\n"
+          "echo nothing below:\n"
+          "find class=TestPanel in $a\n");
   const std::string a = Echoed(run, "a");
   EXPECT_EQ(Echoed(run, "f"), Echoed(run, "b"));
   ExpectInOrder(run, {"found " + a});
@@ -171,18 +174,19 @@ TEST_F(ScenarioRun, FindLooksUpWindowsByClassCaptionAndId) {
   EXPECT_NE(run.Lines[below - 1].find("\"Zoom in\""), std::string::npos)
       << "tree of the button found by id 502: " << run.Lines[below - 1];
   ASSERT_EQ(static_cast<int>(run.Lines.size()), below + 2) << Joined(run.Lines);
-  EXPECT_TRUE(run.Lines[below + 1].starts_with("error \"line 11: no window matches class=TestPanel"))
+  EXPECT_TRUE(
+      run.Lines[below + 1].starts_with("error \"line 11: no window matches class=TestPanel"))
       << run.Lines[below + 1];
 }
 
 TEST_F(ScenarioRun, TreePrintsTheWindowTreeOrOneBranch) {
-  const HostRun run = Run(
-      "call article \"caption=Leaf\" as p\n"
-      "echo p=$p\n"
-      "echo whole:\n"
-      "tree\n"
-      "echo branch:\n"
-      "tree $p\n");
+  const HostRun run =
+      Run("call article \"caption=Leaf\" as p\n"
+          "echo p=$p\n"
+          "echo whole:\n"
+          "tree\n"
+          "echo branch:\n"
+          "tree $p\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string p = Echoed(run, "p");
   const int whole = FindLine(run.Lines, "whole:");
@@ -195,7 +199,8 @@ TEST_F(ScenarioRun, TreePrintsTheWindowTreeOrOneBranch) {
   }
   EXPECT_TRUE(indentedLeaf) << Joined(run.Lines);
   ASSERT_EQ(static_cast<int>(run.Lines.size()), branch + 2) << Joined(run.Lines);
-  EXPECT_TRUE(run.Lines[branch + 1].starts_with(p + " TestPanel \"Leaf\"")) << run.Lines[branch + 1];
+  EXPECT_TRUE(run.Lines[branch + 1].starts_with(p + " TestPanel \"Leaf\""))
+      << run.Lines[branch + 1];
 }
 
 TEST_F(ScenarioRun, KeysAndCharactersReachTheFocusWindowWithTheirTranslation) {
@@ -228,7 +233,8 @@ TEST_F(ScenarioRun, KeysAndCharactersReachTheFocusWindowWithTheirTranslation) {
   const std::string panel = "panel " + Echoed(run, "p") + " ";
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const int start = FindLine(run.Lines, "case " + std::to_string(i));
-    const int end = FindLine(run.Lines, i + 1 < cases.size() ? "case " + std::to_string(i + 1) : "end");
+    const int end =
+        FindLine(run.Lines, i + 1 < cases.size() ? "case " + std::to_string(i + 1) : "end");
     ASSERT_TRUE(start >= 0 && end > start) << Joined(run.Lines);
     std::vector<std::string> got(run.Lines.begin() + start + 1, run.Lines.begin() + end);
     std::vector<std::string> expected;
@@ -238,53 +244,52 @@ TEST_F(ScenarioRun, KeysAndCharactersReachTheFocusWindowWithTheirTranslation) {
 }
 
 TEST_F(ScenarioRun, MessagesTakeNamesNumbersAndFloatBitsAndPostWaits) {
-  const HostRun run = Run(
-      "call article \"\" as p\n"
-      "echo p=$p\n"
-      "send $p WMU_GOTOYEAR 0 f:-500.0\n"
-      "send $p 0x6C9 7 -1\n"
-      "post $p WMU_PRINT 1 2\n"
-      "echo posted\n"
-      "send $p WMU_RESIZE\n"
-      "send $p WMU_GETDISPLAYSTATE\n");
+  const HostRun run =
+      Run("call article \"\" as p\n"
+          "echo p=$p\n"
+          "send $p WMU_GOTOYEAR 0 f:-500.0\n"
+          "send $p 0x6C9 7 -1\n"
+          "post $p WMU_PRINT 1 2\n"
+          "echo posted\n"
+          "send $p WMU_RESIZE\n"
+          "send $p WMU_GETDISPLAYSTATE\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string panel = "panel " + Echoed(run, "p") + " ";
-  ExpectInOrder(run, {panel + "message 1792 0 3287941120", "result 0",
-                      panel + "message 1737 7 -1", "result 0", "posted",
-                      panel + "message 1738 1 2", panel + "message 1740 0 0", "result 0",
-                      panel + "message 1752 0 0", "result 1"});
+  ExpectInOrder(run, {panel + "message 1792 0 3287941120", "result 0", panel + "message 1737 7 -1",
+                      "result 0", "posted", panel + "message 1738 1 2", panel + "message 1740 0 0",
+                      "result 0", panel + "message 1752 0 0", "result 1"});
 }
 
 TEST_F(ScenarioRun, HostButtonsDriveTheLastArticleMediaWindowWhileItLives) {
-  const HostRun run = Run(
-      "call article \"x=10 y=40 enable=500\" as p\n"
-      "echo p=$p\n"
-      "find id=500 in $host as copy\n"
-      "find id=504 in $host as enlarge\n"
-      "clickw $copy\n"
-      "echo disabled:\n"
-      "clickw $enlarge\n"
-      "send host WMU_ENABLEBUTTON 504 1\n"
-      "clickw $enlarge\n"
-      "find caption=\"Normal size\" in $host as normal\n"
-      "echo enlarge=$enlarge\n"
-      "echo normal=$normal\n"
-      "send host 5000 7 8\n"
-      "call article \"x=300 y=40\" as q\n"
-      "echo q=$q\n"
-      "clickw $copy\n"
-      "close $q\n"
-      "echo closed:\n"
-      "clickw $copy\n"
-      "echo end\n");
+  const HostRun run =
+      Run("call article \"x=10 y=40 enable=500\" as p\n"
+          "echo p=$p\n"
+          "find id=500 in $host as copy\n"
+          "find id=504 in $host as enlarge\n"
+          "clickw $copy\n"
+          "echo disabled:\n"
+          "clickw $enlarge\n"
+          "send host WMU_ENABLEBUTTON 504 1\n"
+          "clickw $enlarge\n"
+          "find caption=\"Normal size\" in $host as normal\n"
+          "echo enlarge=$enlarge\n"
+          "echo normal=$normal\n"
+          "send host 5000 7 8\n"
+          "call article \"x=300 y=40\" as q\n"
+          "echo q=$q\n"
+          "clickw $copy\n"
+          "close $q\n"
+          "echo closed:\n"
+          "clickw $copy\n"
+          "echo end\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string p = "panel " + Echoed(run, "p") + " ";
   const std::string q = "panel " + Echoed(run, "q") + " ";
-  ExpectInOrder(run, {"host WMU_ENABLEBUTTON 500 1", "call article -> " + Echoed(run, "p"),
-                      p + "message 1737 0 0", "disabled:", "host WMU_ENABLEBUTTON 504 1",
-                      "result 0", p + "message 1740 0 0", p + "message 1752 0 0",
-                      "host 5000 7 8", "result 0", q + "message 1737 0 0",
-                      "destroyed " + Echoed(run, "q"), "closed:", "end"});
+  ExpectInOrder(run,
+                {"host WMU_ENABLEBUTTON 500 1", "call article -> " + Echoed(run, "p"),
+                 p + "message 1737 0 0", "disabled:", "host WMU_ENABLEBUTTON 504 1", "result 0",
+                 p + "message 1740 0 0", p + "message 1752 0 0", "host 5000 7 8", "result 0",
+                 q + "message 1737 0 0", "destroyed " + Echoed(run, "q"), "closed:", "end"});
   EXPECT_EQ(Echoed(run, "normal"), Echoed(run, "enlarge"))
       << "the enlarge button reads \"Normal size\" after enlarging";
   // A click on a disabled button, or on Copy once its window is gone, sends nothing.
@@ -295,20 +300,20 @@ TEST_F(ScenarioRun, HostButtonsDriveTheLastArticleMediaWindowWhileItLives) {
 }
 
 TEST_F(ScenarioRun, BookmarkButtonsKeepTheWindowsBookmarkAndShowItLater) {
-  const HostRun run = Run(
-      "call article \"x=10 y=40 caption=Marked\" as p\n"
-      "echo p=$p\n"
-      "find caption=Bookmark in $host as mark\n"
-      "find caption=\"Go to bookmark\" in $host as goto\n"
-      "clickw $goto\n"
-      "echo first:\n"
-      "clickw $mark\n"
-      "call article \"x=300 y=40\" as q\n"
-      "echo q=$q\n"
-      "clickw $goto\n"
-      "echo second:\n"
-      "clickw $mark\n"
-      "clickw $goto\n");
+  const HostRun run =
+      Run("call article \"x=10 y=40 caption=Marked\" as p\n"
+          "echo p=$p\n"
+          "find caption=Bookmark in $host as mark\n"
+          "find caption=\"Go to bookmark\" in $host as goto\n"
+          "clickw $goto\n"
+          "echo first:\n"
+          "clickw $mark\n"
+          "call article \"x=300 y=40\" as q\n"
+          "echo q=$q\n"
+          "clickw $goto\n"
+          "echo second:\n"
+          "clickw $mark\n"
+          "clickw $goto\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string p = "panel " + Echoed(run, "p") + " ";
   const std::string q = "panel " + Echoed(run, "q") + " ";
@@ -316,29 +321,32 @@ TEST_F(ScenarioRun, BookmarkButtonsKeepTheWindowsBookmarkAndShowItLater) {
   const int first = FindLine(run.Lines, "first:");
   ASSERT_GE(first, 1);
   EXPECT_TRUE(run.Lines[first - 1].starts_with("found ")) << Joined(run.Lines);
-  ExpectInOrder(run, {"first:", p + "message 1566 0 0", q + "bookmark \"x=10 y=40 caption=Marked\"", "second:",
-                      q + "message 1566 0 0", q + "bookmark \"x=300 y=40\""});
+  ExpectInOrder(run, {"first:", p + "message 1566 0 0", q + "bookmark \"x=10 y=40 caption=Marked\"",
+                      "second:", q + "message 1566 0 0", q + "bookmark \"x=300 y=40\""});
 }
 
 TEST_F(ScenarioRun, DispatchedTextCallsTheEntryPointItNamesAndNothingElse) {
   const fs::path marker = Folder / "marker";
-  const HostRun run = Run(
-      "call article \"x=10 y=40 dispatch=article x=300 y=300 caption=Child\" as p\n"
-      "call article \"x=10 y=160 dispatch=relart RelArtBMs=7ffe\" as q\n"
-      "call article \"x=10 y=280 dispatch=system touch " + marker.string() + "\" as r\n"
-      "echo host=$host\n"
-      "clickw $p\n"
-      "clickw $q\n"
-      "echo after relart\n"
-      "clickw $r\n"
-      "echo end\n");
+  const HostRun run =
+      Run("call article \"x=10 y=40 dispatch=article x=300 y=300 caption=Child\" as p\n"
+          "call article \"x=10 y=160 dispatch=relart RelArtBMs=7ffe\" as q\n"
+          "call article \"x=10 y=280 dispatch=system touch " +
+          marker.string() +
+          "\" as r\n"
+          "echo host=$host\n"
+          "clickw $p\n"
+          "clickw $q\n"
+          "echo after relart\n"
+          "clickw $r\n"
+          "echo end\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const int call = FindLine(run.Lines, "dispatch \"article x=300 y=300 caption=Child\"");
   ASSERT_GE(call, 0) << Joined(run.Lines);
   ASSERT_TRUE(run.Lines[call + 1].starts_with("created ")) << Joined(run.Lines);
   const std::string child = run.Lines[call + 1].substr(8, run.Lines[call + 1].find(' ', 8) - 8);
-  EXPECT_EQ(run.Lines[call + 1],
-            "created " + child + " TestPanel \"Child\" 300 300 200 100 parent=" + Echoed(run, "host"));
+  EXPECT_EQ(
+      run.Lines[call + 1],
+      "created " + child + " TestPanel \"Child\" 300 300 200 100 parent=" + Echoed(run, "host"));
   EXPECT_EQ(run.Lines[call + 2], "call article -> " + child);
 
   const int relart = FindLine(run.Lines, "dispatch \"relart RelArtBMs=7ffe\"");

@@ -136,7 +136,8 @@ bool ReadXwd(const fs::path& path, Surface& image) {
                       byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12),
                       red = field(14), green = field(15), blue = field(16), colours = field(19);
   const std::size_t pixels = headerSize + 12 * static_cast<std::size_t>(colours);
-  if (bitsPerPixel != 32 || data.size() < pixels + static_cast<std::size_t>(bytesPerLine) * height) {
+  if (bitsPerPixel != 32 ||
+      data.size() < pixels + static_cast<std::size_t>(bytesPerLine) * height) {
     return false;
   }
   image.Resize(static_cast<int>(width), static_cast<int>(height));
@@ -183,16 +184,21 @@ TEST(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
             "call article \"x=100 y=100 w=300 h=200 color=CC3322\"\n"
             "shot frame.png\n");
   Child host({HostProgram().string(), "--module", TestModule().string(), "--script",
-              (folder / "show.scn").string(), "--shots", folder.Path().string(), "--frames",
-              "40"},
-             {"DISPLAY=" + display.Display(), "SDL_VIDEODRIVER=x11"}, -1, folder / "host.txt");
+              (folder / "show.scn").string(), "--shots", folder.Path().string(), "--frames", "40"},
+             // The X and D-Bus libraries that SDL2 loads keep memory to the end; the host's own
+             // code is checked for leaks by the headless runs.
+             {"DISPLAY=" + display.Display(), "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"},
+             -1, folder / "host.txt");
   ASSERT_TRUE(host.Started());
 
+  // The shot is there once the scenario has run; it may still be being written when first seen.
   Surface frame;
-  for (int i = 0; i < 200 && !fs::exists(folder / "frame.png"); ++i) {
+  bool shot = false;
+  for (int i = 0; i < 200 && !shot; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    shot = ReadPng((folder / "frame.png").string(), frame);
   }
-  ASSERT_TRUE(ReadPng((folder / "frame.png").string(), frame)) << ReadFile(folder / "host.txt");
+  ASSERT_TRUE(shot) << ReadFile(folder / "host.txt");
 
   // The capture may come before the window has shown its first frame: look again a few times.
   Surface capture;
@@ -220,9 +226,8 @@ TEST(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
 }
 
 TEST(WindowMode, WithoutADisplayTheHostSaysSoAndFails) {
-  const HostRun run =
-      RunHost({"--module", TestModule().string()},
-              {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"});
+  const HostRun run = RunHost({"--module", TestModule().string()},
+                              {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"});
   EXPECT_EQ(run.Status, 3);
   EXPECT_NE(run.Errors.find("needs a display"), std::string::npos) << run.Errors;
 }

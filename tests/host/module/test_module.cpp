@@ -77,7 +77,10 @@ class TestPanel : public TWindow {
       case WM_KEYDOWN:
       case WM_KEYUP:
       case WM_CHAR:
-        trace::Line(Prefix() + (msg == WM_KEYDOWN ? "keydown " : msg == WM_KEYUP ? "keyup " : "char ") +
+        trace::Line(Prefix() +
+                    (msg == WM_KEYDOWN ? "keydown "
+                     : msg == WM_KEYUP ? "keyup "
+                                       : "char ") +
                     std::to_string(wParam));
         return 0;
       default:
