@@ -19,6 +19,15 @@ const std::set<std::string, std::less<>> kEntryPoints = {
 // What the linker puts into every shared library.
 const std::set<std::string, std::less<>> kToolchain = {"_init", "_fini", "__bss_start", "_edata",
                                                        "_end"};
+
+// Type information of plain function types ("typeinfo for bool (float)"), which the
+// undefined-behaviour sanitizer adds for its checks of indirect calls.
+bool IsFunctionTypeInfo(const std::string& demangled) {
+  for (const std::string_view prefix : {"typeinfo for ", "typeinfo name for "}) {
+    if (demangled.rfind(prefix, 0) == 0 && demangled.back() == ')') return true;
+  }
+  return false;
+}
 const std::string_view kClasses[] = {"MxArticleMedia", "MxArticleWindow"};
 
 std::string Demangled(const std::string& name) {
@@ -66,7 +75,10 @@ TEST(ModuleExports, OnlyTheEntryPointsAndTheTwoClassesAreVisible) {
       EXPECT_EQ(type, "T") << name << " should be a function";
       continue;
     }
-    if (kToolchain.count(name) || BelongsToAnExportedClass(Demangled(name))) continue;
+    const std::string demangled = Demangled(name);
+    if (kToolchain.count(name) || IsFunctionTypeInfo(demangled) ||
+        BelongsToAnExportedClass(demangled))
+      continue;
     unexpected.push_back(Demangled(name) + " (" + name + ")");
   }
   EXPECT_TRUE(unexpected.empty()) << "exported beyond the entry points and classes:\n"
@@ -78,7 +90,7 @@ TEST(ModuleExports, OnlyTheEntryPointsAndTheTwoClassesAreVisible) {
                                      }();
 }
 
-TEST(ModuleExports, TheClassFilterKnowsMembersFromLookalikes) {
+TEST(ModuleExports, TheFiltersKnowMembersAndToolchainSymbolsFromLookalikes) {
   const struct {
     const char* Demangled;
     bool Belongs;
