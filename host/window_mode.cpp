@@ -1,10 +1,12 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "front_end.h"
 #include "host_modes.h"
 #include "host_window.h"
+#include "platform/frame/sound.h"
 #include "scenario_runner.h"
 #include "trace_output.h"
 
@@ -33,6 +35,9 @@ int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
       return 2;
     }
   }
+  // The frame library's sounds play on the window's audio device while the window is open.
+  SoundPlayer previousPlayer =
+      SetSoundPlayer([&front](const std::string& path) { front->PlaySound(path); });
   HostSession session(settings, *front);
   trace::SetSink(LinesTo(stdout));
   if (script.is_open()) ScenarioRunner(session).Run(script);
@@ -59,5 +64,6 @@ int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
     }
   }
   trace::SetSink({});
+  SetSoundPlayer(std::move(previousPlayer));
   return 0;
 }
