@@ -260,6 +260,24 @@ TEST_F(ScenarioRun, MessagesTakeNamesNumbersAndFloatBitsAndPostWaits) {
                       "result 0", panel + "message 1752 0 0", "result 1"});
 }
 
+TEST_F(ScenarioRun, IdleRunsRoundsWithCountsFromZero) {
+  const HostRun run =
+      Run("call article \"idle=1\" as p\n"
+          "echo p=$p\n"
+          "echo three:\n"
+          "idle 3\n"
+          "echo one:\n"
+          "idle\n"
+          "echo end\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string p = "panel " + Echoed(run, "p") + " ";
+  const int three = FindLine(run.Lines, "three:");
+  ASSERT_GE(three, 0) << Joined(run.Lines);
+  const std::vector<std::string> expected = {"three:", p + "idle 0", p + "idle 1", p + "idle 2",
+                                             "one:",   p + "idle 0", "end"};
+  EXPECT_EQ(std::vector<std::string>(run.Lines.begin() + three, run.Lines.end()), expected);
+}
+
 TEST_F(ScenarioRun, HostButtonsDriveTheLastArticleMediaWindowWhileItLives) {
   const HostRun run =
       Run("call article \"x=10 y=40 enable=500\" as p\n"

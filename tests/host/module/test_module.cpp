@@ -3,8 +3,8 @@
 // host button, dispatch a text when clicked, toggle its display state on WMU_RESIZE, and it
 // traces the input and private messages it receives (`panel H ...`).
 //
-// Command string: x=N y=N w=N h=N color=RRGGBB caption=WORD enable=BUTTON, and last
-// dispatch=TEXT, which takes the rest of the string.
+// Command string: x=N y=N w=N h=N color=RRGGBB caption=WORD enable=BUTTON idle=1 (trace the
+// idle rounds), and last dispatch=TEXT, which takes the rest of the string.
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +12,7 @@
 #include "entry/messages.h"
 #include "platform/frame/bookmark.h"
 #include "platform/frame/dispatch.h"
+#include "platform/frame/idle.h"
 #include "platform/toolkit/window.h"
 #include "platform/win/trace.h"
 
@@ -54,6 +55,13 @@ class TestPanel : public TWindow {
     Attr.H = command.Number("h", 100);
     const int rgb = command.Number("color", 0x3366CC, 16);
     SetBkgndColor(TColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    if (command.Number("idle", 0)) RegisterIdle(this, 1);
+  }
+  ~TestPanel() override { RegisterIdle(this, 0); }
+
+  bool IdleAction(long idleCount) override {
+    trace::Line(Prefix() + "idle " + std::to_string(idleCount));
+    return false;
   }
 
   const char* GetClassName() override { return "TestPanel"; }
