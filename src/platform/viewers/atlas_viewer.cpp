@@ -1,0 +1,127 @@
+#include "atlas_viewer.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "artctl/printer.h"
+#include "entry/messages.h"
+#include "viewer_drawing.h"
+#include "viewers.h"
+
+namespace viewers {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kMarkerReach = 4 + ZAtlasViewer::kPulsePhases;  // the ring's largest radius
+const TColor kSea(176, 206, 232);
+const TColor kMarker(211, 47, 47);
+
+}  // namespace
+
+// clang-format off
+DEFINE_RESPONSE_TABLE1(ZAtlasViewer, ZViewerWindow)
+  EV_COMMAND(CM_ZOOM_IN, CmZoomIn),
+  EV_COMMAND(CM_ZOOM_OUT, CmZoomOut),
+  EV_COMMAND(CM_CENTROID, CmCentroid),
+  EV_COMMAND(CM_ATLAS_PRINT, CmAtlasPrint),
+  EV_WM_SIZE,
+END_RESPONSE_TABLE;
+// clang-format on
+
+ZAtlasViewer::ZAtlasViewer(TWindow* parent, const char* command)
+    : ZViewerWindow(parent, "ZAtlasViewer", "atlas", command) {
+  if (Item() && !Item()->Files.empty()) {
+    Map = std::make_unique<TDib>(Item()->Files.front().c_str());
+    if (!Map->IsOK()) Map.reset();
+  }
+  PlaceInParent({});
+}
+
+void ZAtlasViewer::CmZoomIn() {
+  if (ZoomLevel + 1 < static_cast<int>(std::size(kZoomLevels))) ++ZoomLevel;
+  Invalidate();
+}
+
+void ZAtlasViewer::CmZoomOut() {
+  if (ZoomLevel > 0) --ZoomLevel;
+  Invalidate();
+}
+
+void ZAtlasViewer::CmCentroid() {
+  ShowCentroid = !ShowCentroid;
+  Invalidate();
+}
+
+void ZAtlasViewer::CmAtlasPrint() { CmMediaPrint(); }
+
+std::string ZAtlasViewer::PrintText() const {
+  return Description() + "Zoom: " + std::to_string(Zoom()) + "x\n";
+}
+
+TRect ZAtlasViewer::MarkerArea() const {
+  const TRect client = GetClientRect();
+  const TPoint centre((client.left + client.right) / 2, (client.top + client.bottom) / 2);
+  return {centre.x - kMarkerReach - 1, centre.y - kMarkerReach - 1, centre.x + kMarkerReach + 2,
+          centre.y + kMarkerReach + 2};
+}
+
+bool ZAtlasViewer::IdleAction(long) {
+  if (!Map) return false;
+  Phase = (Phase + 1) % kPulsePhases;
+  InvalidateRect(MarkerArea(), false);
+  return true;
+}
+
+void ZAtlasViewer::Paint(TDC& dc, bool, TRect&) {
+  const TRect client = GetClientRect();
+  dc.FillRect(client, TBrush(kSea));
+  if (!Map) {
+    dc.SelectObject(TextFont());
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(TColor::Black);
+    dc.DrawText("No map", -1, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.RestoreFont();
+    return;
+  }
+  const TRect fitted = FitInto(TSize(Map->Width(), Map->Height()), client);
+  const int w = fitted.Width() * Zoom();
+  const int h = fitted.Height() * Zoom();
+  const TPoint centre((client.left + client.right) / 2, (client.top + client.bottom) / 2);
+  const TRect shown(centre.x - w / 2, centre.y - h / 2, centre.x - w / 2 + w, centre.y - h / 2 + h);
+  dc.StretchDIBits(shown, TRect(0, 0, Map->Width(), Map->Height()), *Map);
+
+  if (ShowCentroid) {
+    dc.FillRect(TRect(client.left, centre.y, client.right, centre.y + 1), TBrush(TColor::Black));
+    dc.FillRect(TRect(centre.x, client.top, centre.x + 1, client.bottom), TBrush(TColor::Black));
+  }
+  const int radius = 4 + Phase;
+  for (int step = 0; step < 96; ++step) {
+    const double angle = 2 * kPi * step / 96;
+    const int x = centre.x + static_cast<int>(std::lround(radius * std::cos(angle)));
+    const int y = centre.y + static_cast<int>(std::lround(radius * std::sin(angle)));
+    dc.SetPixel(x, y, kMarker);
+    dc.SetPixel(x + 1, y, kMarker);
+  }
+  dc.FillRect(TRect(centre.x - 2, centre.y - 2, centre.x + 3, centre.y + 3), TBrush(kMarker));
+  DrawStatusStrip(dc, client, ItemTitle(), "Zoom " + std::to_string(Zoom()) + "x");
+}
+
+void ZAtlasViewer::EvSize(uint sizeType, TSize& size) {
+  TWindow::EvSize(sizeType, size);
+  Invalidate();
+}
+
+}  // namespace viewers
+
+HWND mxatlas(HWND parent, const char* command, std::string& article) {
+  article.clear();
+  TWindow* parentWindow = viewers::ViewerParent(parent);
+  if (!parentWindow) return 0;
+  auto* viewer = new viewers::ZAtlasViewer(parentWindow, command);
+  if (!viewer->MakeWindow()) {
+    delete viewer;
+    return 0;
+  }
+  article = viewer->ArticleCommand();
+  return viewer->GetHandle();
+}

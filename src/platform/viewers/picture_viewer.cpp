@@ -1,0 +1,67 @@
+#include "picture_viewer.h"
+
+#include "viewer_drawing.h"
+#include "viewers.h"
+
+namespace viewers {
+namespace {
+
+const TColor kBackground(40, 40, 44);
+
+}  // namespace
+
+// clang-format off
+DEFINE_RESPONSE_TABLE1(ZPictureViewer, ZViewerWindow)
+  EV_WM_SIZE,
+END_RESPONSE_TABLE;
+// clang-format on
+
+ZPictureViewer::ZPictureViewer(TWindow* parent, const char* command)
+    : ZViewerWindow(parent, "ZPictureViewer", "picture", command) {
+  if (Item() && !Item()->Files.empty()) {
+    Picture = std::make_unique<TDib>(Item()->Files.front().c_str());
+    if (!Picture->IsOK()) Picture.reset();
+  }
+  PlaceInParent({});
+}
+
+bool ZPictureViewer::EnlargeApplies() const {
+  return Picture && (Picture->Width() > Attr.W || Picture->Height() > Attr.H);
+}
+
+void ZPictureViewer::Paint(TDC& dc, bool, TRect&) {
+  const TRect client = GetClientRect();
+  dc.FillRect(client, TBrush(kBackground));
+  if (!Picture) {
+    dc.SelectObject(TextFont());
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(TColor::White);
+    dc.DrawText("No picture", -1, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.RestoreFont();
+    return;
+  }
+  const TRect shown = FitInto(TSize(Picture->Width(), Picture->Height()), client);
+  dc.StretchDIBits(shown, TRect(0, 0, Picture->Width(), Picture->Height()), *Picture);
+}
+
+void ZPictureViewer::EvSize(uint sizeType, TSize& size) {
+  TWindow::EvSize(sizeType, size);
+  Invalidate();
+}
+
+}  // namespace viewers
+
+HWND mxpicture(HWND parent, const char* command, std::string& article, int& enlarge) {
+  article.clear();
+  enlarge = 0;
+  TWindow* parentWindow = viewers::ViewerParent(parent);
+  if (!parentWindow) return 0;
+  auto* viewer = new viewers::ZPictureViewer(parentWindow, command);
+  if (!viewer->MakeWindow()) {
+    delete viewer;
+    return 0;
+  }
+  article = viewer->ArticleCommand();
+  enlarge = viewer->EnlargeApplies() ? 1 : 0;
+  return viewer->GetHandle();
+}

@@ -1,0 +1,198 @@
+#include "sound_viewer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "entry/messages.h"
+#include "frame/sound.h"
+#include "midi_render.h"
+#include "viewer_drawing.h"
+#include "viewers.h"
+
+namespace viewers {
+namespace {
+
+constexpr int kPeakSlices = 256;
+constexpr int kPad = 8;
+const TColor kPanel(236, 240, 244);
+const TColor kBox(255, 255, 255);
+const TColor kInk(21, 101, 192);
+const TColor kInkPlayed(13, 71, 161);
+
+struct StateName {
+  ZSoundViewer::State State;
+  const char* Text;
+};
+constexpr StateName kStateNames[] = {
+    {ZSoundViewer::State::Ready, "Ready"},
+    {ZSoundViewer::State::Playing, "Playing"},
+    {ZSoundViewer::State::Played, "Played"},
+    {ZSoundViewer::State::Stopped, "Stopped"},
+};
+
+const char* NameOf(ZSoundViewer::State state) {
+  for (const StateName& name : kStateNames) {
+    if (name.State == state) return name.Text;
+  }
+  return "";
+}
+
+std::string Length(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", seconds);
+  return text;
+}
+
+}  // namespace
+
+// clang-format off
+DEFINE_RESPONSE_TABLE1(ZSoundViewer, ZViewerWindow)
+  EV_COMMAND(CM_MEDIA_REWIND, CmRewind),
+  EV_COMMAND(CM_MEDIA_PLAY, CmPlay),
+  EV_COMMAND(CM_MEDIA_STOP, CmStop),
+  EV_WM_SIZE,
+END_RESPONSE_TABLE;
+// clang-format on
+
+ZSoundViewer::ZSoundViewer(TWindow* parent, const char* command, Kind kind)
+    : ZViewerWindow(parent, kind == Kind::Midi ? "ZMidiViewer" : "ZWaveViewer",
+                    kind == Kind::Midi ? "midiaudio" : "waveaudio", command),
+      Sort(kind) {
+  if (Item() && !Item()->Files.empty()) SoundFile = Item()->Files.front();
+  if (!SoundFile.empty()) {
+    if (Sort == Kind::Midi) {
+      Notes = ReadMidiNotes(SoundFile);
+    } else {
+      Wave = SummarizeWave(SoundFile, kPeakSlices);
+    }
+  }
+  PlaceInParent(kMargins);
+}
+
+ZSoundViewer::~ZSoundViewer() {
+  if (!Rendered.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(Rendered, ignored);
+  }
+}
+
+void ZSoundViewer::SetState(State state) {
+  Now = state;
+  Invalidate();
+}
+
+std::string ZSoundViewer::PlayableFile() {
+  if (Sort == Kind::Wave) return Wave ? SoundFile : std::string();
+  if (!Notes) return {};
+  if (Rendered.empty()) {
+    const auto file =
+        std::filesystem::temp_directory_path() /
+        ("mxviewer-" + std::to_string(::getpid()) + "-" + std::to_string(GetHandle()) + ".wav");
+    if (!RenderMidiToWave(*Notes, file.string())) return {};
+    Rendered = file.string();
+  }
+  return Rendered;
+}
+
+void ZSoundViewer::CmRewind() { SetState(State::Ready); }
+
+void ZSoundViewer::CmStop() { SetState(State::Stopped); }
+
+void ZSoundViewer::CmPlay() {
+  const std::string file = PlayableFile();
+  if (file.empty()) return;
+  SetState(State::Playing);
+  UpdateWindow();
+  const TWindowTracker self(this);
+  qelPlaySound(file.c_str(), 0);
+  if (!self.Deleted()) SetState(State::Played);
+}
+
+void ZSoundViewer::DrawWave(TDC& dc, const TRect& box) const {
+  const int middle = (box.top + box.bottom) / 2;
+  const int reach = box.Height() / 2 - 2;
+  const TBrush ink(Now == State::Played ? kInkPlayed : kInk);
+  for (int x = box.left; x < box.right; ++x) {
+    const auto slice = static_cast<std::size_t>((x - box.left) * kPeakSlices / box.Width());
+    const int half = std::max(1, static_cast<int>(Wave->Peaks[slice] * reach));
+    dc.FillRect(TRect(x, middle - half, x + 1, middle + half), ink);
+  }
+}
+
+void ZSoundViewer::DrawNotes(TDC& dc, const TRect& box) const {
+  if (Notes->Notes.empty() || Notes->Seconds <= 0) return;
+  int low = 127, high = 0;
+  for (const MidiNoteEvent& note : Notes->Notes) {
+    low = std::min(low, note.Pitch);
+    high = std::max(high, note.Pitch);
+  }
+  const int span = high - low + 1;
+  const int bar = std::clamp(box.Height() / span, 2, 8);
+  const TBrush ink(Now == State::Played ? kInkPlayed : kInk);
+  for (const MidiNoteEvent& note : Notes->Notes) {
+    const int left = box.left + static_cast<int>(note.Start / Notes->Seconds * box.Width());
+    const int right =
+        box.left + static_cast<int>((note.Start + note.Length) / Notes->Seconds * box.Width());
+    const int top = box.bottom - 2 - (note.Pitch - low + 1) * (box.Height() - 4) / span;
+    dc.FillRect(TRect(left, top, std::max(right - 1, left + 1), top + bar), ink);
+  }
+}
+
+void ZSoundViewer::Paint(TDC& dc, bool, TRect&) {
+  const TRect client = GetClientRect();
+  dc.FillRect(client, TBrush(kPanel));
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(TColor(20, 20, 20));
+  dc.SelectObject(TitleFont());
+  const TRect titleArea(kPad, kPad, client.right - kPad, kPad + 40);
+  const std::string title = Item() ? ItemTitle() : "No sound";
+  dc.DrawText(title.c_str(), -1, titleArea, DT_CENTER | DT_WORDBREAK);
+  dc.RestoreFont();
+
+  const TRect box(kPad, titleArea.bottom + 4, client.right - kPad,
+                  client.bottom - kStatusStripHeight - kPad);
+  if (!box.IsEmpty()) {
+    dc.FillRect(box, TBrush(kBox));
+    if (Wave) DrawWave(dc, box);
+    if (Notes) DrawNotes(dc, box);
+  }
+  const double seconds = Wave ? Wave->Seconds : Notes ? Notes->Seconds : 0;
+  const bool playable = Wave || Notes;
+  DrawStatusStrip(dc, client, playable ? NameOf(Now) : "No sound",
+                  playable ? (Sort == Kind::Midi ? "MIDI " : "") + Length(seconds) : "");
+}
+
+void ZSoundViewer::EvSize(uint sizeType, TSize& size) {
+  TWindow::EvSize(sizeType, size);
+  Invalidate();
+}
+
+namespace {
+
+HWND MakeSoundViewer(HWND parent, const char* command, std::string& article,
+                     ZSoundViewer::Kind kind) {
+  article.clear();
+  TWindow* parentWindow = ViewerParent(parent);
+  if (!parentWindow) return 0;
+  auto* viewer = new ZSoundViewer(parentWindow, command, kind);
+  if (!viewer->MakeWindow()) {
+    delete viewer;
+    return 0;
+  }
+  article = viewer->ArticleCommand();
+  return viewer->GetHandle();
+}
+
+}  // namespace
+}  // namespace viewers
+
+HWND mxwaveaudio(HWND parent, const char* command, std::string& article) {
+  return viewers::MakeSoundViewer(parent, command, article, viewers::ZSoundViewer::Kind::Wave);
+}
+
+HWND mxmidiaudio(HWND parent, const char* command, std::string& article) {
+  return viewers::MakeSoundViewer(parent, command, article, viewers::ZSoundViewer::Kind::Midi);
+}

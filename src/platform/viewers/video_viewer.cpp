@@ -1,0 +1,106 @@
+#include "video_viewer.h"
+
+#include <algorithm>
+
+#include "entry/messages.h"
+#include "frame/idle.h"
+#include "viewer_drawing.h"
+#include "viewers.h"
+
+namespace viewers {
+
+// clang-format off
+DEFINE_RESPONSE_TABLE1(ZVideoViewer, ZViewerWindow)
+  EV_COMMAND(CM_MEDIA_REWIND, CmRewind),
+  EV_COMMAND(CM_MEDIA_PLAY, CmPlay),
+  EV_COMMAND(CM_MEDIA_STOP, CmStop),
+END_RESPONSE_TABLE;
+// clang-format on
+
+ZVideoViewer::ZVideoViewer(TWindow* parent, const char* command, const TRect& rect)
+    : ZViewerWindow(parent, "ZVideoViewer", "video", command) {
+  Attr.X = rect.left;
+  Attr.Y = rect.top;
+  Attr.W = std::max(0, rect.Width());
+  Attr.H = std::max(0, rect.Height());
+  if (Item()) Frames.resize(Item()->Files.size());
+  const int rate = Item() && Item()->Rate > 0 ? Item()->Rate : kDefaultRate;
+  RoundsPerFrame = std::max(1, kIdleRoundsPerSecond / rate);
+  Playing = FrameCount() > 1;
+  RegisterIdle(this, 1);
+}
+
+ZVideoViewer::~ZVideoViewer() { RegisterIdle(this, 0); }
+
+int ZVideoViewer::FrameCount() const { return static_cast<int>(Frames.size()); }
+
+const TDib* ZVideoViewer::Frame(int index) {
+  if (index < 0 || index >= FrameCount()) return nullptr;
+  auto& frame = Frames[static_cast<std::size_t>(index)];
+  if (!frame)
+    frame = std::make_unique<TDib>(Item()->Files[static_cast<std::size_t>(index)].c_str());
+  return frame->IsOK() ? frame.get() : nullptr;
+}
+
+void ZVideoViewer::CmRewind() {
+  Shown = 0;
+  Rounds = 0;
+  Invalidate();
+}
+
+void ZVideoViewer::CmPlay() {
+  if (FrameCount() == 0) return;
+  if (Shown >= FrameCount() - 1) Shown = 0;
+  Playing = true;
+  Rounds = 0;
+  Invalidate();
+}
+
+void ZVideoViewer::CmStop() {
+  Playing = false;
+  Invalidate();
+}
+
+bool ZVideoViewer::IdleAction(long) {
+  if (!Playing) return false;
+  if (++Rounds < RoundsPerFrame) return true;
+  Rounds = 0;
+  ++Shown;
+  if (Shown >= FrameCount() - 1) {
+    Shown = std::max(0, FrameCount() - 1);
+    Playing = false;
+  }
+  Invalidate();
+  return Playing;
+}
+
+void ZVideoViewer::Paint(TDC& dc, bool, TRect&) {
+  const TRect client = GetClientRect();
+  dc.FillRect(client, TBrush(TColor::Black));
+  if (const TDib* frame = Frame(Shown)) {
+    const TRect shown = FitInto(TSize(frame->Width(), frame->Height()), client);
+    dc.StretchDIBits(shown, TRect(0, 0, frame->Width(), frame->Height()), *frame);
+  }
+  const std::string state = FrameCount() == 0 ? "No video" : Playing ? "Playing" : "Stopped";
+  const std::string counter = FrameCount() == 0 ? std::string()
+                                                : "Frame " + std::to_string(Shown + 1) + " of " +
+                                                      std::to_string(FrameCount());
+  DrawStatusStrip(dc, client, state, counter);
+}
+
+}  // namespace viewers
+
+HWND mxvideo(HWND parent, const char* command, TRect& rect, std::string& article) {
+  article.clear();
+  TWindow* parentWindow = viewers::ViewerParent(parent);
+  if (!parentWindow) return 0;
+  auto* viewer = new viewers::ZVideoViewer(parentWindow, command, rect);
+  const std::string where = " rect=" + std::to_string(rect.left) + "," + std::to_string(rect.top) +
+                            "," + std::to_string(rect.right) + "," + std::to_string(rect.bottom);
+  if (!viewer->MakeWindow(where)) {
+    delete viewer;
+    return 0;
+  }
+  article = viewer->ArticleCommand();
+  return viewer->GetHandle();
+}

@@ -1,0 +1,42 @@
+// ZVideoViewer: a stand-in moving image. The item's files are its frames; while it plays, the
+// viewer steps to the next frame every few idle rounds (the interactive host runs about 60
+// idle rounds a second, so a frame lasts 60 / rate rounds at the item's rate) and stops on the
+// last frame. A strip along the bottom shows whether it plays and which frame is shown.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "gdi/dib.h"
+#include "viewer_window.h"
+
+namespace viewers {
+
+class ZVideoViewer : public ZViewerWindow {
+ public:
+  static constexpr int kIdleRoundsPerSecond = 60;
+  static constexpr int kDefaultRate = 6;
+
+  ZVideoViewer(TWindow* parent, const char* command, const TRect& rect);
+  ~ZVideoViewer() override;
+
+  void CmRewind();
+  void CmPlay();
+  void CmStop();
+  bool IdleAction(long idleCount) override;
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+ private:
+  const TDib* Frame(int index);
+  int FrameCount() const;
+
+  std::vector<std::unique_ptr<TDib>> Frames;  // loaded when first shown
+  int Shown = 0;
+  bool Playing = true;
+  int RoundsPerFrame = 1;
+  int Rounds = 0;
+
+  DECLARE_RESPONSE_TABLE(ZVideoViewer);
+};
+
+}  // namespace viewers

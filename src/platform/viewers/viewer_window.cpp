@@ -1,0 +1,119 @@
+#include "viewer_window.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "artctl/clipboard.h"
+#include "artctl/printer.h"
+#include "entry/messages.h"
+#include "media/article_library.h"
+#include "settings/cmd_line.h"
+#include "settings/text_compare.h"
+#include "win/trace.h"
+
+namespace viewers {
+namespace {
+
+std::string TitleOf(const content::MediaItem& item) {
+  if (const auto article = content::FindArticle(item.Article)) {
+    for (const content::MediaListEntry& entry : article->Media) {
+      std::string id;
+      if (ZCmdLine(entry.Reference).GetValue("id", id) && settings::EqualNoCase(id, item.Id)) {
+        return entry.Title;
+      }
+    }
+  }
+  return item.Caption.empty() ? item.Id : item.Caption;
+}
+
+}  // namespace
+
+// clang-format off
+DEFINE_RESPONSE_TABLE1(ZViewerWindow, TWindow)
+  EV_COMMAND(CM_MEDIA_COPY, CmMediaCopy),
+  EV_COMMAND(CM_MEDIA_PRINT, CmMediaPrint),
+END_RESPONSE_TABLE;
+// clang-format on
+
+TWindow* ViewerParent(HWND parent) { return GetWindowPtr(parent); }
+
+ZViewerWindow::ZViewerWindow(TWindow* parent, const char* className, const char* viewerName,
+                             const char* command)
+    : TWindow(parent),
+      ClassName(className),
+      ViewerName(viewerName),
+      Command(command ? command : ""),
+      Shown(content::FindMediaItem(Command)) {
+  if (Shown) Title = TitleOf(*Shown);
+  Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  SetBkgndColor(TColor::Transparent);
+}
+
+void ZViewerWindow::PlaceInParent(const FrameMargins& margins) {
+  TWindow* parent = GetParentO();
+  TRect area =
+      parent->GetHandle() ? parent->GetClientRect() : TRect(0, 0, parent->Attr.W, parent->Attr.H);
+  if (settings::EqualNoCase(parent->GetClassName(), "MxMedia")) {
+    area = TRect(area.left + margins.Left, area.top + margins.Top, area.right - margins.Right,
+                 area.bottom - margins.Bottom);
+  }
+  Attr.X = area.left;
+  Attr.Y = area.top;
+  Attr.W = std::max(0, area.Width());
+  Attr.H = std::max(0, area.Height());
+}
+
+bool ZViewerWindow::MakeWindow(const std::string& traceSuffix) {
+  if (!Create()) return false;
+  trace::Line("viewer " + std::string(ViewerName) + " " + std::to_string(HWindow) + " parent=" +
+              std::to_string(GetParentH()) + " cmd=" + trace::Quote(Command) + traceSuffix);
+  return true;
+}
+
+bool ZViewerWindow::PreProcessMsg(MSG& msg) {
+  if (msg.hwnd == HWindow && msg.message == WM_COMMAND) {
+    // The queue offers a message to its target's PreProcessMsg first; a sent message never
+    // comes this way. The mark is dropped once the message is done, in case a parent
+    // swallows it before it arrives.
+    QueuedCommand = true;
+    const TWindowTracker self(this);
+    win::Defer([self] {
+      if (auto* window = static_cast<ZViewerWindow*>(self.Get())) window->QueuedCommand = false;
+    });
+  }
+  return TWindow::PreProcessMsg(msg);
+}
+
+LRESULT ZViewerWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_COMMAND) {
+    const bool posted = std::exchange(QueuedCommand, false);
+    trace::Line("viewer-cmd " + std::to_string(HWindow) + " " + std::to_string(LOWORD(wParam)) +
+                (posted ? " post" : " send"));
+  }
+  return TWindow::WindowProc(msg, wParam, lParam);
+}
+
+std::string ZViewerWindow::Description() const {
+  std::vector<std::string> parts{Title};
+  if (Shown) {
+    parts.push_back(Shown->Caption);
+    parts.push_back(Shown->Credit);
+  }
+  std::string text;
+  const std::string* last = nullptr;
+  for (const std::string& part : parts) {
+    if (part.empty() || (last && part == *last)) continue;
+    text += part + "\n";
+    last = &part;
+  }
+  return text;
+}
+
+std::string ZViewerWindow::PrintText() const { return Description(); }
+
+void ZViewerWindow::CmMediaCopy() { clipboard::SetText(Description()); }
+
+void ZViewerWindow::CmMediaPrint() { printer::Print(ViewerName, PrintText()); }
+
+}  // namespace viewers

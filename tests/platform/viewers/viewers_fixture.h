@@ -1,0 +1,128 @@
+// Each test gets a clean window system, its trace, the built sample work as the content, a
+// scratch print folder, and a host window holding a media frame (a window of the frame's class
+// and size at the frame's place) and a plain panel, for the viewers to be made in.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "artctl/printer.h"
+#include "entry/messages.h"
+#include "settings/cd_path.h"
+#include "toolkit/window.h"
+#include "viewers/viewers.h"
+#include "win/trace.h"
+#include "win/winapi.h"
+
+// A window of the media frame's class; it swallows queued commands whose id it is told to.
+class FrameStandIn : public TWindow {
+ public:
+  FrameStandIn(TWindow* parent, const char* className, const TRect& rect)
+      : TWindow(parent), ClassName(className) {
+    Attr.X = rect.left;
+    Attr.Y = rect.top;
+    Attr.W = rect.Width();
+    Attr.H = rect.Height();
+    SetBkgndColor(TColor(51, 153, 127));
+  }
+  const char* GetClassName() override { return ClassName; }
+  bool PreProcessMsg(MSG& msg) override {
+    return msg.message == WM_COMMAND && msg.wParam == SwallowedCommand;
+  }
+
+  WPARAM SwallowedCommand = 0;
+
+ private:
+  const char* ClassName;
+};
+
+class ViewerTest : public ::testing::Test {
+ protected:
+  static constexpr TRect kFrameRect{248, 20, 586, 348};
+  static constexpr TRect kPanelRect{10, 20, 210, 170};
+
+  void SetUp() override {
+    win::Reset();
+    OldSink = trace::SetSink([this](std::string_view line) { Trace.emplace_back(line); });
+    SetContentFolder(MX_CONTENT_DIR);
+    std::string pattern = (std::filesystem::temp_directory_path() / "mx-viewers-XXXXXX").string();
+    Scratch = mkdtemp(pattern.data());
+    printer::SetPrintFolder(Scratch.string());
+
+    Host = new TWindow(nullptr, "host");
+    Host->Attr.Style = WS_POPUP | WS_VISIBLE;
+    Host->Attr.W = 800;
+    Host->Attr.H = 600;
+    Frame = new FrameStandIn(Host, "MxMedia", kFrameRect);
+    Panel = new FrameStandIn(Host, "TWindow", kPanelRect);
+    Host->Create();
+    win::PumpMessages();
+    Trace.clear();
+  }
+
+  void TearDown() override {
+    delete Host;
+    win::PumpMessages();
+    printer::SetPrintFolder({});
+    trace::SetSink(OldSink);
+    win::Reset();
+    std::filesystem::remove_all(Scratch);
+  }
+
+  std::vector<std::string> Lines(std::string_view prefix) const {
+    std::vector<std::string> found;
+    std::copy_if(Trace.begin(), Trace.end(), std::back_inserter(found),
+                 [prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    return found;
+  }
+  static std::string Text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // The window's place in its parent's client area.
+  static TRect PlaceOf(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    POINT topLeft{r.left, r.top};
+    ScreenToClient(GetParent(hwnd), &topLeft);
+    return {topLeft.x, topLeft.y, topLeft.x + (r.right - r.left), topLeft.y + (r.bottom - r.top)};
+  }
+  // The screen pixels of a window's rectangle, or of a part of it (client coordinates).
+  static std::vector<Surface::Pixel> Pixels(HWND hwnd, TRect part = {}) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    if (part.IsEmpty()) part = TRect(0, 0, r.right - r.left, r.bottom - r.top);
+    std::vector<Surface::Pixel> pixels;
+    for (int y = part.top; y < part.bottom; ++y) {
+      for (int x = part.left; x < part.right; ++x) {
+        pixels.push_back(win::Screen().Get(r.left + x, r.top + y));
+      }
+    }
+    return pixels;
+  }
+  static LRESULT Command(HWND hwnd, UINT id) {
+    const LRESULT result = SendMessage(hwnd, WM_COMMAND, id, 0);
+    win::PumpMessages();
+    return result;
+  }
+
+  std::filesystem::path Scratch;
+  TWindow* Host = nullptr;
+  FrameStandIn* Frame = nullptr;
+  FrameStandIn* Panel = nullptr;
+  std::vector<std::string> Trace;
+
+ private:
+  trace::Sink OldSink;
+};
