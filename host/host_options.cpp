@@ -88,8 +88,9 @@ const char* HostHelpText() {
   return R"(mxhost: the host program of the article-media module.
 
 Usage:
-  mxhost [OPTIONS]             open the host in a real window (needs a display). The window
-                               shows the screen; pointer and keys go to the windows in it.
+  mxhost [OPTIONS]             open the host in a real window. The window shows the screen;
+                               pointer and keys go to the windows in it. Without a display it
+                               says so and exits with status 3.
   mxhost run SCRIPT [OPTIONS]  run a scenario headless and print its trace on standard output
                                (SCRIPT "-" reads standard input). The exit status is 1 when a
                                line of the scenario gave an error, 2 when nothing could run.
