@@ -1,5 +1,5 @@
-// Arbitrary bytes as a timeline index file: the reader must load them whole or not at all, never
-// touching a byte it did not read, and the year search must agree with the walk.
+// Arbitrary bytes as a timeline index file: the reader must load them or nothing, never giving a
+// name outside the bytes it read, and the year search must agree with the walk.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   const char* poolEnd = data.NamePool.get() + (size - 4 - 12 * static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    const char* name = data.Events[i].Name;
-    Check(name >= data.NamePool.get() && name + std::strlen(name) < poolEnd);
+    const char* name = data.Name(data.Events[i]);
+    Check(*name == '\0' || (name >= data.NamePool.get() && name + std::strlen(name) < poolEnd));
   }
   const float years[] = {0.0f,
                          -INFINITY,
@@ -54,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                          data.Events[count - 1].Year,
                          std::nextafter(data.Events[count / 2].Year, INFINITY)};
   for (float year : years) Check(FindByYear(data, year) == FindByYearLinear(data, year));
-  Check(FindByName(data, data.Events[count - 1].Name) != nullptr);
+  Check(FindByName(data, data.Name(data.Events[count - 1])) != nullptr);
   return 0;
 }

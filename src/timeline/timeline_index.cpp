@@ -21,10 +21,6 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::uint16_t Le16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
 std::uint32_t Le32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -32,24 +28,6 @@ std::uint32_t Le32(const unsigned char* p) {
 
 bool ReadExactly(std::FILE* f, void* buffer, std::size_t size) {
   return std::fread(buffer, 1, size, f) == size;
-}
-
-// Turns the raw records, read into the tail of the event array, into events in place. Event i
-// (bytes 16i to 16i + 16) never reaches past raw record i (bytes 4n + 12i onwards) while n > i,
-// so walking forwards reads each raw record before anything overwrites it. Fails, leaving the
-// events unusable, when a name offset lies outside the pool.
-bool ExpandRecords(TimelineEvent* events, std::size_t count, const char* pool,
-                   std::size_t poolSize) {
-  const auto* raw = reinterpret_cast<const unsigned char*>(events) +
-                    count * (sizeof(TimelineEvent) - kRecordSize);
-  bool outside = false;
-  for (std::size_t i = 0; i < count; ++i, raw += kRecordSize) {
-    const std::uint32_t offset = Le32(raw + 8);
-    outside |= offset >= poolSize;
-    events[i] = TimelineEvent{Le16(raw), Le16(raw + 2), std::bit_cast<float>(Le32(raw + 4)),
-                              pool + (outside ? 0 : offset)};
-  }
-  return !outside;
 }
 
 int Load(MxTimelineData& data, const char* fileName) {
@@ -75,18 +53,15 @@ int Load(MxTimelineData& data, const char* fileName) {
   const auto n = static_cast<std::size_t>(count);
   auto events = std::make_unique_for_overwrite<TimelineEvent[]>(n);
   auto pool = std::make_unique_for_overwrite<char[]>(poolSize);
-  auto* tail =
-      reinterpret_cast<unsigned char*>(events.get()) + n * (sizeof(TimelineEvent) - kRecordSize);
-  // The names are fixed up while the records just read are still in the cache. Every name
-  // offset is checked against the pool, and the pool must end with a zero byte, so no name can
-  // run past the bytes that were read.
-  if (!ReadExactly(file.get(), tail, recordBytes)) return 0;
-  if (!ExpandRecords(events.get(), n, pool.get(), poolSize)) return 0;
+  // The pool must end with a zero byte and names are only taken from inside it, so that no
+  // name can run past the bytes that were read.
+  if (!ReadExactly(file.get(), events.get(), recordBytes)) return 0;
   if (!ReadExactly(file.get(), pool.get(), poolSize)) return 0;
   if (pool[poolSize - 1] != '\0') return 0;
 
   data.Events = std::move(events);
   data.NamePool = std::move(pool);
+  data.NamePoolSize = static_cast<std::size_t>(poolSize);
   data.Count = count;
   return count;
 }
@@ -196,7 +171,7 @@ const TimelineEvent* FindByName(const MxTimelineData& data, const char* text) {
   if (!HasEvents(data) || !text) return nullptr;
   const TimelineEvent* end = data.Events.get() + data.Count;
   for (const TimelineEvent* e = data.Events.get(); e != end; ++e) {
-    if (NamesMatch(e->Name, text)) return e;
+    if (NamesMatch(data.Name(*e), text)) return e;
   }
   return nullptr;
 }

@@ -3,19 +3,24 @@
 // searched by year and by name.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-// One event in memory. On disk an event is 12 bytes: Position1 and Position2 (unsigned 16-bit),
-// Year (single-precision float) and a 32-bit offset into the file's name pool. In memory the
-// offset is replaced by Name, a pointer into the pool, so a record is 16 bytes on a 64-bit build.
+// One event, in memory exactly as its 12 bytes stand in the file (little-endian): Position1 and
+// Position2 (unsigned 16-bit), Year (single-precision float) and the byte offset of its name in
+// the file's name pool. The records are read straight into place; a name is reached through
+// MxTimelineData::Name, since a 64-bit pointer does not fit where the offset stands.
 struct TimelineEvent {
   std::uint16_t Position1;
   std::uint16_t Position2;
   float Year;
-  const char* Name;  // zero-terminated, inside the owning MxTimelineData's NamePool
+  std::uint32_t NameOffset;
 };
+static_assert(sizeof(TimelineEvent) == 12, "an event is read as its 12 bytes on disk");
+static_assert(std::endian::native == std::endian::little, "index files are little-endian");
 
 namespace timeline_detail {
 
@@ -37,7 +42,14 @@ struct YearTable {
 struct MxTimelineData {
   std::int32_t Count = 0;
   std::unique_ptr<TimelineEvent[]> Events;
-  std::unique_ptr<char[]> NamePool;
+  std::unique_ptr<char[]> NamePool;  // ends with a zero byte
+  std::size_t NamePoolSize = 0;
+  // The zero-terminated name of one of these events: inside the pool, or empty for a name
+  // offset that lies outside it. Checking here rather than at load time keeps the load to its
+  // three reads.
+  const char* Name(const TimelineEvent& e) const {
+    return e.NameOffset < NamePoolSize ? NamePool.get() + e.NameOffset : "";
+  }
   // Made by the first FindByYear after a load and kept with the events (on the one thread that
   // uses them).
   mutable timeline_detail::YearTable Years;
@@ -45,9 +57,9 @@ struct MxTimelineData {
 
 // Reads the index file (a profile path: the disc placeholder and relative paths are resolved
 // against the content folder) into `data` and returns the number of events; 0 on any failure,
-// and `data` is then empty. A file loads whole or not at all: a count below 1, fewer record bytes
-// than the count needs, no name pool, a pool that does not end with a zero byte, or a name offset
-// outside the pool load nothing.
+// and `data` is then empty. A count below 1, fewer record bytes than the count needs, no name pool,
+// or a pool that does not end with a zero byte load nothing; an event whose name offset lies
+// outside the pool loads without a name (see MxTimelineData::Name).
 int ReadIndexFile(MxTimelineData& data, const char* fileName);
 
 // The first event of exactly `year`, otherwise the latest event before it; the first event for a

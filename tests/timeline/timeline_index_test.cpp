@@ -45,11 +45,11 @@ TEST_F(TimelineIndexTest, ReadsPositionsYearsAndNamesOfEveryEvent) {
   EXPECT_EQ(e[0].Position1, 7);
   EXPECT_EQ(e[0].Position2, 65535);
   EXPECT_EQ(e[0].Year, -3000.5f);
-  EXPECT_STREQ(e[0].Name, "Pyramids");
-  EXPECT_STREQ(e[1].Name, "");
+  EXPECT_STREQ(Data.Name(e[0]), "Pyramids");
+  EXPECT_STREQ(Data.Name(e[1]), "");
   EXPECT_EQ(e[2].Position1, 300);
   EXPECT_EQ(e[2].Position2, 4);
-  EXPECT_STREQ(e[2].Name, "Moon");
+  EXPECT_STREQ(Data.Name(e[2]), "Moon");
 }
 
 TEST_F(TimelineIndexTest, YearFindsFirstOfThatYearOtherwiseLatestBefore) {
@@ -70,7 +70,7 @@ TEST_F(TimelineIndexTest, CountZeroLoadsAsEmptyAndTheFileIsReadAgainNextTime) {
   EXPECT_EQ(LoadBytes(Bytes().U32(0).Text("ignored").Zero().Data), 0);
   ExpectEmpty(Data);
   EXPECT_EQ(Load({{5, 6, 1900.0f, "Later"}}), 1);
-  EXPECT_STREQ(FindByYear(Data, 1900.0f)->Name, "Later");
+  EXPECT_STREQ(Data.Name(*FindByYear(Data, 1900.0f)), "Later");
 }
 
 TEST_F(TimelineIndexTest, NameMatchesOnFirstTwentyCharactersIgnoringCase) {
@@ -111,8 +111,8 @@ TEST_F(TimelineIndexTest, MissingOrUnusableFilesLeaveTheDataEmpty) {
   ExpectEmpty(Data);
 }
 
-// Files whose count, records or name offsets do not fit their size load nothing: no record or
-// name beyond the bytes read is ever used.
+// Files whose count, records or pool do not fit their size load nothing: no record or name
+// beyond the bytes read is ever used.
 TEST_F(TimelineIndexTest, HostileShapesLoadNothing) {
   auto record = [](Bytes& b, std::uint32_t offset) { b.U16(1).U16(2).F32(10.0f).U32(offset); };
   Bytes shortCount = Bytes().U16(1);
@@ -127,12 +127,6 @@ TEST_F(TimelineIndexTest, HostileShapesLoadNothing) {
   moreThanRecords.Text("abcdefghijk").Zero();  // 12 bytes: a second record's worth, no pool
   Bytes noPool = Bytes().U32(1);
   record(noPool, 0);
-  Bytes offsetAtEnd = Bytes().U32(1);
-  record(offsetAtEnd, 2);
-  offsetAtEnd.Text("a").Zero();
-  Bytes offsetFar = Bytes().U32(1);
-  record(offsetFar, 0xFFFFFFF0u);
-  offsetFar.Text("a").Zero();
   Bytes unterminated = Bytes().U32(1);
   record(unterminated, 0);
   unterminated.Text("abc");
@@ -152,8 +146,6 @@ TEST_F(TimelineIndexTest, HostileShapesLoadNothing) {
       {"huge count", huge.Data},
       {"count beyond the records", moreThanRecords.Data},
       {"records without a pool", noPool.Data},
-      {"name offset at the end of the pool", offsetAtEnd.Data},
-      {"name offset far past the pool", offsetFar.Data},
       {"pool without a final zero", unterminated.Data},
       {"last name unterminated", secondUnterminated.Data},
       {"record cut short", cutRecord.Data},
@@ -163,6 +155,23 @@ TEST_F(TimelineIndexTest, HostileShapesLoadNothing) {
     EXPECT_EQ(LoadBytes(c.bytes), 0) << c.shape;
     ExpectEmpty(Data);
   }
+}
+
+// A name offset outside the pool cannot be followed: its event loads without a name, and the
+// names of the other events are kept.
+TEST_F(TimelineIndexTest, NameOffsetsOutsideThePoolGiveEventsWithoutAName) {
+  Bytes b = Bytes().U32(3);
+  b.U16(1).U16(0).F32(10.0f).U32(2);           // at the end of the 2-byte pool
+  b.U16(2).U16(0).F32(20.0f).U32(0xFFFFFFF0u);  // far past it
+  b.U16(3).U16(0).F32(30.0f).U32(0);
+  b.Text("a").Zero();
+  ASSERT_EQ(LoadBytes(b.Data), 3);
+  EXPECT_STREQ(Data.Name(Data.Events[0]), "");
+  EXPECT_STREQ(Data.Name(Data.Events[1]), "");
+  EXPECT_STREQ(Data.Name(Data.Events[2]), "a");
+  EXPECT_EQ(IndexOf(FindByName(Data, "a")), 2);
+  EXPECT_EQ(IndexOf(FindByName(Data, "")), 0);
+  EXPECT_EQ(IndexOf(FindByYear(Data, 25.0f)), 1);
 }
 
 TEST_F(TimelineIndexTest, FileNameIsResolvedAgainstTheContentFolder) {
