@@ -31,9 +31,7 @@ class HostSession {
   HostSession& operator=(const HostSession&) = delete;
 
   HWND HostHandle() const;
-  FrontEnd& Front() const { return Front_; }
   const std::filesystem::path& ShotsFolder() const { return Shots; }
-  const std::filesystem::path& ContentFolder() const { return Scratch.Folder(); }
 
   // Calls the module's entry point `name` with `parent` and `command`, traces
   // `call NAME -> H` and returns H; an article-media entry point's window becomes the one the

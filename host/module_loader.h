@@ -15,7 +15,6 @@ class ModuleLoader {
   ModuleLoader(const ModuleLoader&) = delete;
   ModuleLoader& operator=(const ModuleLoader&) = delete;
 
-  const std::string& Path() const { return LibraryPath; }
   // The entry point that the module itself defines under `name`, or null with the reason in
   // `error`. Only plain names (a letter, then letters, digits and underscores) are looked up,
   // and only functions of the module's own file count: a name that resolves into a library the
