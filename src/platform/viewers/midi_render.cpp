@@ -26,9 +26,11 @@ bool RenderMidiToWave(const MidiPiece& piece, const std::string& path) {
   for (const MidiNoteEvent& note : piece.Notes) {
     const double frequency = 440.0 * std::pow(2.0, (note.Pitch - 69) / 12.0);
     const double amplitude = 0.25 * note.Velocity / 127.0;
+    if (!(note.Start >= 0 && note.Start < seconds && note.Length >= 0)) continue;
     const auto first = static_cast<std::size_t>(note.Start * kRate);
-    const auto count = static_cast<std::size_t>((note.Length + kRelease) * kRate);
-    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
+    const double ringing = std::min(note.Length + kRelease, seconds) * kRate;
+    const std::size_t count = std::min(static_cast<std::size_t>(ringing), mix.size() - first);
+    for (std::size_t i = 0; i < count; ++i) {
       const double t = static_cast<double>(i) / kRate;
       const double envelope =
           std::exp(-3.0 * t) * std::min(1.0, t * 200.0) *

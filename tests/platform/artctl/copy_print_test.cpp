@@ -68,4 +68,15 @@ TEST_F(ArticleControl, PrintThatCannotBeWrittenIsReportedNotTraced) {
   EXPECT_EQ(Lines("report").size(), 1u);
 }
 
+TEST_F(ArticleControl, PrintJobNamedByTheArticleStaysInThePrintFolder) {
+  Write("articles/odd.art",
+        ArticleText("Name: ../../Up and out\nNumber: 4\nTitle: Odd", {}, {"Text."}));
+  ZArticleChildWindow& control = MakeControl();
+  ASSERT_TRUE(control.LoadArticle(4L));
+  control.PrintArticle();
+  EXPECT_EQ(Lines("print-job"),
+            std::vector<std::string>{"print-job \"print/------Up-and-out-1.txt\""});
+  EXPECT_EQ(Read(Content / "print/------Up-and-out-1.txt"), "Odd\n\nText.\n");
+}
+
 }  // namespace

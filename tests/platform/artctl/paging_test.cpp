@@ -143,8 +143,8 @@ TEST_F(ArticleControl, GoToPositionShowsThePageOfTheParagraph) {
 TEST_F(ArticleControl, PositionBarTakesRoomOnTheRightOnlyWhenAsked) {
   ZArticleChildWindow& control = MakeControl();
   control.LoadArticle("Long");
-  const int barX = kTextArea.right - artctl::ZArticleTextView::kMargin - 2;
-  const auto column = [barX] {
+  constexpr int barX = kTextArea.right - artctl::ZArticleTextView::kMargin - 2;
+  const auto column = [] {
     std::vector<Surface::Pixel> pixels;
     for (int y = kTextArea.top + 10; y < kTextArea.bottom - 10; ++y) {
       pixels.push_back(win::Screen().Get(barX, y));
