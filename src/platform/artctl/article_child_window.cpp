@@ -2,11 +2,11 @@
 
 #include <fstream>
 
+#include "../media/article_library.h"
+#include "../settings/text_compare.h"
+#include "../win/trace.h"
 #include "clipboard.h"
-#include "media/article_library.h"
 #include "printer.h"
-#include "settings/text_compare.h"
-#include "win/trace.h"
 
 namespace {
 

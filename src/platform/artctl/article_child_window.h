@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "../frame/bookmark.h"
+#include "../media/article.h"
+#include "../media/article_text_chunk.h"
+#include "../toolkit/window.h"
 #include "article_options.h"
-#include "frame/bookmark.h"
-#include "media/article.h"
-#include "media/article_text_chunk.h"
 #include "text_view.h"
-#include "toolkit/window.h"
 
 class ZArticleChildWindow : public TWindow {
  public:

@@ -1,6 +1,6 @@
 #include "article_options.h"
 
-#include "settings/cmd_line.h"
+#include "../settings/cmd_line.h"
 
 namespace artctl {
 

@@ -1,6 +1,6 @@
 #include "clipboard.h"
 
-#include "win/trace.h"
+#include "../win/trace.h"
 
 namespace clipboard {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "settings/cd_path.h"
-#include "settings/reporter.h"
-#include "win/trace.h"
+#include "../settings/cd_path.h"
+#include "../settings/reporter.h"
+#include "../win/trace.h"
 
 namespace printer {
 namespace {

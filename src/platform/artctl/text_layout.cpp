@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gdi/text_render.h"
+#include "../gdi/text_render.h"
 
 namespace artctl {
 

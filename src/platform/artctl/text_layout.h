@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/font_engine.h"
+#include "../gdi/font_engine.h"
 
 namespace artctl {
 

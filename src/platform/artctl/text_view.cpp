@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gdi/dc.h"
-#include "settings/sys_color.h"
-#include "toolkit/window_dc.h"
+#include "../gdi/dc.h"
+#include "../settings/sys_color.h"
+#include "../toolkit/window_dc.h"
 
 namespace artctl {
 namespace {

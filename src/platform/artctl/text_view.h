@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
+#include "../gdi/font.h"
+#include "../toolkit/window.h"
 #include "article_options.h"
-#include "gdi/font.h"
 #include "text_layout.h"
-#include "toolkit/window.h"
 
 namespace artctl {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "artctl/printer.h"
+#include "../artctl/printer.h"
 #include "entry/messages.h"
 #include "viewer_drawing.h"
 #include "viewers.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "gdi/dib.h"
+#include "../gdi/dib.h"
 #include "viewer_window.h"
 
 namespace viewers {

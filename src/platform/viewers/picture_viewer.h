@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "gdi/dib.h"
+#include "../gdi/dib.h"
 #include "viewer_window.h"
 
 namespace viewers {

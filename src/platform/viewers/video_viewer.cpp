@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "../frame/idle.h"
 #include "entry/messages.h"
-#include "frame/idle.h"
 #include "viewer_drawing.h"
 #include "viewers.h"
 

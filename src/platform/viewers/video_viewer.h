@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "gdi/dib.h"
+#include "../gdi/dib.h"
 #include "viewer_window.h"
 
 namespace viewers {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gdi/dc.h"
+#include "../gdi/dc.h"
 
 namespace viewers {
 

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "artctl/clipboard.h"
-#include "artctl/printer.h"
+#include "../artctl/clipboard.h"
+#include "../artctl/printer.h"
+#include "../media/article_library.h"
+#include "../settings/cmd_line.h"
+#include "../settings/text_compare.h"
+#include "../win/trace.h"
 #include "entry/messages.h"
-#include "media/article_library.h"
-#include "settings/cmd_line.h"
-#include "settings/text_compare.h"
-#include "win/trace.h"
 
 namespace viewers {
 namespace {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "media/media_item.h"
-#include "toolkit/window.h"
+#include "../media/media_item.h"
+#include "../toolkit/window.h"
 
 namespace viewers {
 

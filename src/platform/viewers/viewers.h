@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "gdi/geometry.h"
-#include "win/wintypes.h"
+#include "../gdi/geometry.h"
+#include "../win/wintypes.h"
 
 // A picture fitted into the parent's client area. `enlarge` becomes 1 when the picture is
 // larger than that area, so that the host's enlarge button (504) shows it in more detail,
