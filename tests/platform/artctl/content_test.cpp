@@ -13,6 +13,8 @@ struct LoadCase {
   const char* Traced;  // after "article H load "
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.Name; }
+
 class Loading : public ArticleControl, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(Loading, FindsTheArticleByEachKindOfName) {

@@ -61,6 +61,8 @@ struct PagingKey {
   UINT Up;
 };
 
+void PrintTo(const PagingKey& k, std::ostream* os) { *os << "keys " << k.Down << " and " << k.Up; }
+
 class PagingKeys : public ArticleControl, public ::testing::WithParamInterface<PagingKey> {};
 
 TEST_P(PagingKeys, KeyInTheTextViewPagesTheText) {

@@ -43,6 +43,8 @@ const ViewerCase kViewers[] = {
      "tag=ENCY seqnum=4 viewer=4"},
 };
 
+void PrintTo(const ViewerCase& c, std::ostream* os) { *os << c.Name; }
+
 class EachViewer : public ViewerTest, public ::testing::WithParamInterface<ViewerCase> {};
 
 TEST_P(EachViewer, MakesAChildOfTheFrameKeepingClearOfItsBorder) {
