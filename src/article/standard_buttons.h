@@ -1,0 +1,20 @@
+// The module's bitmap buttons all take the same settings: no second text, a press animation of
+// 3 frames advancing 1 frame an idle round, a newly made 10-point gadget-window font that the
+// button keeps, and no module.
+#pragma once
+
+#include "platform/controls/anim_button.h"
+#include "platform/controls/lb_scroll_button.h"
+#include "platform/toolkit/gadget_window_font.h"
+
+inline MxAnimButton* MakeAnimButton(const char* bitmap, const TPoint& at, TWindow* parent, int id) {
+  return new MxAnimButton(bitmap, at.x, at.y, parent, id, nullptr, 3, 1,
+                          new TGadgetWindowFont(10, false, false), nullptr);
+}
+
+// A page button bound to no list box: its command goes to the parent, which pages itself.
+inline MxLBScrollButton* MakePageButton(MxLBScrollButton::tPageDir direction, const char* bitmap,
+                                        const TPoint& at, TWindow* parent, int id) {
+  return new MxLBScrollButton(nullptr, direction, bitmap, at.x, at.y, parent, id, nullptr, 3, 1,
+                              new TGadgetWindowFont(10, false, false), nullptr);
+}

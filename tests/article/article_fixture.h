@@ -1,0 +1,166 @@
+// Each test gets a clean window system over the sample reference work, its trace, a folder of
+// its own for print jobs, a host-like top-level window to put the module's windows in, and a
+// user's hands: pointer and keys delivered through the message loop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/artctl/printer.h"
+#include "platform/settings/cd_path.h"
+#include "platform/settings/profile.h"
+#include "platform/toolkit/window.h"
+#include "platform/win/trace.h"
+#include "platform/win/winapi.h"
+
+// Stands for the host's window: a plain background, and every private message that reaches it
+// traced as `host MSG WPARAM LPARAM`, as the host program does.
+class TestHostWindow : public TWindow {
+ public:
+  static constexpr TColor kBackground{RGB(40, 80, 160)};
+
+  TestHostWindow() : TWindow(nullptr, "host") {
+    Attr.Style = WS_POPUP | WS_VISIBLE;
+    Attr.W = 800;
+    Attr.H = 600;
+    SetBkgndColor(kBackground);
+  }
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg >= WM_USER) {
+      trace::Line("host " + std::to_string(msg) + " " + std::to_string(wParam) + " " +
+                  std::to_string(lParam));
+    }
+    return TWindow::WindowProc(msg, wParam, lParam);
+  }
+};
+
+class ArticleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    win::Reset();
+    OldSink = trace::SetSink([this](std::string_view line) { Trace.emplace_back(line); });
+    OldContent = ContentFolder();
+    OldProfile = ZProfile::ProfilePath();
+    UseContent(MX_CONTENT_DIR);
+    std::string pattern = (std::filesystem::temp_directory_path() / "mxarticle-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    Scratch = pattern;
+    printer::SetPrintFolder((Scratch / "print").string());
+    Host = new TestHostWindow;
+    ASSERT_TRUE(Host->Create());
+    Pump();
+    Trace.clear();
+  }
+  void TearDown() override {
+    delete Host;
+    Pump();
+    trace::SetSink(OldSink);
+    win::Reset();
+    printer::SetPrintFolder({});
+    SetContentFolder(OldContent);
+    ZProfile::SetProfilePath(OldProfile);
+    std::filesystem::remove_all(Scratch);
+  }
+
+  static void UseContent(const std::filesystem::path& folder) {
+    SetContentFolder(folder.string());
+    ZProfile::SetProfilePath((folder / "profile.ini").string());
+  }
+
+  static void Pump() { win::PumpMessages(); }
+  static void MoveTo(TPoint p) {
+    win::InjectMouseMove(p.x, p.y);
+    Pump();
+  }
+  static void Press(TPoint p) {
+    MoveTo(p);
+    win::InjectMouseButton(true, true);
+    Pump();
+  }
+  static void Release(TPoint p) {
+    MoveTo(p);
+    win::InjectMouseButton(true, false);
+    Pump();
+  }
+  static void Click(TPoint p) {
+    Press(p);
+    Release(p);
+  }
+  // A key pressed and released, with the character that it types (Enter 13, Escape 27).
+  static void Key(UINT vk, UINT ch = 0) {
+    win::InjectKey(vk, true);
+    if (ch) win::InjectChar(ch);
+    win::InjectKey(vk, false);
+    Pump();
+  }
+
+  // The window's screen rectangle, and its place in another window's client area.
+  static TRect ScreenRect(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return r;
+  }
+  static TRect RectIn(HWND hwnd, HWND outer) {
+    const TRect inner = ScreenRect(hwnd);
+    const TRect base = ScreenRect(outer);
+    return TRect(inner.left - base.left, inner.top - base.top, inner.right - base.left,
+                 inner.bottom - base.top);
+  }
+  static TPoint Centre(HWND hwnd) {
+    const TRect r = ScreenRect(hwnd);
+    return TPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  // The first descendant of `root` of a window class, depth first; 0 when there is none.
+  static HWND FindByClass(HWND root, std::string_view className) {
+    for (const HWND child : GetChildWindows(root)) {
+      if (GetClassNameOf(child) == className) return child;
+      if (const HWND found = FindByClass(child, className)) return found;
+    }
+    return 0;
+  }
+  static HWND ChildById(HWND parent, int id) {
+    for (const HWND child : GetChildWindows(parent)) {
+      if (GetDlgCtrlID(child) == id) return child;
+    }
+    return 0;
+  }
+  static std::vector<HWND> Descendants(HWND root) {
+    std::vector<HWND> all;
+    for (const HWND child : GetChildWindows(root)) {
+      all.push_back(child);
+      const std::vector<HWND> below = Descendants(child);
+      all.insert(all.end(), below.begin(), below.end());
+    }
+    return all;
+  }
+  static Surface::Pixel PixelAt(TPoint p) { return win::Screen().Get(p.x, p.y); }
+  static Surface::Pixel Rgb(TColor c) { return Surface::FromColor(c); }
+
+  // The trace lines that start with one of the prefixes, in order.
+  std::vector<std::string> Lines(std::initializer_list<std::string_view> prefixes) const {
+    std::vector<std::string> found;
+    std::copy_if(
+        Trace.begin(), Trace.end(), std::back_inserter(found), [prefixes](const std::string& line) {
+          return std::any_of(prefixes.begin(), prefixes.end(),
+                             [&line](std::string_view p) { return line.rfind(p, 0) == 0; });
+        });
+    return found;
+  }
+  static std::string Str(HWND hwnd) { return std::to_string(hwnd); }
+
+  TestHostWindow* Host = nullptr;
+  std::filesystem::path Scratch;
+  std::vector<std::string> Trace;
+
+ private:
+  trace::Sink OldSink;
+  std::string OldContent;
+  std::string OldProfile;
+};

@@ -1,0 +1,114 @@
+// The built mxhost running scenarios on the module, and the tour on the tour's module, as a
+// user runs them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+  int Status = -1;
+  std::vector<std::string> Lines;
+};
+
+HostRun RunCommand(const std::string& command) {
+  HostRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::string output;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    output.append(buffer.data(), n);
+  run.Status = pclose(pipe);
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) run.Lines.push_back(line);
+  return run;
+}
+
+class HostScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "mxarticle-host-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    Folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+
+  HostRun RunScript(const std::string& script) const {
+    std::ofstream(Folder / "test.scn") << script;
+    return RunCommand(std::string(MX_BIN_DIR) + "/mxhost run " + (Folder / "test.scn").string() +
+                      " 2>&1");
+  }
+  // The first line that matches, with its groups; fails the test when there is none.
+  static std::smatch Match(const HostRun& run, const std::string& pattern) {
+    std::smatch match;
+    const std::regex re(pattern);
+    for (const std::string& line : run.Lines) {
+      if (std::regex_match(line, match, re)) return match;
+    }
+    ADD_FAILURE() << "no trace line matches " << pattern;
+    return match;
+  }
+  static std::ptrdiff_t IndexOf(const HostRun& run, const std::string& line) {
+    for (std::size_t i = 0; i < run.Lines.size(); ++i) {
+      if (run.Lines[i] == line) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+  }
+
+  fs::path Folder;
+};
+
+TEST_F(HostScenario, PictureFactOpensWhereAskedAndReturnClosesIt) {
+  const HostRun run = RunScript(
+      "call picturefact \"cmd=<id=volcano-pic> rect=<6 284>\" as pf\n"
+      "call picturefact \"rect=<6 284>\"\n"
+      "find class=ZArticleTextView in $pf as text\n"
+      "clickw $text\n"
+      "key VK_RETURN\n"
+      "tree\n");
+  EXPECT_EQ(run.Status, 0);
+  const std::smatch call = Match(run, R"(call picturefact -> ([1-9][0-9]*))");
+  const std::string window = call[1];
+  Match(run,
+        "created " + window + R"( MxPictureFact "PictureFactWindow" 6 284 272 110 parent=\d+)");
+  Match(run, R"(article \d+ load chunk=[1-9][0-9]*)");
+  EXPECT_NE(IndexOf(run, "call picturefact -> 0"), -1) << "no \"cmd\": no window";
+  const std::ptrdiff_t destroyed = IndexOf(run, "destroyed " + window);
+  EXPECT_GT(destroyed, IndexOf(run, "call picturefact -> 0")) << "Return closed the window";
+  for (std::size_t i = destroyed + 1; destroyed > 0 && i < run.Lines.size(); ++i) {
+    EXPECT_EQ(run.Lines[i].find("MxPictureFact"), std::string::npos)
+        << "the tree still holds the window: " << run.Lines[i];
+  }
+}
+
+TEST_F(HostScenario, TourWritesEveryScreenshotWithoutErrors) {
+  const HostRun run = RunCommand(std::string(MX_BIN_DIR) + "/mxhost tour --module " + MX_LIB_DIR +
+                                 "/libmxarticle_tour.so --shots " + Folder.string() + " 2>&1");
+  EXPECT_EQ(run.Status, 0);
+  for (const std::string& line : run.Lines) {
+    EXPECT_EQ(line.find("error"), std::string::npos) << line;
+  }
+  std::ifstream tour(std::string(MX_SOURCE_DIR) + "/host/tour.scn");
+  int shots = 0;
+  for (std::string line; std::getline(tour, line);) {
+    std::istringstream words(line);
+    std::string command, file;
+    if (!(words >> command >> file) || command != "shot") continue;
+    ++shots;
+    EXPECT_TRUE(fs::is_regular_file(Folder / file)) << file;
+  }
+  EXPECT_GT(shots, 1);
+}
+
+}  // namespace
