@@ -50,14 +50,38 @@ ZViewerWindow::ZViewerWindow(TWindow* parent, const char* className, const char*
   SetBkgndColor(TColor::Transparent);
 }
 
+namespace {
+
+bool IsMediaFrame(TWindow& window) {
+  return settings::EqualNoCase(window.GetClassName(), "MxMedia");
+}
+
+TRect ClientArea(TWindow& window) {
+  return window.GetHandle() ? window.GetClientRect() : TRect(0, 0, window.Attr.W, window.Attr.H);
+}
+
+TRect Inset(const TRect& area, const FrameMargins& margins) {
+  return {area.left + margins.Left, area.top + margins.Top, area.right - margins.Right,
+          area.bottom - margins.Bottom};
+}
+
+}  // namespace
+
 void ZViewerWindow::PlaceInParent(const FrameMargins& margins) {
-  TWindow* parent = GetParentO();
-  TRect area =
-      parent->GetHandle() ? parent->GetClientRect() : TRect(0, 0, parent->Attr.W, parent->Attr.H);
-  if (settings::EqualNoCase(parent->GetClassName(), "MxMedia")) {
-    area = TRect(area.left + margins.Left, area.top + margins.Top, area.right - margins.Right,
-                 area.bottom - margins.Bottom);
+  TWindow& parent = *GetParentO();
+  // A host window made without a width (as a picture above a fact is) spans the window it
+  // stands in, clear of that frame's border at the sides.
+  if (TWindow* outer = parent.GetParentO();
+      outer && parent.GetHandle() && ClientArea(parent).Width() == 0) {
+    TRect span = ClientArea(*outer);
+    if (IsMediaFrame(*outer)) span = Inset(span, {margins.Left, 0, margins.Right, 0});
+    TPoint topLeft(0, 0);
+    parent.ClientToScreen(topLeft);
+    outer->ScreenToClient(topLeft);
+    parent.MoveWindow(span.left, topLeft.y, std::max(0, span.Width()), ClientArea(parent).Height(),
+                      true);
   }
+  const TRect area = IsMediaFrame(parent) ? Inset(ClientArea(parent), margins) : ClientArea(parent);
   Attr.X = area.left;
   Attr.Y = area.top;
   Attr.W = std::max(0, area.Width());

@@ -16,7 +16,8 @@ namespace viewers {
 
 // How far a viewer keeps from the edges of a media frame ("MxMedia") it is made in, so that
 // the frame's border (and its buttons) stay visible. In any other window it fills the client
-// area.
+// area; a window without a width is first given the width of the window it stands in (less a
+// media frame's border at the sides), as the host of a picture above a fact is made.
 struct FrameMargins {
   int Left = 10;
   int Top = 10;

@@ -101,6 +101,17 @@ TEST_F(ViewerTest, ViewerOutsideAMediaFrameFillsItsParent) {
   EXPECT_EQ(PlaceOf(atlas), TRect(0, 0, kPanelRect.Width(), kPanelRect.Height()));
 }
 
+TEST_F(ViewerTest, PictureHostWithoutAWidthIsWidenedAcrossTheFrame) {
+  auto* host = new TWindow(Frame);
+  host->Attr.H = 100;
+  host->Create();
+  std::string article;
+  int enlarge = 0;
+  const HWND viewer = mxpicture(host->GetHandle(), "id=danube-source", article, enlarge);
+  EXPECT_EQ(PlaceOf(host->GetHandle()), TRect(10, 0, 328, 100));
+  EXPECT_EQ(PlaceOf(viewer), TRect(0, 0, 318, 100));
+}
+
 TEST_F(ViewerTest, CommandsAreTracedAsSentOrPosted) {
   std::string article;
   const HWND viewer = mxatlas(Frame->GetHandle(), "id=volcano-map", article);
