@@ -31,7 +31,6 @@ class ZArticleTextView : public TWindow {
   bool IsAtBottom() const;
   // Shows the page that holds the position.
   void ShowPosition(const TextPosition& position);
-  int CurrentPage() const { return Shown; }
   int PageCount() const;
   std::string PageText() const;
 
