@@ -1,7 +1,6 @@
 #include "viewer_window.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "../artctl/clipboard.h"
@@ -95,25 +94,10 @@ bool ZViewerWindow::MakeWindow(const std::string& traceSuffix) {
   return true;
 }
 
-bool ZViewerWindow::PreProcessMsg(MSG& msg) {
-  if (msg.hwnd == HWindow && msg.message == WM_COMMAND) {
-    // The queue offers a message to its target's PreProcessMsg first; a sent message never
-    // comes this way. The mark is dropped once the message is done, in case a parent
-    // swallows it before it arrives.
-    QueuedCommand = true;
-    const TWindowTracker self(this);
-    win::Defer([self] {
-      if (auto* window = static_cast<ZViewerWindow*>(self.Get())) window->QueuedCommand = false;
-    });
-  }
-  return TWindow::PreProcessMsg(msg);
-}
-
 LRESULT ZViewerWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_COMMAND) {
-    const bool posted = std::exchange(QueuedCommand, false);
     trace::Line("viewer-cmd " + std::to_string(HWindow) + " " + std::to_string(LOWORD(wParam)) +
-                (posted ? " post" : " send"));
+                (InSendMessage() ? " send" : " post"));
   }
   return TWindow::WindowProc(msg, wParam, lParam);
 }

@@ -29,7 +29,6 @@ class ZViewerWindow : public TWindow {
  public:
   const char* GetClassName() override { return ClassName; }
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-  bool PreProcessMsg(MSG& msg) override;
 
   // Makes the native window and traces it, with `traceSuffix` after the command text; false
   // when the native window cannot be made.
@@ -63,7 +62,6 @@ class ZViewerWindow : public TWindow {
   std::string Command;
   std::optional<content::MediaItem> Shown;
   std::string Title;
-  bool QueuedCommand = false;  // PreProcessMsg saw a queued WM_COMMAND for this window
 
   DECLARE_RESPONSE_TABLE(ZViewerWindow);
 };
