@@ -7,7 +7,6 @@
 #include "platform/frame/app_palette.h"
 #include "platform/frame/bitmap_manager.h"
 #include "platform/gdi/dc.h"
-#include "platform/settings/profile.h"
 #include "platform/settings/sys_color.h"
 #include "standard_buttons.h"
 
@@ -20,15 +19,10 @@ constexpr const char* kOptions =
     "showscrollbar=0 showicons=0 singleclick copyentirearticle scalevideofonts=0";
 constexpr const char* kTextCursor = "HOTWORD_CUR";
 
-// The profile's button set, read by the first article window that builds its contents.
-const std::string& ButtonSet() {
-  static const std::string set = ZProfile().Get("BMPSetNames", "Buttons", "");
-  return set;
-}
-
-// A bitmap's size; 0 x 0 when it cannot be loaded.
+// A page button's bitmap size, from the profile's button set as the button itself draws it;
+// 0 x 0 when it cannot be loaded.
 TSize BitmapSize(const std::string& name) {
-  const std::unique_ptr<TDib> dib(ZBitmapManager::load_bitmap(name.c_str(), ButtonSet().c_str()));
+  const std::unique_ptr<TDib> dib = ZBitmapManager::LoadButtonBitmap(name.c_str());
   return dib ? TSize(dib->Width(), dib->Height()) : TSize(0, 0);
 }
 
@@ -67,7 +61,6 @@ MxArticleWindow::MxArticleWindow(TWindow* parent, int x, int y, int w, int h,
 MxArticleWindow::~MxArticleWindow() = default;
 
 void MxArticleWindow::CommonInit() {
-  ButtonSet();  // read by the first call of any article window, whatever it builds
   if (ArticleChild) return;
 
   if (IsDefault(PageUpPos)) PageUpPos = TPoint(0, 0);
