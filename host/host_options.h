@@ -13,7 +13,7 @@ struct HostOptions {
   std::string ContentDir;   // empty: the build's content folder
   std::string ProfilePath;  // empty: a scratch copy of the content's profile
   std::string ShotsDir;     // empty: the current folder for `run`, a new folder for `tour`
-  std::string ModulePath;   // empty: libarticlemedia.so in ../lib beside the program
+  std::string ModulePath;   // empty: the build's module in ../lib beside the program
   int Frames = 0;           // the window closes after this many frames (0: when the user closes it)
   double Seconds = 0;       // ... or after this many seconds
 };

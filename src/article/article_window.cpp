@@ -7,6 +7,7 @@
 #include "platform/frame/app_palette.h"
 #include "platform/frame/bitmap_manager.h"
 #include "platform/gdi/dc.h"
+#include "platform/settings/profile.h"
 #include "platform/settings/sys_color.h"
 #include "standard_buttons.h"
 
@@ -19,10 +20,17 @@ constexpr const char* kOptions =
     "showscrollbar=0 showicons=0 singleclick copyentirearticle scalevideofonts=0";
 constexpr const char* kTextCursor = "HOTWORD_CUR";
 
-// A page button's bitmap size, from the profile's button set as the button itself draws it;
-// 0 x 0 when it cannot be loaded.
+// The button-set name, read from the profile on the first CommonInit and held.
+const std::string& ButtonSetName() {
+  static const std::string name = ZProfile().Get("BMPSetNames", "Buttons", "");
+  return name;
+}
+
+// A page button's bitmap size, from the button set the buttons are drawn from; 0 x 0 when the
+// bitmap cannot be loaded. The bitmap is deleted at once.
 TSize BitmapSize(const std::string& name) {
-  const std::unique_ptr<TDib> dib = ZBitmapManager::LoadButtonBitmap(name.c_str());
+  const std::unique_ptr<TDib> dib(
+      ZBitmapManager::load_bitmap(name.c_str(), ButtonSetName().c_str()));
   return dib ? TSize(dib->Width(), dib->Height()) : TSize(0, 0);
 }
 
@@ -61,6 +69,7 @@ MxArticleWindow::MxArticleWindow(TWindow* parent, int x, int y, int w, int h,
 MxArticleWindow::~MxArticleWindow() = default;
 
 void MxArticleWindow::CommonInit() {
+  ButtonSetName();
   if (ArticleChild) return;
 
   if (IsDefault(PageUpPos)) PageUpPos = TPoint(0, 0);
