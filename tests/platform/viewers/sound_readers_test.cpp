@@ -21,7 +21,9 @@ void Append(Bytes& b, std::uint32_t value, int bytes, bool bigEndian) {
     b.push_back(static_cast<std::uint8_t>(value >> shift));
   }
 }
-void Append(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void Append(Bytes& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 // A 16-bit mono wave of `samples`, with the chunk sizes it claims.
 Bytes Wave(const std::vector<std::int16_t>& samples, std::uint32_t claimedData, int format = 1) {
