@@ -38,6 +38,7 @@ TEST_F(MessageLoopTest, AHandlerCanTellASentMessageFromAQueuedOne) {
   r.Watched = {kFirst, kSecond};
   std::vector<bool> sent;
   r.OnMessage = [&sent, w](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg != kFirst && msg != kSecond) return std::nullopt;
     sent.push_back(InSendMessage());
     if (msg == kFirst) SendMessage(w, kSecond, 0, 0);  // a send nested in a queued message
     return std::nullopt;
@@ -48,6 +49,7 @@ TEST_F(MessageLoopTest, AHandlerCanTellASentMessageFromAQueuedOne) {
   SendMessage(w, kFirst, 0, 0);
   EXPECT_EQ(sent, (std::vector<bool>{false, true, true, true}));
   EXPECT_FALSE(InSendMessage());
+  r.OnMessage = nullptr;
 }
 
 TEST_F(MessageLoopTest, QueuedMessagesAreOfferedToTheTargetThenEachParentAndOwner) {
