@@ -2,12 +2,8 @@
 // for the malformed shapes.
 #pragma once
 
-#include <unistd.h>
-
 #include <bit>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,27 +54,5 @@ inline std::string IndexBytes(const std::vector<Event>& events) {
   }
   return records.Data + pool;
 }
-
-// A scratch folder, removed with everything in it at the end of the test.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mx-test-XXXXXX").string();
-    Path = mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(Path); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const std::string path = (Path / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  const std::filesystem::path& Folder() const { return Path; }
-
- private:
-  std::filesystem::path Path;
-};
 
 }  // namespace testing_index

@@ -8,13 +8,13 @@
 
 #include "index_file_writer.h"
 #include "platform/settings/cd_path.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 using testing_index::Bytes;
 using testing_index::Event;
 using testing_index::IndexBytes;
-using testing_index::ScratchFolder;
 
 class TimelineIndexTest : public ::testing::Test {
  protected:

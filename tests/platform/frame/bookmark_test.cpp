@@ -8,23 +8,20 @@
 #include <memory>
 
 #include "settings/profile.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
-// Runs with a profile whose displayed databases are those of the sample work.
+// Runs with a profile whose displayed databases are those of the sample work. The profile lives
+// in a folder of the test's own, as ctest runs the tests of this fixture side by side.
 class BookmarkWithProfile : public ::testing::Test {
  protected:
   void SetUp() override {
-    profile = std::filesystem::temp_directory_path() / "mx-bookmark-profile.ini";
-    std::ofstream(profile) << "[Rlartdlg]\nDisplayDB=ENCY BIOG\n";
-    ZProfile::SetProfilePath(profile.string());
+    ZProfile::SetProfilePath(Scratch.Write("profile.ini", "[Rlartdlg]\nDisplayDB=ENCY BIOG\n"));
   }
-  void TearDown() override {
-    ZProfile::SetProfilePath("");
-    std::filesystem::remove(profile);
-  }
+  void TearDown() override { ZProfile::SetProfilePath(""); }
 
-  std::filesystem::path profile;
+  ScratchFolder Scratch;
 };
 
 ZBookmark Make(const char* code, const char* reference) {

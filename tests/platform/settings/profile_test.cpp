@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "trace_capture.h"
 
 namespace {
