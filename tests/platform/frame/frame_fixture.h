@@ -1,13 +1,10 @@
-// A clean window system for each test with a scratch content folder of its own (bitmaps, a
-// button set, the click sound, a profile), the trace it writes, and the user's hands: pointer
-// and keyboard input delivered through the message loop.
+// The window test's clean window system, trace and input, with a scratch content folder of each
+// test's own (bitmaps, a button set, the click sound, a profile) and a host-like window.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gdi/png.h"
 #include "settings/cd_path.h"
 #include "settings/profile.h"
+#include "support/window_test.h"
 #include "toolkit/window.h"
 #include "win/trace.h"
 #include "win/winapi.h"
@@ -84,11 +81,10 @@ inline std::function<TColor(int, int)> Solid(TColor c) {
 
 }  // namespace frame_test
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public WindowTest {
  protected:
   void SetUp() override {
-    win::Reset();
-    OldSink = trace::SetSink([this](std::string_view line) { Trace.emplace_back(line); });
+    WindowTest::SetUp();
     OldContent = ContentFolder();
     OldProfile = ZProfile::ProfilePath();
     std::string pattern = (std::filesystem::temp_directory_path() / "mxframe-XXXXXX").string();
@@ -100,9 +96,7 @@ class FrameTest : public ::testing::Test {
     SetButtonSet("");
   }
   void TearDown() override {
-    win::PumpMessages();
-    trace::SetSink(OldSink);
-    win::Reset();
+    WindowTest::TearDown();
     SetContentFolder(OldContent);
     ZProfile::SetProfilePath(OldProfile);
     std::filesystem::remove_all(Content);
@@ -126,58 +120,16 @@ class FrameTest : public ::testing::Test {
   }
   std::string ClickSound() const { return (Content / "sounds/click.wav").string(); }
 
-  static void Pump() { win::PumpMessages(); }
-  static void MoveTo(int x, int y) {
-    win::InjectMouseMove(x, y);
-    Pump();
-  }
-  static void Press(int x, int y) {
-    MoveTo(x, y);
-    win::InjectMouseButton(true, true);
-    Pump();
-  }
-  static void Release(int x, int y) {
-    MoveTo(x, y);
-    win::InjectMouseButton(true, false);
-    Pump();
-  }
-  static void Click(int x, int y) {
-    Press(x, y);
-    Release(x, y);
-  }
-  // A key pressed and released, with the character that it types (Enter 13, Escape 27).
-  static void Key(UINT vk, UINT ch) {
-    win::InjectKey(vk, true);
-    if (ch) win::InjectChar(ch);
-    win::InjectKey(vk, false);
-    Pump();
-  }
   static void Idle(int rounds) {
     for (int i = 0; i < rounds; ++i) win::RunIdle(i);
     Pump();
-  }
-  // The screen pixel at (x, y) as 0x00RRGGBB.
-  static Surface::Pixel PixelAt(int x, int y) { return win::Screen().Get(x, y); }
-  static Surface::Pixel Rgb(TColor c) { return Surface::FromColor(c); }
-
-  // The trace lines that start with one of the prefixes, in order.
-  std::vector<std::string> Lines(std::initializer_list<std::string_view> prefixes) const {
-    std::vector<std::string> found;
-    std::copy_if(
-        Trace.begin(), Trace.end(), std::back_inserter(found), [prefixes](const std::string& line) {
-          return std::any_of(prefixes.begin(), prefixes.end(),
-                             [&line](std::string_view p) { return line.rfind(p, 0) == 0; });
-        });
-    return found;
   }
   // The trace line of a button's click sound.
   static std::string SoundLine() { return "sound \"sounds/click.wav\""; }
 
   std::filesystem::path Content;
-  std::vector<std::string> Trace;
 
  private:
-  trace::Sink OldSink;
   std::string OldContent;
   std::string OldProfile;
 };
@@ -190,10 +142,7 @@ class HostWindow : public TWindow {
 
   explicit HostWindow(TRect rect = {0, 0, 640, 480}) : TWindow(nullptr, "host") {
     Attr.Style = WS_POPUP | WS_VISIBLE;
-    Attr.X = rect.left;
-    Attr.Y = rect.top;
-    Attr.W = rect.Width();
-    Attr.H = rect.Height();
+    PlaceWindow(*this, rect);
     SetBkgndColor(kBackground);
   }
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
@@ -205,7 +154,5 @@ class HostWindow : public TWindow {
 // Saves the screen as a PNG in the folder named by MX_FRAME_SHOTS, when it is set, so that a
 // person can look at how the windows are drawn.
 inline void SaveShot(const char* name, const TRect& area) {
-  if (const char* dir = std::getenv("MX_FRAME_SHOTS")) {
-    WritePng(win::Screen(), area, std::string(dir) + "/" + name + ".png");
-  }
+  SaveShotTo("MX_FRAME_SHOTS", name, area);
 }
