@@ -1,14 +1,11 @@
-// Each test gets a clean window system over the sample reference work, its trace, a folder of
-// its own for print jobs, a host-like top-level window to put the module's windows in, and a
-// user's hands: pointer and keys delivered through the message loop.
+// The window test's clean window system, trace and input, over the sample reference work, with
+// a folder of each test's own for print jobs and a host-like top-level window to put the
+// module's windows in.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +16,7 @@
 #include "platform/toolkit/window.h"
 #include "platform/win/trace.h"
 #include "platform/win/winapi.h"
+#include "support/window_test.h"
 
 // Stands for the host's window: a plain background, and every private message that reaches it
 // traced as `host MSG WPARAM LPARAM`, as the host program does.
@@ -41,11 +39,10 @@ class TestHostWindow : public TWindow {
   }
 };
 
-class ArticleTest : public ::testing::Test {
+class ArticleTest : public WindowTest {
  protected:
   void SetUp() override {
-    win::Reset();
-    OldSink = trace::SetSink([this](std::string_view line) { Trace.emplace_back(line); });
+    WindowTest::SetUp();
     OldContent = ContentFolder();
     OldProfile = ZProfile::ProfilePath();
     UseContent(MX_CONTENT_DIR);
@@ -60,9 +57,7 @@ class ArticleTest : public ::testing::Test {
   }
   void TearDown() override {
     delete Host;
-    Pump();
-    trace::SetSink(OldSink);
-    win::Reset();
+    WindowTest::TearDown();
     printer::SetPrintFolder({});
     SetContentFolder(OldContent);
     ZProfile::SetProfilePath(OldProfile);
@@ -72,33 +67,6 @@ class ArticleTest : public ::testing::Test {
   static void UseContent(const std::filesystem::path& folder) {
     SetContentFolder(folder.string());
     ZProfile::SetProfilePath((folder / "profile.ini").string());
-  }
-
-  static void Pump() { win::PumpMessages(); }
-  static void MoveTo(TPoint p) {
-    win::InjectMouseMove(p.x, p.y);
-    Pump();
-  }
-  static void Press(TPoint p) {
-    MoveTo(p);
-    win::InjectMouseButton(true, true);
-    Pump();
-  }
-  static void Release(TPoint p) {
-    MoveTo(p);
-    win::InjectMouseButton(true, false);
-    Pump();
-  }
-  static void Click(TPoint p) {
-    Press(p);
-    Release(p);
-  }
-  // A key pressed and released, with the character that it types (Enter 13, Escape 27).
-  static void Key(UINT vk, UINT ch = 0) {
-    win::InjectKey(vk, true);
-    if (ch) win::InjectChar(ch);
-    win::InjectKey(vk, false);
-    Pump();
   }
 
   // The window's screen rectangle, and its place in another window's client area.
@@ -140,27 +108,12 @@ class ArticleTest : public ::testing::Test {
     }
     return all;
   }
-  static Surface::Pixel PixelAt(TPoint p) { return win::Screen().Get(p.x, p.y); }
-  static Surface::Pixel Rgb(TColor c) { return Surface::FromColor(c); }
-
-  // The trace lines that start with one of the prefixes, in order.
-  std::vector<std::string> Lines(std::initializer_list<std::string_view> prefixes) const {
-    std::vector<std::string> found;
-    std::copy_if(
-        Trace.begin(), Trace.end(), std::back_inserter(found), [prefixes](const std::string& line) {
-          return std::any_of(prefixes.begin(), prefixes.end(),
-                             [&line](std::string_view p) { return line.rfind(p, 0) == 0; });
-        });
-    return found;
-  }
   static std::string Str(HWND hwnd) { return std::to_string(hwnd); }
 
   TestHostWindow* Host = nullptr;
   std::filesystem::path Scratch;
-  std::vector<std::string> Trace;
 
  private:
-  trace::Sink OldSink;
   std::string OldContent;
   std::string OldProfile;
 };

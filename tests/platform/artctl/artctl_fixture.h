@@ -6,30 +6,27 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "artctl/article_child_window.h"
 #include "artctl/printer.h"
 #include "settings/cd_path.h"
+#include "support/window_test.h"
 #include "toolkit/window.h"
-#include "win/trace.h"
 #include "win/winapi.h"
 
-class ArticleControlTest : public ::testing::Test {
+class ArticleControlTest : public WindowTest {
  protected:
   // The text container's place in the window (screen coordinates, the window is at 0, 0) and
   // the size of the article text area of the main article.
   static constexpr TRect kTextArea{20, 30, 268, 222};
 
   void SetUp() override {
-    win::Reset();
-    OldSink = trace::SetSink([this](std::string_view line) { Trace.emplace_back(line); });
+    WindowTest::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "mx-artctl-XXXXXX").string();
     Content = mkdtemp(pattern.data());
     SetContentFolder(Content.string());
@@ -38,9 +35,7 @@ class ArticleControlTest : public ::testing::Test {
 
   void TearDown() override {
     delete Window;
-    win::PumpMessages();
-    trace::SetSink(OldSink);
-    win::Reset();
+    WindowTest::TearDown();
     std::filesystem::remove_all(Content);
   }
 
@@ -63,10 +58,7 @@ class ArticleControlTest : public ::testing::Test {
     Window->Attr.W = 400;
     Window->Attr.H = 300;
     Container = new TWindow(Window);
-    Container->Attr.X = kTextArea.left;
-    Container->Attr.Y = kTextArea.top;
-    Container->Attr.W = kTextArea.Width();
-    Container->Attr.H = kTextArea.Height();
+    PlaceWindow(*Container, kTextArea);
     Container->SetBkgndColor(TColor::Transparent);
     if (created) Window->Create();
     Control = ZArticleChildWindow::Make(*Container);
@@ -78,11 +70,7 @@ class ArticleControlTest : public ::testing::Test {
     win::PumpMessages();
   }
 
-  static void Key(UINT vk) {
-    win::InjectKey(vk, true);
-    win::InjectKey(vk, false);
-    win::PumpMessages();
-  }
+  // A click with no message handled between the move, the press and the release.
   static void Click(int x, int y) {
     win::InjectMouseMove(x, y);
     win::InjectMouseButton(true, true);
@@ -91,12 +79,6 @@ class ArticleControlTest : public ::testing::Test {
   }
 
   std::string Handle() const { return std::to_string(Control->GetHandle()); }
-  std::vector<std::string> Lines(std::string_view prefix) const {
-    std::vector<std::string> found;
-    std::copy_if(Trace.begin(), Trace.end(), std::back_inserter(found),
-                 [prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-    return found;
-  }
   // The text area's pixels, to tell one page from another.
   static std::vector<Surface::Pixel> TextPixels() {
     std::vector<Surface::Pixel> pixels;
@@ -111,10 +93,6 @@ class ArticleControlTest : public ::testing::Test {
   TWindow* Window = nullptr;
   TWindow* Container = nullptr;
   ZArticleChildWindow* Control = nullptr;
-  std::vector<std::string> Trace;
-
- private:
-  trace::Sink OldSink;
 };
 
 // An article file: the header lines, a media section and the paragraphs.

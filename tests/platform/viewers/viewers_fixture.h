@@ -6,20 +6,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "artctl/printer.h"
 #include "entry/messages.h"
 #include "settings/cd_path.h"
+#include "support/window_test.h"
 #include "toolkit/window.h"
 #include "viewers/viewers.h"
-#include "win/trace.h"
 #include "win/winapi.h"
 
 // A window of the media frame's class; it swallows queued commands whose id it is told to.
@@ -27,10 +25,7 @@ class FrameStandIn : public TWindow {
  public:
   FrameStandIn(TWindow* parent, const char* className, const TRect& rect)
       : TWindow(parent), ClassName(className) {
-    Attr.X = rect.left;
-    Attr.Y = rect.top;
-    Attr.W = rect.Width();
-    Attr.H = rect.Height();
+    PlaceWindow(*this, rect);
     SetBkgndColor(TColor(51, 153, 127));
   }
   const char* GetClassName() override { return ClassName; }
@@ -44,14 +39,13 @@ class FrameStandIn : public TWindow {
   const char* ClassName;
 };
 
-class ViewerTest : public ::testing::Test {
+class ViewerTest : public WindowTest {
  protected:
   static constexpr TRect kFrameRect{248, 20, 586, 348};
   static constexpr TRect kPanelRect{10, 20, 210, 170};
 
   void SetUp() override {
-    win::Reset();
-    OldSink = trace::SetSink([this](std::string_view line) { Trace.emplace_back(line); });
+    WindowTest::SetUp();
     SetContentFolder(MX_CONTENT_DIR);
     std::string pattern = (std::filesystem::temp_directory_path() / "mx-viewers-XXXXXX").string();
     Scratch = mkdtemp(pattern.data());
@@ -70,19 +64,11 @@ class ViewerTest : public ::testing::Test {
 
   void TearDown() override {
     delete Host;
-    win::PumpMessages();
+    WindowTest::TearDown();
     printer::SetPrintFolder({});
-    trace::SetSink(OldSink);
-    win::Reset();
     std::filesystem::remove_all(Scratch);
   }
 
-  std::vector<std::string> Lines(std::string_view prefix) const {
-    std::vector<std::string> found;
-    std::copy_if(Trace.begin(), Trace.end(), std::back_inserter(found),
-                 [prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-    return found;
-  }
   static std::string Text(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -121,8 +107,4 @@ class ViewerTest : public ::testing::Test {
   TWindow* Host = nullptr;
   FrameStandIn* Frame = nullptr;
   FrameStandIn* Panel = nullptr;
-  std::vector<std::string> Trace;
-
- private:
-  trace::Sink OldSink;
 };
