@@ -33,6 +33,11 @@ class ScenarioRun : public ::testing::Test {
     return "?";
   }
 
+  // The start of the trace lines of the test panel whose handle the scenario echoed as `name`.
+  static std::string PanelLines(const HostRun& run, const std::string& name) {
+    return "panel " + Echoed(run, name) + " ";
+  }
+
   // Expects the lines in this order (others may stand between them).
   static void ExpectInOrder(const HostRun& run, const std::vector<std::string>& expected) {
     int at = 0;
@@ -69,7 +74,7 @@ TEST_F(ScenarioRun, PointerInputReachesWindowUnderItInClientCoordinates) {
           "down 41 61\n"
           "up 41 61\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
-  const std::string panel = "panel " + Echoed(run, "p") + " ";
+  const std::string panel = PanelLines(run, "p");
   ExpectInOrder(
       run, {panel + "lbuttondown 10 15", panel + "lbuttonup 10 15", panel + "rbuttondown 199 99",
             panel + "rbuttonup 199 99", panel + "lbuttondown 100 50", panel + "lbuttonup 100 50",
@@ -230,7 +235,7 @@ TEST_F(ScenarioRun, KeysAndCharactersReachTheFocusWindowWithTheirTranslation) {
   script += "echo end\n";
   const HostRun run = Run(script);
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
-  const std::string panel = "panel " + Echoed(run, "p") + " ";
+  const std::string panel = PanelLines(run, "p");
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const int start = FindLine(run.Lines, "case " + std::to_string(i));
     const int end =
@@ -254,7 +259,7 @@ TEST_F(ScenarioRun, MessagesTakeNamesNumbersAndFloatBitsAndPostWaits) {
           "send $p WMU_RESIZE\n"
           "send $p WMU_GETDISPLAYSTATE\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
-  const std::string panel = "panel " + Echoed(run, "p") + " ";
+  const std::string panel = PanelLines(run, "p");
   ExpectInOrder(run, {panel + "message 1792 0 3287941120", "result 0", panel + "message 1737 7 -1",
                       "result 0", "posted", panel + "message 1738 1 2", panel + "message 1740 0 0",
                       "result 0", panel + "message 1752 0 0", "result 1"});
@@ -270,7 +275,7 @@ TEST_F(ScenarioRun, IdleRunsRoundsWithCountsFromZero) {
           "idle\n"
           "echo end\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
-  const std::string p = "panel " + Echoed(run, "p") + " ";
+  const std::string p = PanelLines(run, "p");
   const int three = FindLine(run.Lines, "three:");
   ASSERT_GE(three, 0) << Joined(run.Lines);
   const std::vector<std::string> expected = {"three:", p + "idle 0", p + "idle 1", p + "idle 2",
@@ -301,8 +306,8 @@ TEST_F(ScenarioRun, HostButtonsDriveTheLastArticleMediaWindowWhileItLives) {
           "clickw $copy\n"
           "echo end\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
-  const std::string p = "panel " + Echoed(run, "p") + " ";
-  const std::string q = "panel " + Echoed(run, "q") + " ";
+  const std::string p = PanelLines(run, "p");
+  const std::string q = PanelLines(run, "q");
   ExpectInOrder(run,
                 {"host WMU_ENABLEBUTTON 500 1", "call article -> " + Echoed(run, "p"),
                  p + "message 1737 0 0", "disabled:", "host WMU_ENABLEBUTTON 504 1", "result 0",
@@ -333,8 +338,8 @@ TEST_F(ScenarioRun, BookmarkButtonsKeepTheWindowsBookmarkAndShowItLater) {
           "clickw $mark\n"
           "clickw $goto\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
-  const std::string p = "panel " + Echoed(run, "p") + " ";
-  const std::string q = "panel " + Echoed(run, "q") + " ";
+  const std::string p = PanelLines(run, "p");
+  const std::string q = PanelLines(run, "q");
   // Go to bookmark does nothing until there is a bookmark.
   const int first = FindLine(run.Lines, "first:");
   ASSERT_GE(first, 1);

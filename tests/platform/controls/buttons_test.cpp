@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,18 +14,13 @@ constexpr TColor kFace{RGB(200, 160, 80)};
 constexpr TColor kClassicFace{RGB(160, 160, 160)};
 
 // Host at the screen's origin, so client and screen coordinates agree.
-class ButtonsTest : public FrameTest {
+class ButtonsTest : public FrameHostTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FrameHostTest::SetUp();
     WriteBitmap("ok.bmp", 40, 20, frame_test::Solid(kFace));
     WriteBitmap("classic/ok.bmp", 48, 24, frame_test::Solid(kClassicFace));
-    Host = std::make_unique<HostWindow>();
     ASSERT_TRUE(Host->Create());
-  }
-  void TearDown() override {
-    Host.reset();
-    FrameTest::TearDown();
   }
 
   MxAnimButton* MakeButton(int frames = 3, int step = 1, const char* bitmap = "ok.bmp") {
@@ -36,8 +30,6 @@ class ButtonsTest : public FrameTest {
     Pump();
     return button;
   }
-
-  std::unique_ptr<HostWindow> Host;
 };
 
 TEST_F(ButtonsTest, ButtonsAreSizedByTheBitmapOfTheProfilesButtonSet) {

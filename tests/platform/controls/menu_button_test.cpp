@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,26 +11,20 @@ using Lines_t = std::vector<std::string>;
 
 // A media button as the article-media window makes one: video, enter 402, leave 460, click 401,
 // at (0, 312) of a host at the screen's origin; its bitmap is 60 x 40.
-class MenuButtonTest : public FrameTest {
+class MenuButtonTest : public FrameHostTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FrameHostTest::SetUp();
     WriteBitmap("04i01.bmp", 60, 40, frame_test::Solid(TColor::LtYellow));
-    Host = std::make_unique<HostWindow>();
     Button = new MxAnimMenuButton("04i01.bmp", 0, 312, Host.get(), 402, 460, 401, nullptr, 6, 1,
                                   new TGadgetWindowFont(10, false, false), nullptr);
     ASSERT_TRUE(Host->Create());
     MoveTo(300, 100);
     Trace.clear();
   }
-  void TearDown() override {
-    Host.reset();
-    FrameTest::TearDown();
-  }
 
   Lines_t Commands() const { return Lines({"command"}); }
 
-  std::unique_ptr<HostWindow> Host;
   MxAnimMenuButton* Button = nullptr;
 };
 

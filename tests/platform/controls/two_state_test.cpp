@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,12 @@ using Lines_t = std::vector<std::string>;
 
 // The go-to-year dialog's era buttons, the print dialog's non-exclusive choices and the copy
 // dialog's choice bar, on a host at the screen's origin. Every bitmap is 50 x 30.
-class TwoStateTest : public FrameTest {
+class TwoStateTest : public FrameHostTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FrameHostTest::SetUp();
     for (const char* name : {"04i17.bmp", "04i18.bmp", "00i16.bmp", "00i17.bmp"})
       WriteBitmap(name, 50, 30, frame_test::Solid(TColor::LtGreen));
-    Host = std::make_unique<HostWindow>();
     Positive = Make("04i17.bmp", 82, 141, 1234, TButtonGadget::Down, TButtonGadget::Exclusive);
     Negative = Make("04i18.bmp", 73, 190, 1235, TButtonGadget::Up, TButtonGadget::Exclusive);
     Holder = new MxSelectionButtonHolder(Host.get(), 0, 0, 0, 0);
@@ -31,10 +29,6 @@ class TwoStateTest : public FrameTest {
     Media = Make("00i17.bmp", 380, 118, 1346, TButtonGadget::Up, TButtonGadget::NonExclusive);
     ASSERT_TRUE(Host->Create());
     Pump();
-  }
-  void TearDown() override {
-    Host.reset();
-    FrameTest::TearDown();
   }
 
   MxTwoStateButton* Make(const char* bitmap, int x, int y, int id, TButtonGadget::TState state,
@@ -50,7 +44,6 @@ class TwoStateTest : public FrameTest {
     return states;
   }
 
-  std::unique_ptr<HostWindow> Host;
   MxTwoStateButton* Positive = nullptr;
   MxTwoStateButton* Negative = nullptr;
   MxSelectionButtonHolder* Holder = nullptr;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +150,22 @@ class HostWindow : public TWindow {
     if (msg == WM_COMMAND) trace::Line("command " + std::to_string(LOWORD(wParam)));
     return TWindow::WindowProc(msg, wParam, lParam);
   }
+};
+
+// A frame test whose windows live in a host window at the screen's origin, made (not yet
+// created) before the test's own set-up and deleted before the window system is cleared.
+class FrameHostTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    Host = std::make_unique<HostWindow>();
+  }
+  void TearDown() override {
+    Host.reset();
+    FrameTest::TearDown();
+  }
+
+  std::unique_ptr<HostWindow> Host;
 };
 
 // Saves the screen as a PNG in the folder named by MX_FRAME_SHOTS, when it is set, so that a

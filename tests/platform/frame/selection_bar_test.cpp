@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,14 +11,13 @@ constexpr TColor kArticle{RGB(220, 200, 40)};
 constexpr TColor kMedia{RGB(40, 200, 220)};
 constexpr TColor kExtra{RGB(200, 40, 220)};
 
-class SelectionBarTest : public FrameTest {
+class SelectionBarTest : public FrameHostTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FrameHostTest::SetUp();
     WriteBitmap("article.bmp", 60, 30, frame_test::Solid(kArticle));
     WriteBitmap("media.bmp", 50, 30, frame_test::Solid(kMedia));
     WriteBitmap("extra.bmp", 40, 30, frame_test::Solid(kExtra));
-    Host = std::make_unique<HostWindow>();
     Bar = new ZMultipleSelectBar(Host.get());
     Bar->Attr.X = 61;
     Bar->Attr.Y = 106;
@@ -35,10 +33,6 @@ class SelectionBarTest : public FrameTest {
     ASSERT_TRUE(Host->Create());
     Pump();
   }
-  void TearDown() override {
-    Host.reset();
-    FrameTest::TearDown();
-  }
 
   // The states by id, "D" down and "U" up, in the bar's order.
   std::string States() const {
@@ -50,7 +44,6 @@ class SelectionBarTest : public FrameTest {
     return states;
   }
 
-  std::unique_ptr<HostWindow> Host;
   ZMultipleSelectBar* Bar = nullptr;
   ZSelectionGadget* Article = nullptr;
   ZSelectionGadget* Media = nullptr;

@@ -1,6 +1,5 @@
 #include "frame/transparent_window.h"
 
-#include <memory>
 
 #include "frame/anim_button_gadget.h"
 #include "frame/control_bar.h"
@@ -48,16 +47,15 @@ class TestDialog : public MxTransparentWindow {
   bool& Deleted;
 };
 
-class TransparentWindowTest : public FrameTest {
+class TransparentWindowTest : public FrameHostTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FrameHostTest::SetUp();
     WriteBitmap("dialog.bmp", kDialogW, kDialogH, [](int x, int y) {
       return kKeyArea.Contains({x, y}) ? kTransparentKey : kFace;
     });
     WriteBitmap("ok.bmp", 40, 20, frame_test::Solid(TColor::LtGreen));
     WriteBitmap("cancel.bmp", 40, 20, frame_test::Solid(TColor::LtRed));
-    Host = std::make_unique<HostWindow>();
     ASSERT_TRUE(Host->Create());
     OpenDialog();
   }
@@ -69,16 +67,11 @@ class TransparentWindowTest : public FrameTest {
     Handle = Dialog->GetHandle();
     Pump();
   }
-  void TearDown() override {
-    Host.reset();
-    FrameTest::TearDown();
-  }
 
   // The dialog's client point (x, y) on the screen (the host is at the screen's origin).
   TPoint OnScreen(int x, int y) const { return {Origin.x + x, Origin.y + y}; }
 
   static constexpr TPoint Origin{(640 - kDialogW) / 2, 36 + (360 - kDialogH) / 2};
-  std::unique_ptr<HostWindow> Host;
   TestDialog* Dialog = nullptr;
   HWND Handle = 0;
   bool DialogDeleted = false;
