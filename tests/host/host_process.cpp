@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/file_bytes.h"
+
 namespace fs = std::filesystem;
 
 TestFolder::TestFolder() {
@@ -24,12 +26,7 @@ TestFolder::~TestFolder() {
 fs::path HostProgram() { return fs::path(MX_BIN_DIR) / "mxhost"; }
 fs::path TestModule() { return fs::path(MX_LIB_DIR) / "libmxhost_testmodule.so"; }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFile(const fs::path& path) { return ReadText(path); }
 
 void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

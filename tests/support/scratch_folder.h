@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
+
+#include "support/file_bytes.h"
 
 class ScratchFolder {
  public:
@@ -24,12 +25,7 @@ class ScratchFolder {
     std::ofstream(File(name), std::ios::binary) << text;
     return File(name);
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Read(const std::string& name) const { return ReadText(File(name)); }
   // The names of the files in the folder, sorted, separated by blanks.
   std::string Listing() const {
     std::set<std::string> names;

@@ -8,13 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "artctl/article_child_window.h"
 #include "artctl/printer.h"
 #include "settings/cd_path.h"
+#include "support/file_bytes.h"
 #include "support/window_test.h"
 #include "toolkit/window.h"
 #include "win/winapi.h"
@@ -43,12 +43,7 @@ class ArticleControlTest : public WindowTest {
     std::filesystem::create_directories((Content / name).parent_path());
     std::ofstream(Content / name, std::ios::binary) << text;
   }
-  std::string Read(const std::filesystem::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string Read(const std::filesystem::path& path) { return ReadText(path); }
 
   // Makes the window and its container; with `created` the native windows exist before the
   // control is made.

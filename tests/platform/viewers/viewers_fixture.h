@@ -7,14 +7,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "artctl/printer.h"
 #include "entry/messages.h"
 #include "settings/cd_path.h"
+#include "support/file_bytes.h"
 #include "support/window_test.h"
 #include "toolkit/window.h"
 #include "viewers/viewers.h"
@@ -69,12 +68,7 @@ class ViewerTest : public WindowTest {
     std::filesystem::remove_all(Scratch);
   }
 
-  static std::string Text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string Text(const std::filesystem::path& path) { return ReadText(path); }
 
   // The window's place in its parent's client area.
   static TRect PlaceOf(HWND hwnd) {
