@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
 #include "viewers/midi_notes.h"
 #include "viewers/midi_render.h"
 #include "viewers/wave_samples.h"
@@ -61,20 +61,15 @@ Bytes Midi(const Bytes& events, std::uint32_t trackSize) {
 
 class SoundFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mx-sound-XXXXXX").string();
-    Folder = mkdtemp(pattern.data());
-  }
-  void TearDown() override { std::filesystem::remove_all(Folder); }
   std::string Write(const Bytes& bytes) {
-    const auto path = Folder / ("f" + std::to_string(++Files));
+    const auto path = Scratch.Folder() / ("f" + std::to_string(++Files));
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
 
-  std::filesystem::path Folder;
+  ScratchFolder Scratch;
   int Files = 0;
 };
 
@@ -93,7 +88,7 @@ TEST_F(SoundFiles, DamagedWavesGiveNothing) {
   for (const Bytes& bytes : {Wave({1, 2}, 4000000), Wave({1, 2}, 4, 2), truncated, Bytes{}}) {
     EXPECT_FALSE(viewers::SummarizeWave(Write(bytes), 8)) << "file " << Files;
   }
-  EXPECT_FALSE(viewers::SummarizeWave((Folder / "missing.wav").string(), 8));
+  EXPECT_FALSE(viewers::SummarizeWave((Scratch.Folder() / "missing.wav").string(), 8));
 }
 
 TEST_F(SoundFiles, MidiNotesKeepTheirTimesWithRunningStatus) {
@@ -110,7 +105,7 @@ TEST_F(SoundFiles, MidiNotesKeepTheirTimesWithRunningStatus) {
   EXPECT_DOUBLE_EQ(piece->Notes[1].Start, 0.5);
   EXPECT_DOUBLE_EQ(piece->Seconds, 1.0);
 
-  const auto rendered = (Folder / "rendered.wav").string();
+  const auto rendered = (Scratch.Folder() / "rendered.wav").string();
   ASSERT_TRUE(viewers::RenderMidiToWave(*piece, rendered));
   const auto wave = viewers::SummarizeWave(rendered, 4);
   ASSERT_TRUE(wave);

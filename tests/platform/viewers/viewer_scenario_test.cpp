@@ -2,7 +2,6 @@
 // shoots the screen, as a user of the host would.
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "gdi/png.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -59,16 +59,11 @@ std::size_t Colours(const Surface& shot, const TRect& area) {
 
 class ViewerScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mx-viewrun-XXXXXX").string();
-    Folder = mkdtemp(pattern.data());
-  }
-  void TearDown() override { std::filesystem::remove_all(Folder); }
-  std::filesystem::path Folder;
+  ScratchFolder Scratch;
 };
 
 TEST_F(ViewerScenario, HostRunShowsAPictureAVideoFrameAndAMap) {
-  const auto script = Folder / "viewers.scn";
+  const auto script = Scratch.Folder() / "viewers.scn";
   std::ofstream(script) << "call viewertest \"\" as row\n"
                            "find class=ZVideoViewer in $row as video\n"
                            "idle 8\n"
@@ -77,7 +72,7 @@ TEST_F(ViewerScenario, HostRunShowsAPictureAVideoFrameAndAMap) {
                            "pump\n"
                            "command $video CM_MEDIA_STOP\n"
                            "shot viewers.png\n";
-  const HostRun run = RunHost(script, Folder);
+  const HostRun run = RunHost(script, Scratch.Folder());
   ASSERT_EQ(run.Status, 0) << (run.Lines.empty() ? "no output" : run.Lines.back());
 
   const std::string frames = LineStarting(run, "viewertest frames ");
@@ -105,7 +100,7 @@ TEST_F(ViewerScenario, HostRunShowsAPictureAVideoFrameAndAMap) {
                                                 "viewer-cmd " + videoViewer + " 1209 send"}));
 
   Surface shot;
-  ASSERT_TRUE(ReadPng((Folder / "viewers.png").string(), shot));
+  ASSERT_TRUE(ReadPng((Scratch.Folder() / "viewers.png").string(), shot));
   // The row of frames is at (0, 40): frames 260 x 300, 10 apart, each with a 10-pixel border.
   const TRect pictureArea(10 + 20, 40 + 100, 250 - 20, 40 + 200);
   const TRect videoArea(270 + 50, 40 + 90, 270 + 210, 40 + 194);
