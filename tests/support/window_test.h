@@ -75,7 +75,9 @@ class WindowTest : public ::testing::Test {
         });
     return found;
   }
-  std::vector<std::string> Lines(std::string_view prefix) const { return Lines({prefix}); }
+  std::vector<std::string> Lines(std::string_view prefix) const {
+    return Lines(std::initializer_list<std::string_view>{prefix});
+  }
 
   std::vector<std::string> Trace;
 
