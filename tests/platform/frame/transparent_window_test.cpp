@@ -1,6 +1,5 @@
 #include "frame/transparent_window.h"
 
-
 #include "frame/anim_button_gadget.h"
 #include "frame/control_bar.h"
 #include "frame_fixture.h"
