@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 
+#include "content_relative_path.h"
 #include "source_text.h"
 
 namespace {
@@ -109,7 +110,7 @@ class CatalogParser {
       }
       item.type = value;
     } else if (key == "file" || key == "dir") {
-      if (!IsContentRelativePath(value)) {
+      if (!content::IsInsideContentFolder(value)) {
         Fail("'" + value + "' is not a path inside the content folder");
       }
       if (key == "file") {

@@ -23,5 +23,3 @@ class SourceError : public std::runtime_error {
 std::string_view Trim(std::string_view text);
 // A blank line or one whose first non-blank character is '#'.
 bool IsBlankOrComment(std::string_view text);
-// A path relative to the content folder that stays inside it (the rule the reader applies).
-bool IsContentRelativePath(std::string_view path);

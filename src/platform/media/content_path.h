@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace content {
+#include "content_relative_path.h"
 
-// True for a relative path that stays inside the content folder: not empty, not absolute, no
-// ".." part, no backslash, no drive colon and no zero byte.
-bool IsInsideContentFolder(std::string_view relativePath);
+namespace content {
 
 // The content folder that the host set (the settings library's ContentFolder), ending in '/'.
 std::string ContentRoot();
