@@ -42,22 +42,22 @@ constexpr std::array<const char*, 32> kArt = {
     ".............######....######...",  // 31
 };
 
-CursorImage::Pixel PixelOf(char c) {
+win::Cursor::Pixel PixelOf(char c) {
   switch (c) {
     case '#':
-      return CursorImage::Black;
+      return win::Cursor::Black;
     case 'o':
-      return CursorImage::White;
+      return win::Cursor::White;
     case '.':
-      return CursorImage::Clear;
+      return win::Cursor::Clear;
   }
   throw std::logic_error("unknown cursor art character");
 }
 
 }  // namespace
 
-CursorImage HotwordCursor() {
-  CursorImage cursor;
+win::Cursor HotwordCursor() {
+  win::Cursor cursor;
   cursor.Name = "HOTWORD_CUR";
   cursor.Width = 32;
   cursor.Height = static_cast<int>(kArt.size());

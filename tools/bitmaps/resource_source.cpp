@@ -33,7 +33,7 @@ std::string ModuleResourceSource() {
   const std::vector<NamedIndexedImage> frames = MenuFrameBitmaps();
   for (const NamedIndexedImage& frame : frames)
     ByteArray(out, "k" + frame.Name, EncodeBmp8(frame.Image));
-  const CursorImage cursor = HotwordCursor();
+  const win::Cursor cursor = HotwordCursor();
   ByteArray(out, "kCursorPixels", {cursor.Pixels.begin(), cursor.Pixels.end()});
   out << "const BitmapData kBitmaps[] = {\n";
   for (const NamedIndexedImage& frame : frames)
