@@ -3,7 +3,8 @@
 
 #include "../gdi/font.h"
 
-enum APP_FONTS {
+// Any int is a value of the type, so a number the library does not know can be asked about.
+enum APP_FONTS : int {
   APP_FONT_MEDIA_MENU = 4,  // the lines of the media menu
   APP_FONT_YEAR_EDIT = 5,   // the year field of the go-to-year dialog
 };

@@ -66,7 +66,7 @@ TEST_F(ServicesTest, TheLibraryKeepsItsFontsAndPalette) {
   ASSERT_NE(year, nullptr);
   EXPECT_EQ(GetAppFont(4), menu);
   EXPECT_NE(menu, year);
-  EXPECT_EQ(GetAppFont(7), nullptr);
+  for (const int unknown : {0, 7, 8, 100, -1}) EXPECT_EQ(GetAppFont(unknown), nullptr) << unknown;
   EXPECT_GT(menu->GetHeight(), 10);
 
   EXPECT_EQ(&GetAppPalette(), &GetAppPalette());
