@@ -12,6 +12,7 @@
 
 #include "media/media_header.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -35,21 +36,12 @@ ToolRun RunTool(const std::string& arguments) {
 
 class ContentTool : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("mx-content-tool-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-    return (dir / name).string();
+    return Scratch.Write(name, text);
   }
 
-  fs::path dir;
+  ScratchFolder Scratch;  // a folder of this test's own, even when test runs overlap
+  const fs::path& dir = Scratch.Folder();
 };
 
 TEST_F(ContentTool, TimelineIndexHoldsCountRecordsInYearOrderAndTheNamePool) {

@@ -15,6 +15,7 @@
 #include "gdi/dc.h"
 #include "gdi/palette.h"
 #include "gdi_test_support.h"
+#include "support/scratch_folder.h"
 
 using gdi_test::Canvas;
 using gdi_test::Hex;
@@ -83,7 +84,8 @@ TEST(Dib, LoadsEveryDepthInBothRowOrders) {
 }
 
 TEST(Dib, LoadsFromAFileAndFailsCleanlyWithoutOne) {
-  const auto path = std::filesystem::temp_directory_path() / "gdi_test_load.bmp";
+  const ScratchFolder scratch;
+  const auto path = scratch.Folder() / "gdi_test_load.bmp";
   const auto bytes = Image({8, 5}, 4, 4, false);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),

@@ -6,13 +6,16 @@
 #include <fstream>
 
 #include "gdi_test_support.h"
+#include "support/scratch_folder.h"
 
 using gdi_test::Hex;
 
 namespace {
 
+// A file in a folder of this test program's own, removed when it ends.
 std::filesystem::path Scratch(const char* name) {
-  return std::filesystem::temp_directory_path() / name;
+  static const ScratchFolder folder;
+  return folder.Folder() / name;
 }
 
 TEST(Png, AreaOfASurfaceRoundTrips) {
