@@ -28,6 +28,9 @@ TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
 TWindow::~TWindow() {
   // The native windows of the whole subtree go first, while the children's objects are whole.
   if (HWindow) ::DestroyWindow(HWindow);
+  // Still there when its destruction was already under way (this object was deleted by a
+  // handler on the way): the rest of it must not reach the object.
+  if (HWindow) ::ReleaseWindowTarget(HWindow);
   HWindow = 0;
   while (!Children.empty()) delete Children.back();
   if (Parent) Parent->RemoveChild(this);

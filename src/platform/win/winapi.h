@@ -54,6 +54,8 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* caption, D
 bool DestroyWindow(HWND hwnd);
 bool IsWindow(HWND hwnd);
 win::MessageTarget* GetWindowTarget(HWND hwnd);
+// The window's object is going away before its window does: no message reaches it again.
+void ReleaseWindowTarget(HWND hwnd);
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);

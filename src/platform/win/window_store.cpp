@@ -138,6 +138,10 @@ win::MessageTarget* GetWindowTarget(HWND hwnd) {
   return w ? w->Target : nullptr;
 }
 
+void ReleaseWindowTarget(HWND hwnd) {
+  if (auto* w = Find(hwnd)) w->Target = nullptr;
+}
+
 HWND GetParent(HWND hwnd) {
   const auto* w = Find(hwnd);
   return w ? win::detail::ParentOrOwner(*w) : 0;

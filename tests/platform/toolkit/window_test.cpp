@@ -223,6 +223,47 @@ TEST_F(WindowTest, HandlerMayDeleteOrShutDownItsWindowOrItsParent) {
   }
 }
 
+// The same actions taken while its window is being destroyed with its parent's.
+class DestroyingWindow : public DrasticWindow {
+ public:
+  using DrasticWindow::DrasticWindow;
+  void EvDestroy() { CmAct(); }
+  DECLARE_RESPONSE_TABLE(DestroyingWindow);
+};
+// clang-format off
+DEFINE_RESPONSE_TABLE1(DestroyingWindow, DrasticWindow)
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+// clang-format on
+
+// No message of the rest of the teardown reaches an object deleted on the way.
+TEST_F(WindowTest, DestroyHandlerMayDeleteOrShutDownItsWindowOrItsParent) {
+  struct Case {
+    DrasticWindow::Action Action;
+    Events Expected;
+  };
+  const Case cases[] = {
+      {DrasticWindow::DeleteSelf, {"delete drastic"}},
+      {DrasticWindow::DeleteParent, {"delete parent", "delete drastic"}},
+      {DrasticWindow::ShutDownSelf, {"still here, window gone", "delete drastic"}},
+      {DrasticWindow::ShutDownParent, {"still here", "delete parent", "delete drastic"}},
+  };
+  for (const Case& c : cases) {
+    Log.clear();
+    auto* parent = new LogWindow(nullptr, "parent", Log, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+    new DestroyingWindow(parent, Log, c.Action);
+    ASSERT_TRUE(parent->Create());
+    const HWND parentHandle = parent->HWindow;
+
+    ::DestroyWindow(parentHandle);
+    Pump();
+    EXPECT_EQ(Log, c.Expected) << "action " << c.Action;
+    EXPECT_FALSE(::IsWindow(parentHandle));
+    if (c.Action == DrasticWindow::DeleteSelf || c.Action == DrasticWindow::ShutDownSelf)
+      delete parent;
+  }
+}
+
 TEST_F(WindowTest, ShutDownWindowFromAQueuedMessageDeletesOnceTheMessageIsDone) {
   auto* parent = new LogWindow(nullptr, "parent", Log, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   auto* child = new DrasticWindow(parent, Log, DrasticWindow::ShutDownSelf);
