@@ -82,6 +82,12 @@ LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     trace::Line("host " + PrivateMessageName(msg) + " " + std::to_string(wParam) + " " +
                 std::to_string(lParam));
   }
+  // The session owns this object: closing the host window asks CanClose and destroys the
+  // native window with the windows inside it, but leaves the object to the session.
+  if (msg == WM_CLOSE) {
+    CloseWindow();
+    return 0;
+  }
   if (msg == WMU_ENABLEBUTTON) {
     if (IsHostButton(wParam)) EnableButton(static_cast<int>(wParam), lParam != 0);
     return 0;

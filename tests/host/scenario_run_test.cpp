@@ -322,6 +322,25 @@ TEST_F(ScenarioRun, HostButtonsDriveTheLastArticleMediaWindowWhileItLives) {
   EXPECT_EQ(run.Lines[closed + 1], "end");
 }
 
+TEST_F(ScenarioRun, ClosingTheHostWindowDestroysItAndTheRunGoesOn) {
+  const HostRun run =
+      Run("call article \"\" as p\n"
+          "echo p=$p\n"
+          "echo host=$host\n"
+          "close host\n"
+          "echo closed\n"
+          "send $host WMU_COPY\n"
+          "call article \"\"\n"
+          "tree\n"
+          "echo end\n");
+  EXPECT_EQ(run.Status, 1) << Joined(run.Lines) << run.Errors;
+  const std::string host = Echoed(run, "host");
+  ExpectInOrder(run, {"destroyed " + Echoed(run, "p"), "destroyed " + host, "closed",
+                      "error \"line 6: no window " + host + "\"", "call article -> 0", "end"});
+  EXPECT_EQ(run.Lines.back(), "end") << "nothing stands after the host window has gone";
+  EXPECT_EQ(run.Errors, "");
+}
+
 TEST_F(ScenarioRun, BookmarkButtonsKeepTheWindowsBookmarkAndShowItLater) {
   const HostRun run =
       Run("call article \"x=10 y=40 caption=Marked\" as p\n"
