@@ -8,8 +8,10 @@
 #include <set>
 #include <sstream>
 
+#include "entry/messages.h"
 #include "host_session.h"
 #include "keyboard.h"
+#include "platform/frame/bookmark.h"
 #include "platform/gdi/png.h"
 #include "platform/win/trace.h"
 #include "platform/win/winapi.h"
@@ -44,6 +46,34 @@ bool IsName(std::string_view name) {
 }
 
 std::string Text(std::int64_t value) { return std::to_string(value); }
+
+// Parameters that the receiver reads as pointers. A scenario has nothing to point them at, so
+// it may give only 0 for them.
+struct PointerParameters {
+  UINT Msg;
+  std::string_view Name;
+  bool WParam;
+  bool LParam;
+};
+
+constexpr std::array kPointerParameters = {
+    PointerParameters{WM_ERASEBKGND, "WM_ERASEBKGND", true, false},  // a device context
+    PointerParameters{WM_SETTEXT, "WM_SETTEXT", false, true},
+    PointerParameters{WM_GETTEXT, "WM_GETTEXT", false, true},
+    PointerParameters{EM_GETSEL, "EM_GETSEL", true, true},
+    PointerParameters{WMU_NEWBOOKMARK, "WMU_NEWBOOKMARK", false, true},  // a ZBookmark
+};
+
+void CheckNoPointers(UINT msg, WPARAM wParam, LPARAM lParam) {
+  for (const PointerParameters& p : kPointerParameters) {
+    if (p.Msg != msg) continue;
+    const char* which = p.WParam && wParam ? "wParam" : p.LParam && lParam ? "lParam" : nullptr;
+    if (which) {
+      throw ScenarioError(std::string(p.Name) + " carries a pointer in " + which +
+                          "; a scenario can give only 0");
+    }
+  }
+}
 
 // Windows below `parent` for a search, top first: the popups it owns (they stand above it),
 // then its children. With parent 0: the windows that have no owner.
@@ -227,7 +257,11 @@ void ScenarioRunner::Send(const Args& args) {
   const auto msg = static_cast<UINT>(ParseNumberOrName(args[1]));
   const auto wParam = static_cast<WPARAM>(args.size() > 2 ? ParseNumberOrName(args[2]) : 0);
   const auto lParam = static_cast<LPARAM>(args.size() > 3 ? ParseNumberOrName(args[3]) : 0);
-  trace::Line("result " + Text(::SendMessage(hwnd, msg, wParam, lParam)));
+  CheckNoPointers(msg, wParam, lParam);
+  const LRESULT result = ::SendMessage(hwnd, msg, wParam, lParam);
+  trace::Line("result " + Text(result));
+  // The receiver of a made bookmark owns it; here that is the runner, which has no use for it.
+  if (msg == WMU_CREATEBOOKMARK) delete reinterpret_cast<ZBookmark*>(result);
 }
 
 void ScenarioRunner::Post(const Args& args) {
@@ -235,6 +269,10 @@ void ScenarioRunner::Post(const Args& args) {
   const auto msg = static_cast<UINT>(ParseNumberOrName(args[1]));
   const auto wParam = static_cast<WPARAM>(args.size() > 2 ? ParseNumberOrName(args[2]) : 0);
   const auto lParam = static_cast<LPARAM>(args.size() > 3 ? ParseNumberOrName(args[3]) : 0);
+  CheckNoPointers(msg, wParam, lParam);
+  if (msg == WMU_CREATEBOOKMARK) {
+    throw ScenarioError("the bookmark of a posted WMU_CREATEBOOKMARK reaches no one; send it");
+  }
   if (!::PostMessage(hwnd, msg, wParam, lParam)) throw ScenarioError("the message was not posted");
 }
 

@@ -145,6 +145,48 @@ TEST_F(ScenarioRun, BadLinesGiveErrorLinesAndTheRunGoesOn) {
   }
 }
 
+// A scenario has no memory to point a message's pointer parameter at: the runner refuses any
+// value but 0 for them, instead of letting the receiver read or write at that address.
+TEST_F(ScenarioRun, PointerParametersTakeOnlyZeroFromAScenario) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"send $p WMU_NEWBOOKMARK 0 12345", "WMU_NEWBOOKMARK carries a pointer in lParam"},
+      {"post $p WMU_NEWBOOKMARK 0 12345", "WMU_NEWBOOKMARK carries a pointer in lParam"},
+      {"send $p WM_SETTEXT 0 12345", "WM_SETTEXT carries a pointer in lParam"},
+      {"send $p WM_GETTEXT 10 12345", "WM_GETTEXT carries a pointer in lParam"},
+      {"send $p WM_ERASEBKGND 12345", "WM_ERASEBKGND carries a pointer in wParam"},
+      {"send $p EM_GETSEL 0 12345", "EM_GETSEL carries a pointer in lParam"},
+      {"send $host WM_SETTEXT 0 12345", "WM_SETTEXT carries a pointer in lParam"},
+      // The bookmark that a posted request makes would reach no one.
+      {"post $p WMU_CREATEBOOKMARK", "posted WMU_CREATEBOOKMARK reaches no one"},
+  };
+  std::string script = "call article \"\" as p\n";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    script += cases[i].first + "\necho ok " + std::to_string(i) + "\n";
+  }
+  script += "send $p WMU_NEWBOOKMARK 0 0\n";
+  const HostRun run = Run(script);
+  EXPECT_EQ(run.Status, 1) << run.Errors;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const int ok = FindLine(run.Lines, "ok " + std::to_string(i));
+    ASSERT_GE(ok, 1) << "the run stopped at: " << cases[i].first << "\n" << Joined(run.Lines);
+    const std::string& error = run.Lines[ok - 1];
+    EXPECT_TRUE(error.starts_with("error \"line " + std::to_string(2 * i + 2) + ": ") &&
+                error.find(cases[i].second) != std::string::npos)
+        << "for: " << cases[i].first << "\nexpected ..." << cases[i].second << "...\ngot: " << error;
+  }
+  EXPECT_EQ(run.Lines.back(), "result 0") << "WMU_NEWBOOKMARK with no bookmark still goes";
+}
+
+// The runner is the receiver of a bookmark that a scenario's `send` asks for, and frees it.
+TEST_F(ScenarioRun, SentCreateBookmarkGivesTheBookmarkToTheRunnerWhichFreesIt) {
+  const HostRun run = Run("call article \"caption=Marked\" as p\nsend $p WMU_CREATEBOOKMARK\n");
+  EXPECT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  EXPECT_EQ(run.Errors, "");
+  ASSERT_FALSE(run.Lines.empty());
+  EXPECT_TRUE(run.Lines.back().starts_with("result ") && run.Lines.back() != "result 0")
+      << Joined(run.Lines);
+}
+
 TEST_F(ScenarioRun, MissingModuleGivesAnErrorForEachCallAndTheRunGoesOn) {
   const HostRun run = Run("call article \"\"\ncall article \"\"\necho after\n",
                           {"--module", "/nonexistent/libnone.so"});
