@@ -75,6 +75,8 @@ void THostWindow::SetupWindow() {
 void THostWindow::SetArticleMedia(HWND window) {
   ArticleMedia = window;
   EnableButton(kBookmarkId, true);
+  // A new article-media window stands at its normal size.
+  SetButtonText(kEnlargeId, "Enlarge");
 }
 
 LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

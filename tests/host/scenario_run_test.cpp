@@ -364,6 +364,21 @@ TEST_F(ScenarioRun, HostButtonsDriveTheLastArticleMediaWindowWhileItLives) {
   EXPECT_EQ(run.Lines[closed + 1], "end");
 }
 
+TEST_F(ScenarioRun, EnlargeButtonReadsEnlargeAgainForANewArticleMediaWindow) {
+  const HostRun run =
+      Run("call article \"x=10 y=40 enable=504\" as p\n"
+          "find id=504 in $host as enlarge\n"
+          "clickw $enlarge\n"
+          "find caption=\"Normal size\" in $host\n"
+          "call article \"x=300 y=40\" as q\n"
+          "find caption=Enlarge in $host as again\n"
+          "echo enlarge=$enlarge\n"
+          "echo again=$again\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  EXPECT_EQ(Echoed(run, "again"), Echoed(run, "enlarge"))
+      << "a new window stands at its normal size";
+}
+
 TEST_F(ScenarioRun, ClosingTheHostWindowDestroysItAndTheRunGoesOn) {
   const HostRun run =
       Run("call article \"\" as p\n"
