@@ -12,6 +12,7 @@
 
 #include "settings/cd_path.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::filesystem::create_directories(path.parent_path());
@@ -40,21 +41,12 @@ class SampleContent : public ::testing::Test {
   void TearDown() override { SetContentFolder(MX_CONTENT_DIR); }
 };
 
-// Runs each test in an empty scratch content folder of its own.
+// Runs each test in an empty scratch content folder of its own, even when runs overlap.
 class ScratchContent : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = std::filesystem::temp_directory_path() /
-           ("mx-media-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    SetContentFolder(root.string());
-  }
-  void TearDown() override {
-    SetContentFolder(MX_CONTENT_DIR);
-    std::filesystem::remove_all(root);
-  }
+  void SetUp() override { SetContentFolder(root.string()); }
+  void TearDown() override { SetContentFolder(MX_CONTENT_DIR); }
 
-  std::filesystem::path root;
+  ScratchFolder Scratch;
+  const std::filesystem::path& root = Scratch.Folder();
 };
