@@ -172,7 +172,8 @@ TEST_F(ScenarioRun, PointerParametersTakeOnlyZeroFromAScenario) {
     const std::string& error = run.Lines[ok - 1];
     EXPECT_TRUE(error.starts_with("error \"line " + std::to_string(2 * i + 2) + ": ") &&
                 error.find(cases[i].second) != std::string::npos)
-        << "for: " << cases[i].first << "\nexpected ..." << cases[i].second << "...\ngot: " << error;
+        << "for: " << cases[i].first << "\nexpected ..." << cases[i].second
+        << "...\ngot: " << error;
   }
   EXPECT_EQ(run.Lines.back(), "result 0") << "WMU_NEWBOOKMARK with no bookmark still goes";
 }
