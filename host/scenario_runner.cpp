@@ -217,9 +217,13 @@ HWND ScenarioRunner::Window(const std::string& token) const {
   return hwnd;
 }
 
-void ScenarioRunner::Bind(const std::string& name, HWND hwnd) {
+void ScenarioRunner::CheckBindable(const std::string& name) {
   if (!IsName(name)) throw ScenarioError("not a name: " + name);
   if (name == "host") throw ScenarioError("$host always names the host window");
+}
+
+void ScenarioRunner::Bind(const std::string& name, HWND hwnd) {
+  CheckBindable(name);
   Names[name] = hwnd;
 }
 
@@ -239,7 +243,7 @@ void ScenarioRunner::Call(const Args& args) {
   std::string name;
   if (rest.size() >= 2 && rest[rest.size() - 2] == "as") {
     name = rest.back();
-    if (!IsName(name)) throw ScenarioError("not a name: " + name);
+    CheckBindable(name);
     rest.resize(rest.size() - 2);
   }
   if (rest.size() > 1) {

@@ -61,6 +61,8 @@ class ScenarioRunner {
   void PointerAt(const Args& args);
   void Button(bool left, bool down);
   void Press(UINT vk, bool down);
+  // Throws when `name` cannot name a handle (not a name, or "host").
+  static void CheckBindable(const std::string& name);
   void Bind(const std::string& name, HWND hwnd);
 
   HWND Handle(const std::string& token) const;

@@ -64,6 +64,17 @@ TEST_F(ScenarioRun, CallMakesChildOfHostWindowAndBindsItsHandle) {
                       "call article -> " + p});
 }
 
+// A name that cannot take the handle is refused before the entry point runs, so the line makes
+// no window that no name would reach.
+TEST_F(ScenarioRun, CallAsANameThatCannotBeBoundMakesNoWindow) {
+  const HostRun run = Run("call article \"caption=Lost\" as host\ncall article \"\" as 9x\n");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Lines, (std::vector<std::string>{
+                           "error \"line 1: $host always names the host window\"",
+                           "error \"line 2: not a name: 9x\""}))
+      << Joined(run.Lines);
+}
+
 TEST_F(ScenarioRun, PointerInputReachesWindowUnderItInClientCoordinates) {
   const HostRun run =
       Run("call article \"x=40 y=60 w=200 h=100\" as p\n"
