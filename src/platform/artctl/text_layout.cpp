@@ -51,16 +51,19 @@ TextLayout::TextLayout(const std::vector<TextBlock>& blocks, const gdi::FontInst
   };
 
   bool afterIcon = false;
+  int icon = 0;  // the icon lines in front of a paragraph count as its characters 0, 1, ...
   for (const TextBlock& block : blocks) {
     if (!block.Icon.empty()) {
       LaidOutLine line;
       line.Icon = block.Icon;
       line.Text = block.Text;
       line.Paragraph = paragraph;
+      line.Offset = icon++;
       place(std::move(line), !afterIcon);
       afterIcon = true;
       continue;
     }
+    icon = 0;
     const std::u32string text = gdi::DecodeText(block.Text.c_str(), -1);
     bool first = true;
     for (const gdi::TextLine& piece : gdi::BreakLines(font, text, width, true, false)) {
@@ -76,13 +79,17 @@ TextLayout::TextLayout(const std::vector<TextBlock>& blocks, const gdi::FontInst
     ++paragraph;
   }
   Pages = page + 1;
+  Paragraphs = paragraph;
 }
 
 int TextLayout::PageOf(const TextPosition& position) const {
+  // A position in a paragraph of text means its text, not the icon lines in front of it; the
+  // icon lines after the last paragraph are a paragraph of their own.
+  const bool inText = position.Paragraph < Paragraphs;
   int page = 0;
   for (const LaidOutLine& line : Laid) {
     if (line.Paragraph > position.Paragraph) break;
-    if (line.Paragraph == position.Paragraph && !line.Icon.empty()) continue;
+    if (line.Paragraph == position.Paragraph && !line.Icon.empty() && inText) continue;
     if (line.Paragraph == position.Paragraph && line.Offset > position.Offset) break;
     page = line.Page;
   }

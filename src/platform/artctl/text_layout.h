@@ -18,7 +18,8 @@ struct TextPosition {
 };
 
 // One block of text: a paragraph, or (with a non-empty Icon) a media icon line whose label is
-// Text. An icon line belongs to the paragraph after it.
+// Text. An icon line belongs to the paragraph after it (the icon lines after the last paragraph
+// to the paragraph number after the last), at the character given by its place among them.
 struct TextBlock {
   std::string Text;
   std::string Icon;  // the media type code an icon line shows
@@ -49,8 +50,8 @@ class TextLayout {
   int PageCount() const { return Pages; }
   int LineHeight() const { return LineStep; }
   const std::vector<LaidOutLine>& Lines() const { return Laid; }
-  // The page that shows the position; a paragraph after the last shows the last page, and an
-  // offset beyond its paragraph the paragraph's last line.
+  // The page that shows the position; a paragraph after the last (and after the icon lines that
+  // follow it) shows the last page, and an offset beyond its paragraph the paragraph's last line.
   int PageOf(const TextPosition& position) const;
   // The position of the first character on the page.
   TextPosition PageStart(int page) const;
@@ -60,6 +61,7 @@ class TextLayout {
  private:
   std::vector<LaidOutLine> Laid;
   int Pages = 1;
+  int Paragraphs = 0;  // of text
   int LineStep = 1;
 };
 

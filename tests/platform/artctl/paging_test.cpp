@@ -142,6 +142,38 @@ TEST_F(ArticleControl, GoToPositionShowsThePageOfTheParagraph) {
                 "article " + Handle() + " goto 900 0"}));
 }
 
+// The media icon lines after the text have places of their own: a page of them keeps its place
+// when the text is laid out again, and going to one of them shows its page.
+TEST_F(ArticleControl, PagesOfMediaIconLinesKeepTheirPlaceWhenLaidOutAgain) {
+  std::vector<std::string> media;
+  for (int i = 0; i < 30; ++i) {
+    media.push_back("PIC | Picture " + std::to_string(i) + " | id=pic-" + std::to_string(i) +
+                    " md=PIC viewer=5");
+  }
+  Write("articles/icons.art",
+        ArticleText("Name: Icons\nNumber: 3\nTitle: Icons", media, {"One paragraph."}));
+  ZArticleChildWindow& control = MakeControl();
+  control.SetOptions("showscrollbar=0 showicons=1");
+  control.LoadArticle("Icons");
+  control.Page(1);
+  ASSERT_FALSE(control.IsAtTop());
+  ASSERT_FALSE(control.IsAtBottom()) << "the test wants a page of icon lines between two others";
+  const std::string middle = PageShown(control);
+
+  control.SetOptions("showscrollbar=0 showicons=1 scalevideofonts=0");
+  EXPECT_EQ(PageShown(control), middle) << "laying the text out again moved the page";
+  while (!control.IsAtBottom()) control.Page(1);
+  const std::string last = PageShown(control);
+  control.SetOptions("showscrollbar=0 showicons=1");
+  EXPECT_EQ(PageShown(control), last) << "laying the text out again moved the page";
+
+  control.GoToPosition(0, 0);
+  control.GoToPosition(1, 0);  // the first icon line, after the one paragraph
+  EXPECT_NE(PageShown(control).find("[PIC] Picture 0"), std::string::npos) << PageShown(control);
+  control.GoToPosition(2, 0);
+  EXPECT_TRUE(control.IsAtBottom()) << "a paragraph after the icon lines shows the last page";
+}
+
 TEST_F(ArticleControl, PositionBarTakesRoomOnTheRightOnlyWhenAsked) {
   ZArticleChildWindow& control = MakeControl();
   control.LoadArticle("Long");
