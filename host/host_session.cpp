@@ -80,5 +80,9 @@ void HostSession::AnswerDispatch(const char* text) {
   const std::string name(command.substr(0, blank));
   const std::string rest(blank == std::string_view::npos ? "" : command.substr(blank + 1));
   std::string error;
-  CallEntry(name, rest, HostHandle(), error);
+  // The window the user asked for takes the keyboard, as a newly opened window does.
+  if (const std::optional<HWND> window = CallEntry(name, rest, HostHandle(), error);
+      window && *window) {
+    ::SetFocus(*window);
+  }
 }

@@ -45,7 +45,8 @@ class HostSession {
   void Pump();
 
  private:
-  // "NAME rest...": the module's entry point NAME is called with the rest as its command.
+  // "NAME rest...": the module's entry point NAME is called with the rest as its command, and
+  // the window it makes gets the keyboard focus.
   void AnswerDispatch(const char* text);
 
   FrontEnd& Front_;

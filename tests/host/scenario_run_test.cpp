@@ -469,6 +469,20 @@ TEST_F(ScenarioRun, DispatchedTextCallsTheEntryPointItNamesAndNothingElse) {
   EXPECT_FALSE(fs::exists(marker)) << "a dispatched text ran a command";
 }
 
+// A window the host opens in answer to a dispatched text takes the keyboard, so that a key
+// reaches it at once (Escape closing a caption window, say).
+TEST_F(ScenarioRun, WindowOpenedForADispatchedTextGetsTheKeyboard) {
+  const HostRun run = Run(
+      "call article \"x=10 y=40 dispatch=article x=300 y=300 caption=Child\" as p\n"
+      "clickw $p\n"
+      "find caption=Child as child\n"
+      "key VK_SPACE\n"
+      "echo child=$child\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  const std::string child = Echoed(run, "child");
+  EXPECT_GE(FindLine(run.Lines, "panel " + child + " keydown 32"), 0) << Joined(run.Lines);
+}
+
 TEST_F(ScenarioRun, ProfileCommandWritesTheScratchOrTheNamedProfileWithoutTraceLine) {
   const fs::path content = Folder / "content";
   fs::create_directory(content);
