@@ -149,7 +149,8 @@ bool TDC::ExtTextOut(int x, int y, std::uint16_t options, const TRect* rect, con
   if (rect && (options & ETO_OPAQUE))
     gdi::FillClipped(Handle->Target(), Handle->ToSurface(*rect), Handle->Clip(), background);
   if (state.BkMode == OPAQUE) {
-    const TRect cells(x, y, x + font.Width(run), y + font.Metrics().tmHeight);
+    const TRect cells(x, y, gdi::Saturated(static_cast<long long>(x) + font.Width(run)),
+                      gdi::Saturated(static_cast<long long>(y) + font.Metrics().tmHeight));
     gdi::FillClipped(Handle->Target(), Handle->ToSurface(cells), clip, background);
   }
   gdi::DrawRun(*Handle, font, {x, y}, run, clip, state.TextColor);
@@ -176,7 +177,8 @@ int TDC::DrawLines(const char* text, int count, const TRect& rect, std::uint16_t
   std::ptrdiff_t mnemonic = -1;
   if (!(format & DT_NOPREFIX)) all = gdi::StripPrefixes(all, mnemonic);
   const bool singleLine = format & DT_SINGLELINE;
-  const auto lines = gdi::BreakLines(font, all, rect.Width(), format & DT_WORDBREAK, singleLine);
+  const int width = gdi::Extent(rect.left, rect.right);
+  const auto lines = gdi::BreakLines(font, all, width, format & DT_WORDBREAK, singleLine);
   const TEXTMETRIC& metrics = font.Metrics();
   const int lineHeight =
       metrics.tmHeight + ((format & DT_EXTERNALLEADING) ? metrics.tmExternalLeading : 0);
@@ -186,33 +188,39 @@ int TDC::DrawLines(const char* text, int count, const TRect& rect, std::uint16_t
     if (extent) {
       int widest = 0;
       for (const gdi::TextLine& line : lines) widest = std::max(widest, line.Width);
-      const TRect calculated(rect.left, rect.top, rect.left + widest, rect.top + height);
+      const TRect calculated(rect.left, rect.top,
+                             gdi::Saturated(static_cast<long long>(rect.left) + widest),
+                             gdi::Saturated(static_cast<long long>(rect.top) + height));
       *extent = calculated;
     }
     return height;
   }
 
-  int top = rect.top;
-  if (singleLine && (format & DT_VCENTER)) top = rect.top + (rect.Height() - lineHeight) / 2;
-  if (singleLine && (format & DT_BOTTOM)) top = rect.bottom - lineHeight;
+  long long top = rect.top;
+  if (singleLine && (format & DT_VCENTER))
+    top = rect.top + (static_cast<long long>(rect.bottom) - rect.top - lineHeight) / 2;
+  if (singleLine && (format & DT_BOTTOM)) top = static_cast<long long>(rect.bottom) - lineHeight;
   Region clip = Handle->Clip();
   if (!(format & DT_NOCLIP)) clip.Intersect(Handle->ToSurface(rect));
   const gdi::DrawingState& state = Handle->State();
   for (const gdi::TextLine& line : lines) {
-    int left = rect.left;
-    if (format & DT_CENTER) left = rect.left + (rect.Width() - line.Width) / 2;
-    if (format & DT_RIGHT) left = rect.right - line.Width;
+    long long left = rect.left;
+    if (format & DT_CENTER)
+      left = rect.left + (static_cast<long long>(rect.right) - rect.left - line.Width) / 2;
+    if (format & DT_RIGHT) left = static_cast<long long>(rect.right) - line.Width;
+    const TPoint cell(gdi::Saturated(left), gdi::Saturated(top));
     const std::u32string_view run =
         std::u32string_view(all).substr(line.Begin, line.End - line.Begin);
     if (state.BkMode == OPAQUE)
       gdi::FillClipped(Handle->Target(),
-                       Handle->ToSurface(TRect(left, top, left + line.Width, top + lineHeight)),
+                       Handle->ToSurface(TRect(cell.x, cell.y, gdi::Saturated(left + line.Width),
+                                               gdi::Saturated(top + lineHeight))),
                        clip, Surface::FromColor(state.BkColor));
     const std::ptrdiff_t mark = mnemonic >= static_cast<std::ptrdiff_t>(line.Begin) &&
                                         mnemonic < static_cast<std::ptrdiff_t>(line.End)
                                     ? mnemonic - static_cast<std::ptrdiff_t>(line.Begin)
                                     : -1;
-    gdi::DrawRun(*Handle, font, {left, top}, run, clip, state.TextColor, mark);
+    gdi::DrawRun(*Handle, font, cell, run, clip, state.TextColor, mark);
     top += lineHeight;
   }
   return height;
@@ -253,7 +261,8 @@ bool TDC::PatBlt(int x, int y, int w, int h, std::uint32_t rop) {
 }
 
 bool TDC::PatBlt(const TRect& rect, std::uint32_t rop) {
-  return PatBlt(rect.left, rect.top, rect.Width(), rect.Height(), rop);
+  return PatBlt(rect.left, rect.top, gdi::Extent(rect.left, rect.right),
+                gdi::Extent(rect.top, rect.bottom), rop);
 }
 
 bool TDC::BitBlt(int x, int y, int w, int h, const TDC& src, int sx, int sy, std::uint32_t rop) {
@@ -261,7 +270,8 @@ bool TDC::BitBlt(int x, int y, int w, int h, const TDC& src, int sx, int sy, std
 }
 
 bool TDC::BitBlt(const TRect& dest, const TDC& src, const TPoint& srcPos, std::uint32_t rop) {
-  return BitBlt(dest.left, dest.top, dest.Width(), dest.Height(), src, srcPos.x, srcPos.y, rop);
+  return BitBlt(dest.left, dest.top, gdi::Extent(dest.left, dest.right),
+                gdi::Extent(dest.top, dest.bottom), src, srcPos.x, srcPos.y, rop);
 }
 
 bool TDC::StretchBlt(int x, int y, int w, int h, const TDC& src, int sx, int sy, int sw, int sh,
@@ -292,14 +302,18 @@ bool TDC::StretchBlt(int x, int y, int w, int h, const TDC& src, int sx, int sy,
 }
 
 bool TDC::StretchBlt(const TRect& dest, const TDC& src, const TRect& srcRect, std::uint32_t rop) {
-  return StretchBlt(dest.left, dest.top, dest.Width(), dest.Height(), src, srcRect.left,
-                    srcRect.top, srcRect.Width(), srcRect.Height(), rop);
+  return StretchBlt(dest.left, dest.top, gdi::Extent(dest.left, dest.right),
+                    gdi::Extent(dest.top, dest.bottom), src, srcRect.left, srcRect.top,
+                    gdi::Extent(srcRect.left, srcRect.right),
+                    gdi::Extent(srcRect.top, srcRect.bottom), rop);
 }
 
 int TDC::StretchDIBits(const TRect& dest, const TRect& src, const TDib& dib, std::uint32_t rop) {
   if (!dib.IsOK()) return 0;
-  return StretchDIBits(dest.left, dest.top, dest.Width(), dest.Height(), src.left, src.top,
-                       src.Width(), src.Height(), dib.GetBits(), *dib.GetInfo(), dib.Usage(), rop);
+  return StretchDIBits(dest.left, dest.top, gdi::Extent(dest.left, dest.right),
+                       gdi::Extent(dest.top, dest.bottom), src.left, src.top,
+                       gdi::Extent(src.left, src.right), gdi::Extent(src.top, src.bottom),
+                       dib.GetBits(), *dib.GetInfo(), dib.Usage(), rop);
 }
 
 int TDC::StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,

@@ -2,6 +2,8 @@
 // on it, the clip region, and the drawing state (selected objects, colours, modes).
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "hdc.h"
@@ -38,9 +40,13 @@ class DeviceContext {
   const Region& Clip() const { return Clip_; }
   void SetClip(Region clip);
 
-  // Logical to surface coordinates.
-  TPoint ToSurface(TPoint p) const { return p + Origin_; }
-  TRect ToSurface(const TRect& r) const { return r.OffsetBy(Origin_.x, Origin_.y); }
+  // Logical to surface coordinates, held at the ends of the int range: a coordinate that
+  // would pass them lies far outside every surface either way.
+  TPoint ToSurface(TPoint p) const { return {Shift(p.x, Origin_.x), Shift(p.y, Origin_.y)}; }
+  TRect ToSurface(const TRect& r) const {
+    return {Shift(r.left, Origin_.x), Shift(r.top, Origin_.y), Shift(r.right, Origin_.x),
+            Shift(r.bottom, Origin_.y)};
+  }
 
   DrawingState& State() { return State_; }
   const DrawingState& State() const { return State_; }
@@ -53,6 +59,12 @@ class DeviceContext {
   bool SelectSurface(std::shared_ptr<Surface> surface);
 
  private:
+  static int Shift(int v, int by) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) + by,
+                                                  std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+  }
+
   Surface* Target_;
   TPoint Origin_;
   Region Clip_;

@@ -2,7 +2,9 @@
 // always inside its clip region.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "device_context.h"
@@ -51,6 +53,16 @@ SourceBlock Sample(int sw, int sh, int w, int h, bool flipX, bool flipY, const T
   }
   return block;
 }
+
+// `v` held inside the int range: sums of coordinates near its ends lie far outside every
+// surface either way.
+constexpr int Saturated(long long v) {
+  return static_cast<int>(
+      std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The extent from `from` to `to`, held inside the int range.
+constexpr int Extent(int from, int to) { return Saturated(static_cast<long long>(to) - from); }
 
 // A rectangle given by a corner and signed extents, as a normal rectangle; flipX and flipY
 // tell whether an extent was negative. Extents are kept inside the int range.

@@ -8,7 +8,8 @@ namespace {
 
 void BlendGlyph(Surface& surface, const Glyph& glyph, int left, int top, const Region& clip,
                 Surface::Pixel ink) {
-  const TRect box(left, top, left + glyph.Width, top + glyph.Height);
+  const TRect box(left, top, Saturated(static_cast<long long>(left) + glyph.Width),
+                  Saturated(static_cast<long long>(top) + glyph.Height));
   const int inkR = (ink >> 16) & 0xFF, inkG = (ink >> 8) & 0xFF, inkB = ink & 0xFF;
   for (const TRect& part : clip.Rectangles()) {
     const TRect area = box & part;
@@ -40,13 +41,14 @@ void DrawRun(DeviceContext& dc, const FontInstance& font, TPoint cell, std::u32s
              const Region& clip, COLORREF color, std::ptrdiff_t mnemonic) {
   const Surface::Pixel ink = Surface::FromColor(color);
   const TPoint origin = dc.ToSurface(cell);
-  const int baseline = origin.y + font.Metrics().tmAscent;
-  int pen = origin.x;
-  int markLeft = 0, markRight = 0;
+  const long long baseline = static_cast<long long>(origin.y) + font.Metrics().tmAscent;
+  long long pen = origin.x;
+  long long markLeft = 0, markRight = 0;
   for (std::size_t i = 0; i < run.size(); ++i) {
     const Glyph& glyph = font.GlyphFor(run[i]);
     if (!glyph.Coverage.empty())
-      BlendGlyph(dc.Target(), glyph, pen + glyph.Left, baseline - glyph.Top, clip, ink);
+      BlendGlyph(dc.Target(), glyph, Saturated(pen + glyph.Left), Saturated(baseline - glyph.Top),
+                 clip, ink);
     if (static_cast<std::ptrdiff_t>(i) == mnemonic) {
       markLeft = pen;
       markRight = pen + glyph.Advance;
@@ -54,9 +56,12 @@ void DrawRun(DeviceContext& dc, const FontInstance& font, TPoint cell, std::u32s
     pen += glyph.Advance;
   }
   const int thickness = font.LineThickness();
-  const auto line = [&](int left, int right, int offset) {
-    const int top = baseline + offset;
-    FillClipped(dc.Target(), TRect(left, top, right, top + thickness), clip, ink);
+  const auto line = [&](long long left, long long right, int offset) {
+    const long long top = baseline + offset;
+    FillClipped(
+        dc.Target(),
+        TRect(Saturated(left), Saturated(top), Saturated(right), Saturated(top + thickness)), clip,
+        ink);
   };
   if (font.Log().lfUnderline) line(origin.x, pen, font.UnderlineOffset());
   if (font.Log().lfStrikeOut) line(origin.x, pen, font.StrikeOffset());
