@@ -195,19 +195,21 @@ DEFINE_RESPONSE_TABLE1(DrasticWindow, TWindow)
 END_RESPONSE_TABLE;
 // clang-format on
 
+// Each drastic action and what it leaves in the log.
+struct DrasticCase {
+  DrasticWindow::Action Action;
+  Events Expected;
+};
+const DrasticCase kDrasticCases[] = {
+    {DrasticWindow::DeleteSelf, {"delete drastic"}},
+    {DrasticWindow::DeleteParent, {"delete parent", "delete drastic"}},
+    // A shut-down window object lives until its handler is done.
+    {DrasticWindow::ShutDownSelf, {"still here, window gone", "delete drastic"}},
+    {DrasticWindow::ShutDownParent, {"still here", "delete parent", "delete drastic"}},
+};
+
 TEST_F(WindowTest, HandlerMayDeleteOrShutDownItsWindowOrItsParent) {
-  struct Case {
-    DrasticWindow::Action Action;
-    Events Expected;
-  };
-  const Case cases[] = {
-      {DrasticWindow::DeleteSelf, {"delete drastic"}},
-      {DrasticWindow::DeleteParent, {"delete parent", "delete drastic"}},
-      // A shut-down window object lives until its handler is done.
-      {DrasticWindow::ShutDownSelf, {"still here, window gone", "delete drastic"}},
-      {DrasticWindow::ShutDownParent, {"still here", "delete parent", "delete drastic"}},
-  };
-  for (const Case& c : cases) {
+  for (const DrasticCase& c : kDrasticCases) {
     Log.clear();
     auto* parent = new LogWindow(nullptr, "parent", Log, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
     auto* child = new DrasticWindow(parent, Log, c.Action);
@@ -238,17 +240,7 @@ END_RESPONSE_TABLE;
 
 // No message of the rest of the teardown reaches an object deleted on the way.
 TEST_F(WindowTest, DestroyHandlerMayDeleteOrShutDownItsWindowOrItsParent) {
-  struct Case {
-    DrasticWindow::Action Action;
-    Events Expected;
-  };
-  const Case cases[] = {
-      {DrasticWindow::DeleteSelf, {"delete drastic"}},
-      {DrasticWindow::DeleteParent, {"delete parent", "delete drastic"}},
-      {DrasticWindow::ShutDownSelf, {"still here, window gone", "delete drastic"}},
-      {DrasticWindow::ShutDownParent, {"still here", "delete parent", "delete drastic"}},
-  };
-  for (const Case& c : cases) {
+  for (const DrasticCase& c : kDrasticCases) {
     Log.clear();
     auto* parent = new LogWindow(nullptr, "parent", Log, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
     new DestroyingWindow(parent, Log, c.Action);
