@@ -1,4 +1,5 @@
 #include "toolkit/window.h"
+#include "toolkit/window_ref.h"
 
 #include <algorithm>
 #include <memory>
@@ -156,6 +157,34 @@ TEST_F(WindowTest, DeletingAChildRemovesItFromItsParent) {
   EXPECT_TRUE(top.GetChildren().empty());
   EXPECT_FALSE(::IsWindow(hwnd));
   EXPECT_TRUE(::IsWindow(top.HWindow));
+}
+
+// A window with the class library's window as a virtual base, as the frame library's dialogs.
+class VirtualBaseWindow : public virtual TWindow {
+ public:
+  explicit VirtualBaseWindow(TWindow* parent) : TWindow(parent, "virtual") {}
+};
+
+TEST_F(WindowTest, WindowRefReadsNullOnceItsWindowIsDeletedWhoeverDeletedIt) {
+  LogWindow top(nullptr, "top", Log, {0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  TWindowRef<LogWindow> closed = new LogWindow(&top, "closed", Log);
+  TWindowRef<LogWindow> deleted = new LogWindow(&top, "deleted", Log);
+  TWindowRef<VirtualBaseWindow> kept = new VirtualBaseWindow(&top);
+  TWindowRef<LogWindow> never;
+  ASSERT_TRUE(top.Create());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->GetParentO(), &top);
+
+  ::SendMessage(closed->HWindow, WM_CLOSE, 0, 0);
+  Pump();
+  delete deleted.Get();
+
+  EXPECT_EQ(closed, nullptr);
+  EXPECT_EQ(deleted, nullptr);
+  EXPECT_EQ(never, nullptr);
+  EXPECT_NE(kept, nullptr);
+  kept = nullptr;
+  EXPECT_EQ(kept, nullptr);
 }
 
 // A window whose command 1 does something drastic to itself or to its parent.
