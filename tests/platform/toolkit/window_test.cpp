@@ -1,11 +1,11 @@
 #include "toolkit/window.h"
-#include "toolkit/window_ref.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "gdi/dc.h"
 #include "toolkit/exceptions.h"
+#include "toolkit/window_ref.h"
 #include "toolkit_fixture.h"
 
 namespace {
