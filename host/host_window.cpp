@@ -1,8 +1,8 @@
 #include "host_window.h"
 
-#include "entry/messages.h"
 #include "message_names.h"
 #include "platform/frame/bookmark.h"
+#include "platform/frame/messages.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/button.h"
 #include "platform/win/trace.h"

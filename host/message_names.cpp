@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "entry/messages.h"
+#include "platform/frame/messages.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <sstream>
 
-#include "entry/messages.h"
 #include "host_session.h"
 #include "keyboard.h"
 #include "platform/frame/bookmark.h"
+#include "platform/frame/messages.h"
 #include "platform/gdi/png.h"
 #include "platform/win/trace.h"
 #include "platform/win/winapi.h"

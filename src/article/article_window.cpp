@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "entry/messages.h"
 #include "entry/module_instance.h"
 #include "platform/frame/app_palette.h"
 #include "platform/frame/bitmap_manager.h"
+#include "platform/frame/messages.h"
 #include "platform/gdi/dc.h"
 #include "platform/settings/profile.h"
 #include "platform/settings/sys_color.h"

@@ -1,6 +1,6 @@
 #include "fact.h"
 
-#include "entry/messages.h"
+#include "platform/frame/messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "../artctl/printer.h"
-#include "entry/messages.h"
+#include "../frame/messages.h"
 #include "viewer_drawing.h"
 #include "viewers.h"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "../frame/messages.h"
 #include "../frame/sound.h"
-#include "entry/messages.h"
 #include "midi_render.h"
 #include "viewer_drawing.h"
 #include "viewers.h"

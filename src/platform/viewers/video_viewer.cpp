@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "../frame/idle.h"
-#include "entry/messages.h"
+#include "../frame/messages.h"
 #include "viewer_drawing.h"
 #include "viewers.h"
 

@@ -5,11 +5,11 @@
 
 #include "../artctl/clipboard.h"
 #include "../artctl/printer.h"
+#include "../frame/messages.h"
 #include "../media/article_library.h"
 #include "../settings/cmd_line.h"
 #include "../settings/text_compare.h"
 #include "../win/trace.h"
-#include "entry/messages.h"
 
 namespace viewers {
 namespace {

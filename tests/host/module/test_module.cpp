@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "entry/messages.h"
 #include "platform/frame/bookmark.h"
 #include "platform/frame/dispatch.h"
 #include "platform/frame/idle.h"
+#include "platform/frame/messages.h"
 #include "platform/toolkit/window.h"
 #include "platform/win/trace.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "artctl/printer.h"
-#include "entry/messages.h"
+#include "frame/messages.h"
 #include "settings/cd_path.h"
 #include "support/file_bytes.h"
 #include "support/window_test.h"

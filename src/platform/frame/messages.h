@@ -2,7 +2,7 @@
 // the sibling viewers share. The numbers are fixed; nothing is registered at run time.
 #pragma once
 
-#include "platform/win/wintypes.h"
+#include "../win/wintypes.h"
 
 // Private messages.
 constexpr UINT WMU_ENABLEBUTTON = 1546;     // 0x60A  module to host: wParam button, lParam 1/0
