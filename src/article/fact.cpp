@@ -1,12 +1,6 @@
 #include "fact.h"
 
-#include "platform/frame/messages.h"
-
-namespace {
-
-constexpr WPARAM kButtonsOffWhenClosing[] = {502, 503, 504};
-
-}  // namespace
+#include "host_buttons.h"
 
 MxFact::MxFact(TWindow* parent, int x, int y, int w, int h)
     : MxArticleWindow(parent, x, y, w, h, "00i07.bmp", "00i08.bmp", 1) {}
@@ -14,10 +8,6 @@ MxFact::MxFact(TWindow* parent, int x, int y, int w, int h)
 MxFact::~MxFact() = default;
 
 bool MxFact::CanClose() {
-  TWindow* parent = GetParentO();
-  if (TWindow* owner = parent ? parent->GetParentO() : nullptr) {
-    for (const WPARAM button : kButtonsOffWhenClosing)
-      owner->HandleMessage(WMU_ENABLEBUTTON, button, 0);
-  }
+  DisableViewerButtonsTwoLevelsUp(*this);
   return true;
 }
