@@ -5,6 +5,7 @@
 
 #include "platform/controls/anim_button.h"
 #include "platform/controls/lb_scroll_button.h"
+#include "platform/controls/two_state_button.h"
 #include "platform/toolkit/gadget_window_font.h"
 
 inline MxAnimButton* MakeAnimButton(const char* bitmap, const TPoint& at, TWindow* parent, int id) {
@@ -17,4 +18,11 @@ inline MxLBScrollButton* MakePageButton(MxLBScrollButton::tPageDir direction, co
                                         const TPoint& at, TWindow* parent, int id) {
   return new MxLBScrollButton(nullptr, direction, bitmap, at.x, at.y, parent, id, nullptr, 3, 1,
                               new TGadgetWindowFont(10, false, false), nullptr);
+}
+
+// One of a group of exclusive buttons (an MxSelectionButtonHolder's), starting up or down.
+inline MxTwoStateButton* MakeExclusiveButton(const char* bitmap, const TPoint& at, TWindow* parent,
+                                             int id, TButtonGadget::TState state) {
+  return new MxTwoStateButton(bitmap, at.x, at.y, parent, id, state, TButtonGadget::Exclusive,
+                              nullptr, new TGadgetWindowFont(10, false, false), nullptr);
 }

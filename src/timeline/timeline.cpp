@@ -11,7 +11,6 @@
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
 #include "platform/settings/text_compare.h"
-#include "platform/toolkit/gadget_window_font.h"
 
 namespace {
 
@@ -59,12 +58,6 @@ int KindFrom(const std::string& commandString) {
   return settings::EqualNoCase(tag, kUSTag) ? MxTimeline::USKind : MxTimeline::WorldKind;
 }
 
-MxTwoStateButton* MakeKindButton(const char* bitmap, const TPoint& at, TWindow* parent, int id,
-                                 TButtonGadget::TState state) {
-  return new MxTwoStateButton(bitmap, at.x, at.y, parent, id, state, TButtonGadget::Exclusive,
-                              nullptr, new TGadgetWindowFont(10, false, false), nullptr);
-}
-
 bool IsRightButton(UINT message) {
   return message == WM_RBUTTONDOWN || message == WM_RBUTTONUP || message == WM_RBUTTONDBLCLK;
 }
@@ -97,8 +90,9 @@ MxTimeline::MxTimeline(TWindow* parent, const char* commandString)
 
   MakeAnimButton(kGoToYearBitmap, kGoToYearPos, this, kGoToYearCommand);
   // The buttons start world down, US up, whichever timeline the command string asks for.
-  WorldButton = MakeKindButton(kWorldBitmap, kWorldPos, this, kWorldCommand, TButtonGadget::Down);
-  USButton = MakeKindButton(kUSBitmap, kUSPos, this, kUSCommand, TButtonGadget::Up);
+  WorldButton =
+      MakeExclusiveButton(kWorldBitmap, kWorldPos, this, kWorldCommand, TButtonGadget::Down);
+  USButton = MakeExclusiveButton(kUSBitmap, kUSPos, this, kUSCommand, TButtonGadget::Up);
   ButtonHolder = new MxSelectionButtonHolder(this);
   ButtonHolder->InsertButton(WorldButton);
   ButtonHolder->InsertButton(USButton);

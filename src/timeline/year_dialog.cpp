@@ -8,7 +8,6 @@
 #include "platform/frame/messages.h"
 #include "platform/frame/app_fonts.h"
 #include "platform/settings/hour_glass.h"
-#include "platform/toolkit/gadget_window_font.h"
 
 namespace {
 
@@ -32,12 +31,6 @@ constexpr TPoint kNegativeEraPos{73, 190};
 constexpr uint kEnterKey = 13;
 constexpr uint kEscapeKey = 27;
 constexpr uint kBackspaceKey = 8;
-
-MxTwoStateButton* MakeEraButton(const char* bitmap, const TPoint& at, TWindow* parent, int id,
-                                TButtonGadget::TState state) {
-  return new MxTwoStateButton(bitmap, at.x, at.y, parent, id, state, TButtonGadget::Exclusive,
-                              nullptr, new TGadgetWindowFont(10, false, false), nullptr);
-}
 
 // The text read as "%f" reads a number; false when it holds none. A number too large for a
 // float reads as infinity.
@@ -87,10 +80,10 @@ MxYearDialog::MxYearDialog(TWindow* parent, MxTimeline* timeline)
   YearEdit->Attr.Style = (YearEdit->Attr.Style & ~WS_BORDER) | WS_CLIPSIBLINGS;
 
   MakeAnimButton(kCancelBitmap, kCancelPos, this, kCancelCommand);
-  PositiveEraButton = MakeEraButton(kPositiveEraBitmap, kPositiveEraPos, this, kPositiveEraCommand,
-                                    TButtonGadget::Down);
-  NegativeEraButton = MakeEraButton(kNegativeEraBitmap, kNegativeEraPos, this, kNegativeEraCommand,
-                                    TButtonGadget::Up);
+  PositiveEraButton = MakeExclusiveButton(kPositiveEraBitmap, kPositiveEraPos, this,
+                                          kPositiveEraCommand, TButtonGadget::Down);
+  NegativeEraButton = MakeExclusiveButton(kNegativeEraBitmap, kNegativeEraPos, this,
+                                          kNegativeEraCommand, TButtonGadget::Up);
   ButtonHolder = new MxSelectionButtonHolder(this);
   ButtonHolder->InsertButton(PositiveEraButton);
   ButtonHolder->InsertButton(NegativeEraButton);
