@@ -6,8 +6,8 @@
 
 #include "article/host_buttons.h"
 #include "article/standard_buttons.h"
-#include "platform/frame/messages.h"
 #include "platform/frame/dispatch.h"
+#include "platform/frame/messages.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
 #include "platform/settings/text_compare.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "article/standard_buttons.h"
-#include "platform/frame/messages.h"
 #include "platform/frame/app_fonts.h"
+#include "platform/frame/messages.h"
 #include "platform/settings/hour_glass.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "article/article_fixture.h"
-#include "platform/frame/messages.h"
 #include "platform/controls/two_state_button.h"
+#include "platform/frame/messages.h"
 #include "timeline/timeline.h"
 
 // Where the media frame stands in the host when it holds the timeline, and the frame's size.
