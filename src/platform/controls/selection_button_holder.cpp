@@ -20,9 +20,8 @@ void MxSelectionButtonHolder::InsertButton(MxTwoStateButton* button) {
 }
 
 void MxSelectionButtonHolder::WentDown(const MxTwoStateButton* button) {
-  for (const TWindowTracker& tracker : Buttons) {
-    auto* other = dynamic_cast<MxTwoStateButton*>(tracker.Get());
-    if (other && other != button && other->IsExclusive() && other->Holder.Get() == this)
+  for (MxTwoStateButton* other : Buttons) {
+    if (other && other != button && other->IsExclusive() && other->Holder == this)
       other->SetButtonState(TButtonGadget::Up);
   }
 }

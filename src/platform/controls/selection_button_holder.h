@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../toolkit/window.h"
+#include "../toolkit/window_ref.h"
 
 class MxTwoStateButton;
 
@@ -25,5 +26,5 @@ class MxSelectionButtonHolder : public TWindow {
   // The button went down: the others of the group go up.
   void WentDown(const MxTwoStateButton* button);
 
-  std::vector<TWindowTracker> Buttons;
+  std::vector<TWindowRef<MxTwoStateButton>> Buttons;
 };

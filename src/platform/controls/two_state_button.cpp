@@ -7,11 +7,8 @@ MxTwoStateButton::MxTwoStateButton(const char* bitmap, int x, int y, TWindow* pa
                                    const char* text, TFont* font, TModule* module)
     : MxAnimButton(bitmap, x, y, parent, id, text, type, state, 1, 1, font, module) {
   Gadget->SetStateObserver([this] {
-    auto* holder = dynamic_cast<MxSelectionButtonHolder*>(Holder.Get());
-    if (holder && IsExclusive() && GetButtonState() == 1) holder->WentDown(this);
+    if (Holder && IsExclusive() && GetButtonState() == 1) Holder->WentDown(this);
   });
 }
 
-void MxTwoStateButton::JoinGroup(MxSelectionButtonHolder* holder) {
-  Holder = TWindowTracker(holder);
-}
+void MxTwoStateButton::JoinGroup(MxSelectionButtonHolder* holder) { Holder = holder; }

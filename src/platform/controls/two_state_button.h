@@ -4,6 +4,7 @@
 // MxSelectionButtonHolder it belongs to has released the others). It has no press animation.
 #pragma once
 
+#include "../toolkit/window_ref.h"
 #include "anim_button.h"
 
 class MxSelectionButtonHolder;
@@ -25,5 +26,5 @@ class MxTwoStateButton : public MxAnimButton {
   friend class MxSelectionButtonHolder;
   void JoinGroup(MxSelectionButtonHolder* holder);
 
-  TWindowTracker Holder{nullptr};
+  TWindowRef<MxSelectionButtonHolder> Holder;
 };

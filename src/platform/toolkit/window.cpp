@@ -26,11 +26,13 @@ TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
 }
 
 TWindow::~TWindow() {
+  // The object is no longer whole: from here on every reference to it reads null, and no
+  // message reaches it, not even those of its own window's teardown (nor the rest of a
+  // teardown already under way, when a handler on the way deleted it).
+  Life.reset();
+  if (HWindow) ::ReleaseWindowTarget(HWindow);
   // The native windows of the whole subtree go first, while the children's objects are whole.
   if (HWindow) ::DestroyWindow(HWindow);
-  // Still there when its destruction was already under way (this object was deleted by a
-  // handler on the way): the rest of it must not reach the object.
-  if (HWindow) ::ReleaseWindowTarget(HWindow);
   HWindow = 0;
   while (!Children.empty()) delete Children.back();
   if (Parent) Parent->RemoveChild(this);

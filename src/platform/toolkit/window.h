@@ -145,18 +145,19 @@ class TWindow : public virtual TEventHandler,
   TColor BkgndColor = TColor::None;  // None: the class background; Transparent: never erased
   HCURSOR Cursor = nullptr;
   const MSG* CurrentMessage = nullptr;
-  // Trackers hold weak references to it; it expires when the object is gone.
+  // Trackers hold weak references to it; it expires as the object's destruction begins.
   std::shared_ptr<TWindow*> Life = std::make_shared<TWindow*>(this);
 
   DECLARE_RESPONSE_TABLE(TWindow);
 };
 
-// Watches a window object across calls that may delete it (a handler, a deferred step).
+// Watches a window object across calls that may delete it (a handler, a deferred step). A
+// window counts as deleted from the start of TWindow's destructor.
 class TWindowTracker {
  public:
   explicit TWindowTracker(TWindow* window) : Window(window ? window->Life : nullptr) {}
   bool Deleted() const { return Window.expired(); }
-  // The window, or null once it has been deleted.
+  // The window, or null once its deletion has begun.
   TWindow* Get() const {
     const auto alive = Window.lock();
     return alive ? *alive : nullptr;

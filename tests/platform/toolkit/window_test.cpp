@@ -1,6 +1,7 @@
 #include "toolkit/window.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "gdi/dc.h"
@@ -185,6 +186,70 @@ TEST_F(WindowTest, WindowRefReadsNullOnceItsWindowIsDeletedWhoeverDeletedIt) {
   EXPECT_NE(kept, nullptr);
   kept = nullptr;
   EXPECT_EQ(kept, nullptr);
+}
+
+// A window that, when its window is destroyed and when it is deleted, logs whether a reference
+// it reads still gives a window.
+class RefReader : public TWindow {
+ public:
+  RefReader(TWindow* parent, Events& log, std::function<bool()> reads)
+      : TWindow(parent, "reader"), Log(log), Reads(std::move(reads)) {}
+  ~RefReader() override { Log.push_back(std::string("on delete ") + Seen()); }
+  void EvDestroy() {
+    Log.push_back(std::string("on destroy ") + Seen());
+    TWindow::EvDestroy();
+  }
+
+ private:
+  const char* Seen() const { return Reads() ? "window" : "null"; }
+  Events& Log;
+  std::function<bool()> Reads;
+  DECLARE_RESPONSE_TABLE(RefReader);
+};
+// clang-format off
+DEFINE_RESPONSE_TABLE1(RefReader, TWindow)
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+// clang-format on
+
+// A window whose own destructor tells someone, and a window built on it with a part of its own.
+class TellingWindow : public LogWindow {
+ public:
+  TellingWindow(TWindow* parent, Events& log, std::function<void()> onDelete)
+      : LogWindow(parent, "telling", log), OnDelete(std::move(onDelete)) {}
+  ~TellingWindow() override { OnDelete(); }
+
+ private:
+  std::function<void()> OnDelete;
+};
+class ExtendedWindow : public TellingWindow {
+ public:
+  using TellingWindow::TellingWindow;
+  std::string Extra = "a part of its own";
+};
+
+// A window under deletion is never reached through a reference: from the first step of its
+// deletion (its children's teardown, their destructors, the destructors of the classes it is
+// built on) every reference to it reads null.
+TEST_F(WindowTest, WindowRefReadsNullFromTheFirstStepOfItsWindowsDeletion) {
+  auto* parent = new LogWindow(nullptr, "parent", Log, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const TWindowRef<TWindow> toParent = parent;
+  new RefReader(parent, Log, [&toParent] { return toParent != nullptr; });
+  ASSERT_TRUE(parent->Create());
+  delete parent;
+  EXPECT_EQ(Log, (Events{"delete parent", "on destroy null", "on delete null"}));
+  EXPECT_TRUE(toParent.Gone());
+
+  Log.clear();
+  TWindowRef<ExtendedWindow> extended;
+  extended = new ExtendedWindow(nullptr, Log, [this, &extended] {
+    Log.push_back(std::string("told ") + (extended ? "window" : "null"));
+  });
+  delete extended.Get();
+  EXPECT_EQ(Log, (Events{"told null", "delete telling"}));
+
+  const TWindowRef<LogWindow> never;
+  EXPECT_FALSE(never.Gone()) << "a reference that never held a window has lost none";
 }
 
 // A window whose command 1 does something drastic to itself or to its parent.
