@@ -37,6 +37,8 @@ TSize BitmapSize(const std::string& name) {
 bool IsDefault(const TPoint& p) { return p == TPoint(-1, -1); }
 bool IsDefault(const TRect& r) { return r == TRect(-1, -1, -1, -1); }
 
+HWND HandleOf(const TWindow* window) { return window ? window->GetHandle() : 0; }
+
 }  // namespace
 
 // clang-format off
@@ -70,7 +72,8 @@ MxArticleWindow::~MxArticleWindow() = default;
 
 void MxArticleWindow::CommonInit() {
   ButtonSetName();
-  if (ArticleChild) return;
+  // Built once: a text control closed since is not made again.
+  if (ArticleChild || ArticleChild.Gone()) return;
 
   if (IsDefault(PageUpPos)) PageUpPos = TPoint(0, 0);
   if (IsDefault(PageDownPos) || IsDefault(TextRect)) {
@@ -139,6 +142,7 @@ void MxArticleWindow::CheckButtons() {
   } buttons[] = {{PageUpButton, ArticleChild->IsAtTop() != 0},
                  {PageDownButton, ArticleChild->IsAtBottom() != 0}};
   for (const auto& b : buttons) {
+    if (!b.Button) continue;  // a page button that is gone is simply not shown
     if (b.AtEnd) {
       b.Button->ShowWindow(SW_HIDE);
     } else if (!b.Button->IsWindowVisible()) {
@@ -154,8 +158,8 @@ LRESULT MxArticleWindow::WmuEnableButton(WPARAM, LPARAM) {
 
 bool MxArticleWindow::PreProcessMsg(MSG& msg) {
   if (ArticleChild) {
-    const bool toPageButton =
-        msg.hwnd == PageUpButton->GetHandle() || msg.hwnd == PageDownButton->GetHandle();
+    const bool toPageButton = msg.hwnd != 0 && (msg.hwnd == HandleOf(PageUpButton) ||
+                                                msg.hwnd == HandleOf(PageDownButton));
     const bool toTextView = msg.hwnd != 0 && msg.hwnd == ArticleChild->GetTextWindow();
     if (FocusOnButtonClick && msg.message == WM_LBUTTONDOWN && toPageButton) {
       ArticleChild->SetFocus();
@@ -174,7 +178,7 @@ bool MxArticleWindow::PreProcessMsg(MSG& msg) {
                         {VK_DOWN, PageDownButton},
                         {VK_NEXT, PageDownButton}};
       for (const auto& k : pagingKeys) {
-        if (msg.wParam == k.Key) k.Button->Gadget->PlayMouseUpSound();
+        if (msg.wParam == k.Key && k.Button) k.Button->Gadget->PlayMouseUpSound();
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "platform/artctl/article_child_window.h"
 #include "platform/controls/lb_scroll_button.h"
 #include "platform/toolkit/window.h"
+#include "platform/toolkit/window_ref.h"
 
 class MX_EXPORT MxArticleWindow : public TWindow {
  public:
@@ -38,11 +39,13 @@ class MX_EXPORT MxArticleWindow : public TWindow {
   void CmCopy();
   void CmPrint();
 
-  ZArticleChildWindow* ArticleChild = nullptr;  // null until CommonInit has built the contents
-  MxLBScrollButton* PageUpButton = nullptr;
+  // The window's own children, which the window tree owns. Each reads null once it has been
+  // closed or deleted; the window goes on without it.
+  TWindowRef<ZArticleChildWindow> ArticleChild;  // null until CommonInit has built the contents
+  TWindowRef<MxLBScrollButton> PageUpButton;
   TPoint PageUpPos{-1, -1};  // (-1, -1): the default
   std::string PageUpBitmap;
-  MxLBScrollButton* PageDownButton = nullptr;
+  TWindowRef<MxLBScrollButton> PageDownButton;
   TPoint PageDownPos{-1, -1};  // (-1, -1): the default
   std::string PageDownBitmap;
   TRect TextRect{-1, -1, -1, -1};  // all -1: the default

@@ -63,16 +63,17 @@ void MxPictureFact::SetupWindow() {
     if (reader.Status == 1) {
       const std::unique_ptr<ZArticleTextChunk> chunk(reader.getCaptionAndCredit());
       if (chunk) {
-        ArticleWindow = new MxArticleWindow(this, kCaptionWindow.left, kCaptionWindow.top,
+        auto* caption = new MxArticleWindow(this, kCaptionWindow.left, kCaptionWindow.top,
                                             kCaptionWindow.Width(), kCaptionWindow.Height(),
                                             "00i07.bmp", "00i08.bmp", 1);
-        ArticleWindow->Attr.ExStyle |= WS_EX_TRANSPARENT;
-        ArticleWindow->PageUpPos = kCaptionPageUpPos;
-        ArticleWindow->PageUpBitmap = kCaptionPageUpBitmap;
-        ArticleWindow->PageDownPos = kCaptionPageDownPos;
-        ArticleWindow->PageDownBitmap = kCaptionPageDownBitmap;
-        ArticleWindow->TextRect = kCaptionTextRect;
-        ArticleWindow->Init(*chunk);
+        ArticleWindow = caption;
+        caption->Attr.ExStyle |= WS_EX_TRANSPARENT;
+        caption->PageUpPos = kCaptionPageUpPos;
+        caption->PageUpBitmap = kCaptionPageUpBitmap;
+        caption->PageDownPos = kCaptionPageDownPos;
+        caption->PageDownBitmap = kCaptionPageDownBitmap;
+        caption->TextRect = kCaptionTextRect;
+        caption->Init(*chunk);
         chunk->Text.reset();
       }
     }

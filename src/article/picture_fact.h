@@ -10,6 +10,7 @@
 #include "entry/export.h"
 #include "platform/frame/transparent_window.h"
 #include "platform/media/media_location.h"
+#include "platform/toolkit/window_ref.h"
 
 class MxPictureFact : public MxTransparentWindow {
  public:
@@ -26,7 +27,9 @@ class MxPictureFact : public MxTransparentWindow {
 
   void EvSetFocus(HWND lostFocus);
 
-  MxArticleWindow* ArticleWindow = nullptr;  // the caption and credit, when there are any
+  // The caption and credit, when there are any: a child, which reads null once it has been
+  // closed or deleted.
+  TWindowRef<MxArticleWindow> ArticleWindow;
   std::unique_ptr<ZMediaLocation> Location;
 
   DECLARE_RESPONSE_TABLE(MxPictureFact);

@@ -94,7 +94,7 @@ void ZArticleChildWindow::Show(std::optional<content::Article> article) {
   for (const content::MediaListEntry& entry : Shown.Media) {
     blocks.push_back({IconLabel(entry.Title), entry.TypeCode});
   }
-  View->SetBlocks(std::move(blocks));
+  if (View) View->SetBlocks(std::move(blocks));
 }
 
 bool ZArticleChildWindow::LoadArticle(long number) {
@@ -132,7 +132,7 @@ std::string ZArticleChildWindow::WholeText() const {
 void ZArticleChildWindow::CopyArticle() {
   Trace("copy");
   if (!Options.CopyEntireArticle) {
-    clipboard::SetText(View->PageText());
+    clipboard::SetText(View ? View->PageText() : std::string());
   } else if (Shown.Title.empty()) {
     clipboard::SetText(WholeText());
   } else {
@@ -163,22 +163,22 @@ ZBookmark* ZArticleChildWindow::GetMediaList(int, int* count) {
   return list;
 }
 
-HWND ZArticleChildWindow::GetTextWindow() { return View->GetHandle(); }
+HWND ZArticleChildWindow::GetTextWindow() { return View ? View->GetHandle() : 0; }
 
 const char* ZArticleChildWindow::GetTitle() { return Shown.Title.c_str(); }
 
 void ZArticleChildWindow::Page(int direction) {
   Trace("page " + std::to_string(direction));
-  View->Page(direction);
+  if (View) View->Page(direction);
 }
 
-int ZArticleChildWindow::IsAtTop() { return View->IsAtTop() ? 1 : 0; }
+int ZArticleChildWindow::IsAtTop() { return !View || View->IsAtTop() ? 1 : 0; }
 
-int ZArticleChildWindow::IsAtBottom() { return View->IsAtBottom() ? 1 : 0; }
+int ZArticleChildWindow::IsAtBottom() { return !View || View->IsAtBottom() ? 1 : 0; }
 
 void ZArticleChildWindow::GoToPosition(unsigned short paragraph, unsigned short offset) {
   Trace("goto " + std::to_string(paragraph) + " " + std::to_string(offset));
-  View->ShowPosition({paragraph, offset});
+  if (View) View->ShowPosition({paragraph, offset});
 }
 
 std::string ZArticleChildWindow::GetAttribute(const char* name) {
@@ -189,14 +189,14 @@ std::string ZArticleChildWindow::GetAttribute(const char* name) {
 
 void ZArticleChildWindow::SetOptions(const char* options) {
   Options.Apply(options ? options : "");
-  View->SetOptions(Options);
+  if (View) View->SetOptions(Options);
 }
 
 void ZArticleChildWindow::EvSetFocus(HWND) {
-  if (View->GetHandle()) View->SetFocus();
+  if (View && View->GetHandle()) View->SetFocus();
 }
 
 void ZArticleChildWindow::EvSize(uint sizeType, TSize& size) {
   TWindow::EvSize(sizeType, size);
-  View->MoveWindow(0, 0, size.cx, size.cy, true);
+  if (View) View->MoveWindow(0, 0, size.cx, size.cy, true);
 }

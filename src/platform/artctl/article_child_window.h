@@ -15,6 +15,7 @@
 #include "../media/article.h"
 #include "../media/article_text_chunk.h"
 #include "../toolkit/window.h"
+#include "../toolkit/window_ref.h"
 #include "article_options.h"
 #include "text_view.h"
 
@@ -37,9 +38,11 @@ class ZArticleChildWindow : public TWindow {
   // A new array (delete[] by the caller) of the article's media items in article order, their
   // number in *count; null and 0 when there are none. The filter is not used (0: all items).
   virtual ZBookmark* GetMediaList(int filter, int* count);
+  // The view's handle; 0 while it has none, or once the view has been closed.
   virtual HWND GetTextWindow();
   virtual const char* GetTitle();
-  // 0 one page up, 1 one page down; nothing beyond the first or last page.
+  // 0 one page up, 1 one page down; nothing beyond the first or last page. Without a view
+  // (it has been closed) there is nothing to page: both ends are reached.
   virtual void Page(int direction);
   virtual int IsAtTop();
   virtual int IsAtBottom();
@@ -69,8 +72,8 @@ class ZArticleChildWindow : public TWindow {
 
   content::Article Shown;
   artctl::ArticleOptions Options;
-  artctl::ZArticleTextView* View = nullptr;  // a child window, owned by the window tree
-  std::vector<std::string> Untraced;         // events before the native window existed
+  TWindowRef<artctl::ZArticleTextView> View;  // a child window, owned by the window tree
+  std::vector<std::string> Untraced;          // events before the native window existed
 
   DECLARE_RESPONSE_TABLE(ZArticleChildWindow);
 };
