@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "../settings/cd_path.h"
 #include "../settings/profile.h"
@@ -14,11 +15,18 @@ bool IsPlainName(std::string_view name) {
          name.find("..") == std::string_view::npos;
 }
 
+ZBitmapManager::LoadObserver& Observer() {
+  static ZBitmapManager::LoadObserver observer;
+  return observer;
+}
+
 std::unique_ptr<TDib> LoadFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   auto dib = std::make_unique<TDib>(path.c_str());
-  return dib->IsOK() ? std::move(dib) : nullptr;
+  if (!dib->IsOK()) return nullptr;
+  if (Observer()) Observer()(path.string());
+  return dib;
 }
 
 }  // namespace
@@ -30,6 +38,10 @@ TDib* ZBitmapManager::load_bitmap(const char* name, const char* set) {
     if (auto dib = LoadFile(folder / set / name)) return dib.release();
   }
   return LoadFile(folder / name).release();
+}
+
+ZBitmapManager::LoadObserver ZBitmapManager::SetLoadObserver(LoadObserver observer) {
+  return std::exchange(Observer(), std::move(observer));
 }
 
 std::unique_ptr<TDib> ZBitmapManager::LoadButtonBitmap(const char* name) {

@@ -7,7 +7,9 @@
 // the bitmaps it changes.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "../gdi/dib.h"
 
@@ -19,4 +21,10 @@ class ZBitmapManager {
   static TDib* load_bitmap(const char* name, const char* set);
   // load_bitmap with the button set the profile chooses ("BMPSetNames"/"Buttons").
   static std::unique_ptr<TDib> LoadButtonBitmap(const char* name);
+
+  // Told of every bitmap loaded, with its file's path, as it is loaded: a tool or a test can
+  // see which bitmaps are read and when. Returns the observer it replaces; an empty one (the
+  // start) observes nothing.
+  using LoadObserver = std::function<void(const std::string& file)>;
+  static LoadObserver SetLoadObserver(LoadObserver observer);
 };

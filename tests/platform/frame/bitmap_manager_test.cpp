@@ -1,6 +1,9 @@
 #include "frame/bitmap_manager.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frame_fixture.h"
 
@@ -19,35 +22,45 @@ class BitmapManagerTest : public FrameTest {
   }
 };
 
+// Each load is told to the load observer with the file it read; a refused or missing name
+// reads nothing.
 TEST_F(BitmapManagerTest, LoadsFromTheButtonSetFirstThenTheMainFolder) {
+  std::vector<std::string> read;
+  const auto old = ZBitmapManager::SetLoadObserver([&read](const std::string& file) {
+    read.push_back(std::filesystem::relative(file, ContentFolder()).generic_string());
+  });
   const struct {
     const char* Name;
     const char* Set;
-    int Width;  // 0: refused or missing (null)
+    int Width;         // 0: refused or missing (null)
+    const char* File;  // the file read, in the content folder
   } cases[] = {
-      {"both.bmp", nullptr, 10},
-      {"both.bmp", "", 10},
-      {"both.bmp", "classic", 12},
-      {"main-only.bmp", "classic", 14},  // the set lacks it: the main folder's
-      {"both.bmp", "no-such-set", 10},
-      {"missing.bmp", "classic", 0},
-      {"broken.bmp", "", 0},
-      {"", "", 0},
-      {nullptr, "", 0},
+      {"both.bmp", nullptr, 10, "bitmaps/both.bmp"},
+      {"both.bmp", "", 10, "bitmaps/both.bmp"},
+      {"both.bmp", "classic", 12, "bitmaps/classic/both.bmp"},
+      // the set lacks it: the main folder's
+      {"main-only.bmp", "classic", 14, "bitmaps/main-only.bmp"},
+      {"both.bmp", "no-such-set", 10, "bitmaps/both.bmp"},
+      {"missing.bmp", "classic", 0, nullptr},
+      {"broken.bmp", "", 0, nullptr},
+      {"", "", 0, nullptr},
+      {nullptr, "", 0, nullptr},
       // Names that could lead out of the bitmaps folder are refused.
-      {"../outside.bmp", "", 0},
-      {"..\\outside.bmp", "", 0},
-      {"classic/both.bmp", "", 0},
-      {"..", "", 0},
-      {"/etc/passwd", "", 0},
+      {"../outside.bmp", "", 0, nullptr},
+      {"..\\outside.bmp", "", 0, nullptr},
+      {"classic/both.bmp", "", 0, nullptr},
+      {"..", "", 0, nullptr},
+      {"/etc/passwd", "", 0, nullptr},
       // A set name that could lead elsewhere is not used: the main folder is.
-      {"outside.bmp", "..", 0},
-      {"both.bmp", "../bitmaps/classic", 10},
+      {"outside.bmp", "..", 0, nullptr},
+      {"both.bmp", "../bitmaps/classic", 10, "bitmaps/both.bmp"},
   };
   for (const auto& c : cases) {
     const std::string what =
         std::string(c.Name ? c.Name : "(null)") + " in set " + (c.Set ? c.Set : "(null)");
+    read.clear();
     const std::unique_ptr<TDib> dib(ZBitmapManager::load_bitmap(c.Name, c.Set));
+    EXPECT_EQ(read, c.File ? std::vector<std::string>{c.File} : std::vector<std::string>{}) << what;
     if (c.Width == 0) {
       EXPECT_EQ(dib, nullptr) << what;
       continue;
@@ -55,6 +68,7 @@ TEST_F(BitmapManagerTest, LoadsFromTheButtonSetFirstThenTheMainFolder) {
     ASSERT_NE(dib, nullptr) << what;
     EXPECT_EQ(dib->Width(), c.Width) << what;
   }
+  ZBitmapManager::SetLoadObserver(old);
 }
 
 TEST_F(BitmapManagerTest, ButtonBitmapsComeFromTheProfilesButtonSet) {
