@@ -3,6 +3,14 @@
 // then, and for every other window, what it uncovered is invalidated. Drawing is noticed when
 // a window beneath makes a device context (BeginPaint, GetDC) that reaches the saved area; a
 // screen device context (GetDC(0)) is taken to read the screen and does not count.
+//
+// GetPixelBeneath reads those saved pixels: what the screen showed beneath the window when it
+// was last shown (or moved), before the window erased and painted itself. A window that paints
+// parts of its rectangle with what lies beneath it (the cut-outs of rounded corners) reads them
+// here, since by the time it paints, the screen under it shows its own erased background. The
+// saved pixels are given even when something beneath has drawn since: they are still the best
+// knowledge of what lies there. Outside the saved area, and for a window that keeps no saved
+// bits, the screen's pixel is given as it is now.
 #include <algorithm>
 
 #include "window_system.h"
@@ -60,3 +68,14 @@ void DropSavedBits() {
 }
 
 }  // namespace win::detail
+
+using namespace win::detail;
+
+COLORREF GetPixelBeneath(HWND hwnd, POINT screenPoint) {
+  const TPoint p(screenPoint);
+  if (const WindowRecord* w = Find(hwnd); w && w->SavedBits && w->SavedRect.Contains(p)) {
+    return Surface::ToColor(w->SavedBits->Get(p.x - w->SavedRect.left, p.y - w->SavedRect.top));
+  }
+  if (!win::Screen().Bounds().Contains(p)) return CLR_INVALID;
+  return Surface::ToColor(win::Screen().Get(p.x, p.y));
+}

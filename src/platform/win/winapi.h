@@ -126,6 +126,10 @@ bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 // screen. Release with ReleaseDC.
 HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
+// This system's own: the colour that the screen showed at a point (screen coordinates) beneath
+// a window of a CS_SAVEBITS class before the window covered it, from the bits saved for it;
+// the screen's colour now where no bits are saved; CLR_INVALID off the screen (saved_bits.cpp).
+COLORREF GetPixelBeneath(HWND hwnd, POINT screenPoint);
 
 namespace win {
 

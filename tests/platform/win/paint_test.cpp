@@ -161,6 +161,39 @@ TEST_F(PaintTest, SaveBitsPopupPutsBackThePixelsBeneathItWithoutARepaint) {
   ExpectPixels({{60, 60, kRed, "repainted"}});
 }
 
+TEST_F(PaintTest, ASaveBitsWindowReadsWhatTheScreenShowedBeneathIt) {
+  const HWND back = Make("back", WS_POPUP | WS_VISIBLE, {0, 0, 200, 200}, 0, kRed);
+  Make("stripe", WS_CHILD | WS_VISIBLE, {0, 70, 200, 80}, back, kBlue);
+  Pump();
+  const HWND menu = Make("menu", WS_POPUP | WS_VISIBLE, {50, 50, 100, 100}, back, kGreen, "Saver");
+  const HWND plain =
+      Make("plain", WS_POPUP | WS_VISIBLE, {120, 0, 180, 40}, back, kYellow, "White");
+  Pump();
+  ExpectPixels({{60, 60, kGreen, "the menu's own"}, {60, 75, kGreen, "the menu over the stripe"}});
+  const struct {
+    HWND Window;
+    POINT At;
+    COLORREF Expected;
+    const char* What;
+  } cases[] = {
+      {menu, {60, 60}, kRed, "beneath the menu"},
+      {menu, {60, 75}, kBlue, "the stripe beneath the menu"},
+      {menu, {99, 99}, kRed, "the menu's last pixel"},
+      {menu, {100, 60}, kRed, "beside the menu: the screen now"},
+      {plain, {130, 10}, kYellow, "no saved bits: the screen now"},
+      {menu, {-1, 60}, CLR_INVALID, "off the screen"},
+  };
+  for (const auto& c : cases) {
+    const COLORREF seen = GetPixelBeneath(c.Window, c.At);
+    EXPECT_EQ(seen, c.Expected) << c.What << ": " << Hex(seen);
+  }
+
+  MoveWindow(menu, 0, 60, 50, 50, false);
+  Pump();
+  EXPECT_EQ(Hex(GetPixelBeneath(menu, {10, 75})), Hex(kBlue)) << "beneath its new place";
+  EXPECT_EQ(Hex(GetPixelBeneath(menu, {10, 100})), Hex(kRed)) << "beneath its new place";
+}
+
 TEST_F(PaintTest, SavedPixelsThatWentStaleAreNotTrusted) {
   // What beneath changed while the menu was up: invalidated under an opaque menu (painted
   // once it is gone) and painted under a transparent one (the saved pixels are dropped).
