@@ -172,9 +172,7 @@ void MxMediaMenu::GetWindowClass(WNDCLASS& wc) {
   wc.style |= CS_SAVEBITS;
 }
 
-int MxMediaMenu::ItemCount() const {
-  return Bookmarks ? static_cast<int>(Bookmarks->GetItemsInContainer()) : 0;
-}
+int MxMediaMenu::ItemCount() const { return static_cast<int>(Bookmarks->GetItemsInContainer()); }
 
 const ZBookmark& MxMediaMenu::Item(int index) const { return *(*Bookmarks)[index]; }
 

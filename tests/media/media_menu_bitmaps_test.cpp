@@ -7,6 +7,7 @@
 #include "../../tools/bitmaps/module_resources.h"
 #include "entry/module_instance.h"
 #include "media_menu_fixture.h"
+#include "platform/frame/messages.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/toolkit/exceptions.h"
 
@@ -105,11 +106,13 @@ TEST_F(MediaMenuTest, AMissingFrameBitmapFailsItsPreconditionAndNoMenuIsMade) {
 
 TEST_F(MediaMenuTest, PaintingOrPointingWithoutTheFrameFailsInTheHandlerOnly) {
   OpenMenu(Videos(2));
+  MoveTo(OnLine(0));
+  ASSERT_EQ(LineBackground(0), 0u);
   MxMediaMenu::ReleaseBitmaps();
   Trace.clear();
   InvalidateRect(MenuWindow(), nullptr, true);
   Pump();
-  MoveTo(OnLine(0));
+  MoveTo(OnLine(1));
   const std::vector<std::string> failures = Lines("exception");
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_NE(failures[0].find("pUpperLeftCorner != NULL, file medmenu"), std::string::npos)
@@ -118,7 +121,16 @@ TEST_F(MediaMenuTest, PaintingOrPointingWithoutTheFrameFailsInTheHandlerOnly) {
   EXPECT_NE(failures[1].find("pUpperHorizontalEdge != NULL, file medmenu"), std::string::npos)
       << failures[1];
   EXPECT_NE(failures[1].find("msg=512"), std::string::npos) << failures[1];
+  EXPECT_EQ(Owner->Selection, "id=V1") << "the failed move chose nothing";
   EXPECT_NE(MenuWindow(), 0u) << "the menu stays until its owner closes it";
+
+  // A pointer report still takes the highlight off: its line is drawn without the frame.
+  const TPoint onButton = ScreenRect(Owner->Button->HWindow).TopLeft();
+  SendMessage(MenuWindow(), WMU_MOUSEPOSITION, 0, MAKELPARAM(onButton.x, onButton.y));
+  Pump();
+  EXPECT_EQ(Lines("exception").size(), 2u);
+  EXPECT_EQ(LineBackground(0), 0xFFFFFFu);
+  EXPECT_NE(MenuWindow(), 0u);
 }
 
 }  // namespace
