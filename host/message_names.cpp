@@ -32,6 +32,7 @@ constexpr std::array kMessages = {
     MX_NAMED(WM_SETCURSOR),
     MX_NAMED(WM_SETFONT),
     MX_NAMED(WM_GETFONT),
+    MX_NAMED(WM_NCCREATE),
     MX_NAMED(WM_NCDESTROY),
     MX_NAMED(WM_KEYDOWN),
     MX_NAMED(WM_KEYUP),

@@ -64,7 +64,29 @@ constexpr std::array kPointerParameters = {
     PointerParameters{WMU_NEWBOOKMARK, "WMU_NEWBOOKMARK", false, true},  // a ZBookmark
 };
 
-void CheckNoPointers(UINT msg, WPARAM wParam, LPARAM lParam) {
+// The window system's own life-cycle messages: they tell a window's object that its window is
+// being made or has gone. Given by a scenario, they would make an object forget a window that
+// stays, or set up again one that stands.
+struct LifeCycleMessage {
+  UINT Msg;
+  std::string_view Name;
+};
+
+constexpr std::array kLifeCycleMessages = {
+    LifeCycleMessage{WM_NCCREATE, "WM_NCCREATE"},
+    LifeCycleMessage{WM_CREATE, "WM_CREATE"},
+    LifeCycleMessage{WM_DESTROY, "WM_DESTROY"},
+    LifeCycleMessage{WM_NCDESTROY, "WM_NCDESTROY"},
+};
+
+// Throws for a message that a scenario may not send or post as given.
+void CheckScenarioMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  for (const LifeCycleMessage& m : kLifeCycleMessages) {
+    if (m.Msg == msg) {
+      throw ScenarioError(std::string(m.Name) +
+                          " is the window system's own; a scenario cannot send or post it");
+    }
+  }
   for (const PointerParameters& p : kPointerParameters) {
     if (p.Msg != msg) continue;
     const char* which = p.WParam && wParam ? "wParam" : p.LParam && lParam ? "lParam" : nullptr;
@@ -261,7 +283,7 @@ void ScenarioRunner::Send(const Args& args) {
   const auto msg = static_cast<UINT>(ParseNumberOrName(args[1]));
   const auto wParam = static_cast<WPARAM>(args.size() > 2 ? ParseNumberOrName(args[2]) : 0);
   const auto lParam = static_cast<LPARAM>(args.size() > 3 ? ParseNumberOrName(args[3]) : 0);
-  CheckNoPointers(msg, wParam, lParam);
+  CheckScenarioMessage(msg, wParam, lParam);
   const LRESULT result = ::SendMessage(hwnd, msg, wParam, lParam);
   trace::Line("result " + Text(result));
   // The receiver of a made bookmark owns it; here that is the runner, which has no use for it.
@@ -273,7 +295,7 @@ void ScenarioRunner::Post(const Args& args) {
   const auto msg = static_cast<UINT>(ParseNumberOrName(args[1]));
   const auto wParam = static_cast<WPARAM>(args.size() > 2 ? ParseNumberOrName(args[2]) : 0);
   const auto lParam = static_cast<LPARAM>(args.size() > 3 ? ParseNumberOrName(args[3]) : 0);
-  CheckNoPointers(msg, wParam, lParam);
+  CheckScenarioMessage(msg, wParam, lParam);
   if (msg == WMU_CREATEBOOKMARK) {
     throw ScenarioError("the bookmark of a posted WMU_CREATEBOOKMARK reaches no one; send it");
   }

@@ -69,9 +69,9 @@ TEST_F(ScenarioRun, CallMakesChildOfHostWindowAndBindsItsHandle) {
 TEST_F(ScenarioRun, CallAsANameThatCannotBeBoundMakesNoWindow) {
   const HostRun run = Run("call article \"caption=Lost\" as host\ncall article \"\" as 9x\n");
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Lines, (std::vector<std::string>{
-                           "error \"line 1: $host always names the host window\"",
-                           "error \"line 2: not a name: 9x\""}))
+  EXPECT_EQ(run.Lines,
+            (std::vector<std::string>{"error \"line 1: $host always names the host window\"",
+                                      "error \"line 2: not a name: 9x\""}))
       << Joined(run.Lines);
 }
 
@@ -157,9 +157,18 @@ TEST_F(ScenarioRun, BadLinesGiveErrorLinesAndTheRunGoesOn) {
 }
 
 // A scenario has no memory to point a message's pointer parameter at: the runner refuses any
-// value but 0 for them, instead of letting the receiver read or write at that address.
-TEST_F(ScenarioRun, PointerParametersTakeOnlyZeroFromAScenario) {
+// value but 0 for them, instead of letting the receiver read or write at that address. Nor may
+// it forge the window system's life-cycle messages, which would make a window's object forget a
+// window that stays. The windows go on working afterwards.
+TEST_F(ScenarioRun, MessagesThatAScenarioCannotGiveAreRefused) {
   const std::vector<std::pair<std::string, std::string>> cases = {
+      {"send $p WM_NCDESTROY", "WM_NCDESTROY is the window system's own"},
+      {"send $host WM_NCDESTROY", "WM_NCDESTROY is the window system's own"},
+      {"post $host WM_NCDESTROY", "WM_NCDESTROY is the window system's own"},
+      {"send $p WM_DESTROY", "WM_DESTROY is the window system's own"},
+      {"post $p 2", "WM_DESTROY is the window system's own"},
+      {"send $p WM_CREATE", "WM_CREATE is the window system's own"},
+      {"send $host WM_NCCREATE", "WM_NCCREATE is the window system's own"},
       {"send $p WMU_NEWBOOKMARK 0 12345", "WMU_NEWBOOKMARK carries a pointer in lParam"},
       {"post $p WMU_NEWBOOKMARK 0 12345", "WMU_NEWBOOKMARK carries a pointer in lParam"},
       {"send $p WM_SETTEXT 0 12345", "WM_SETTEXT carries a pointer in lParam"},
@@ -170,11 +179,11 @@ TEST_F(ScenarioRun, PointerParametersTakeOnlyZeroFromAScenario) {
       // The bookmark that a posted request makes would reach no one.
       {"post $p WMU_CREATEBOOKMARK", "posted WMU_CREATEBOOKMARK reaches no one"},
   };
-  std::string script = "call article \"\" as p\n";
+  std::string script = "call article \"x=40 y=60 w=200 h=100\" as p\n";
   for (std::size_t i = 0; i < cases.size(); ++i) {
     script += cases[i].first + "\necho ok " + std::to_string(i) + "\n";
   }
-  script += "send $p WMU_NEWBOOKMARK 0 0\n";
+  script += "echo p=$p\nclickw $p\nsend $host WMU_COPY\nsend $p WMU_NEWBOOKMARK 0 0\n";
   const HostRun run = Run(script);
   EXPECT_EQ(run.Status, 1) << run.Errors;
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -187,6 +196,7 @@ TEST_F(ScenarioRun, PointerParametersTakeOnlyZeroFromAScenario) {
         << "...\ngot: " << error;
   }
   EXPECT_EQ(run.Lines.back(), "result 0") << "WMU_NEWBOOKMARK with no bookmark still goes";
+  ExpectInOrder(run, {PanelLines(run, "p") + "lbuttondown 100 50", "host WMU_COPY 0 0"});
 }
 
 // The runner is the receiver of a bookmark that a scenario's `send` asks for, and frees it.
@@ -472,12 +482,12 @@ TEST_F(ScenarioRun, DispatchedTextCallsTheEntryPointItNamesAndNothingElse) {
 // A window the host opens in answer to a dispatched text takes the keyboard, so that a key
 // reaches it at once (Escape closing a caption window, say).
 TEST_F(ScenarioRun, WindowOpenedForADispatchedTextGetsTheKeyboard) {
-  const HostRun run = Run(
-      "call article \"x=10 y=40 dispatch=article x=300 y=300 caption=Child\" as p\n"
-      "clickw $p\n"
-      "find caption=Child as child\n"
-      "key VK_SPACE\n"
-      "echo child=$child\n");
+  const HostRun run =
+      Run("call article \"x=10 y=40 dispatch=article x=300 y=300 caption=Child\" as p\n"
+          "clickw $p\n"
+          "find caption=Child as child\n"
+          "key VK_SPACE\n"
+          "echo child=$child\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string child = Echoed(run, "child");
   EXPECT_GE(FindLine(run.Lines, "panel " + child + " keydown 32"), 0) << Joined(run.Lines);

@@ -18,7 +18,6 @@ using BOOL = int;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 
-
 namespace win {
 struct Cursor;
 }
@@ -60,6 +59,7 @@ constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
