@@ -7,7 +7,8 @@
 // no tracking call is needed. Releasing the capture looks at the pointer again, so that the
 // window now under it hears of it at once. No double clicks are made, and a click gives no
 // focus (controls take it themselves). Keys and characters go to the focus window; with no
-// focus they are dropped.
+// focus they are dropped. An injected pointer position is kept within the range of window
+// positions (+-2^28 on each axis), so that client coordinates can always be worked out.
 #include <algorithm>
 #include <utility>
 
@@ -102,7 +103,8 @@ namespace win {
 
 void InjectMouseMove(int x, int y) {
   PointerState& pointer = Sys().Pointer;
-  pointer.Position = {x, y};
+  const auto keep = [](int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); };
+  pointer.Position = {keep(x), keep(y)};
   const HWND target = PointerTarget();
   pointer.Shown = CursorOf(target);
   const bool accepts = AcceptsPointer(target);

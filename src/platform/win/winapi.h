@@ -137,7 +137,7 @@ namespace win {
 Surface& Screen();
 void SetScreenSize(int width, int height);
 
-void InjectMouseMove(int x, int y);  // screen coordinates
+void InjectMouseMove(int x, int y);  // screen coordinates, kept within +-2^28
 void InjectMouseButton(bool left, bool down);
 void InjectKey(UINT vk, bool down);
 void InjectChar(UINT ch);

@@ -28,10 +28,9 @@ const ClassRecord* FindClass(const std::string& name) {
 }
 
 TRect PlacedRect(int x, int y, int width, int height) {
-  static constexpr int kLimit = 1 << 28;
-  const auto keep = [](int v, int low) { return std::clamp(v, low, kLimit); };
-  const int left = keep(x, -kLimit);
-  const int top = keep(y, -kLimit);
+  const auto keep = [](int v, int low) { return std::clamp(v, low, kCoordinateLimit); };
+  const int left = keep(x, -kCoordinateLimit);
+  const int top = keep(y, -kCoordinateLimit);
   return TRect(left, top, left + keep(width, 0), top + keep(height, 0));
 }
 

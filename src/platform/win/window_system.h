@@ -80,7 +80,7 @@ struct System {
   std::unordered_map<std::string, ClassRecord> Classes;
   std::deque<MSG> Queue;
   std::deque<std::function<void()>> Deferred;
-  int DeliveryDepth = 0;  // messages being delivered now (sent or dispatched)
+  int DeliveryDepth = 0;        // messages being delivered now (sent or dispatched)
   bool DeliveringSent = false;  // the message being handled now came through SendMessage
   PointerState Pointer;
   std::unordered_set<UINT> KeysDown;
@@ -97,8 +97,12 @@ System& Sys();
 WindowRecord* Find(HWND hwnd);
 const ClassRecord* FindClass(const std::string& name);
 
+// Window positions and sizes, and the pointer's position, are kept within +-kCoordinateLimit so
+// that no coordinate sum overflows.
+constexpr int kCoordinateLimit = 1 << 28;
+
 // A window rectangle from a position and size as callers give them: a negative size is empty,
-// and every value is kept within +-2^28 so that no coordinate sum overflows.
+// and every value is kept within the coordinate limit.
 TRect PlacedRect(int x, int y, int width, int height);
 
 // The z-order list a window belongs to: its parent's children or the top-level list.

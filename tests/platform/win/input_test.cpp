@@ -1,5 +1,7 @@
 // Pointer and keyboard input as a user gives it: which window hears of it, in which
 // coordinates, and what capture, enabling, focus and cursors do to that.
+#include <limits>
+
 #include "win_fixture.h"
 
 namespace {
@@ -67,6 +69,30 @@ TEST_F(InputTest, TheCaptureWindowGetsThePointerUntilItReleasesIt) {
   EXPECT_EQ(GetCapture(), 0u) << "a destroyed window keeps no capture";
   MoveTo(166, 115);
   EXPECT_EQ(Take(), (Log{"b WM_MOUSEMOVE 0 (6,5)"}));
+}
+
+// However far off the pointer is sent, its position stays within the range of window positions,
+// so the capture window's client coordinates can be worked out.
+TEST_F(InputTest, PointerPositionsAreKeptWithinTheRangeOfWindowPositions) {
+  constexpr int kLimit = 1 << 28;
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  MoveTo(115, 115);
+  SetCapture(A);
+  const struct {
+    int X, Y;
+    POINT Kept;
+  } cases[] = {{0, kMin, {0, -kLimit}}, {kMax, kMin, {kLimit, -kLimit}}, {kMin, 7, {-kLimit, 7}}};
+  for (const auto& c : cases) {
+    Take();
+    MoveTo(c.X, c.Y);
+    POINT at;
+    ASSERT_TRUE(GetCursorPos(&at));
+    EXPECT_EQ(at.x, c.Kept.x) << "moved to " << c.X << ", " << c.Y;
+    EXPECT_EQ(at.y, c.Kept.y) << "moved to " << c.X << ", " << c.Y;
+    const Log heard = Take();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].starts_with("a WM_MOUSEMOVE ")) << heard[0];
+  }
 }
 
 TEST_F(InputTest, DisabledWindowsAndTheChildrenOfOneGetNoPointerInput) {
