@@ -90,7 +90,8 @@ const char* HostHelpText() {
 Usage:
   mxhost [OPTIONS]             open the host in a real window. The window shows the screen;
                                pointer and keys go to the windows in it. Without a display it
-                               says so and exits with status 3.
+                               says so and exits with status 3 (an off-screen SDL video driver
+                               is used only when SDL_VIDEODRIVER names it).
   mxhost run SCRIPT [OPTIONS]  run a scenario headless and print its trace on standard output
                                (SCRIPT "-" reads standard input). The exit status is 1 when a
                                line of the scenario gave an error, 2 when nothing could run.
@@ -108,7 +109,8 @@ Options:
   --module PATH    the module to load (default: libarticlemedia.so in ../lib beside mxhost;
                    for the tour, libmxarticle_tour.so there: the module's windows with the
                    tour's demonstration entry points).
-  --script FILE    in the window: run this scenario first, then hand over to the user.
+  --script FILE    in the window: run this scenario first, then hand over to the user; the
+                   exit status is 1 when a line of it gave an error.
   --frames N       in the window: close after N frames.
   --seconds S      in the window: close after S seconds.
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "front_end.h"
+#include "held_error_output.h"
 #include "keyboard.h"
 #include "platform/gdi/surface.h"
 #include "platform/win/cursor.h"
@@ -97,26 +102,41 @@ class SdlFrontEnd : public FrontEnd {
   }
 
   bool PlaySound(const std::string& path) override {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!SoundAvailable) return false;
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &length)) return false;
     bool played = false;
-    if (SDL_LoadWAV(path.c_str(), &spec, &samples, &length)) {
-      const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-      if (device != 0) {
-        played = SDL_QueueAudio(device, samples, length) == 0;
-        SDL_PauseAudioDevice(device, 0);
-        while (played && SDL_GetQueuedAudioSize(device) > 0) SDL_Delay(5);
-        SDL_CloseAudioDevice(device);
-      }
-      SDL_FreeWAV(samples);
+    if (const SDL_AudioDeviceID device = OpenAudio(spec)) {
+      played = SDL_QueueAudio(device, samples, length) == 0;
+      SDL_PauseAudioDevice(device, 0);
+      while (played && SDL_GetQueuedAudioSize(device) > 0) SDL_Delay(5);
+      SDL_CloseAudioDevice(device);
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_FreeWAV(samples);
     return played;
   }
 
  private:
+  // A device for sounds of this format, starting SDL's audio on the first sound. The audio
+  // libraries complain on standard error while they look for a device: without one, the host
+  // says so once in a line of its own and plays nothing from then on.
+  SDL_AudioDeviceID OpenAudio(const SDL_AudioSpec& spec) {
+    SDL_AudioDeviceID device = 0;
+    {
+      HeldErrorOutput complaints;
+      if (!AudioStarted && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) AudioStarted = true;
+      if (AudioStarted) device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+      if (device != 0) complaints.Show();
+    }
+    if (device == 0) {
+      SoundAvailable = false;
+      std::fprintf(stderr, "mxhost: no sound (%s); going on without it\n", SDL_GetError());
+    }
+    return device;
+  }
+
   // One switch from SDL's events to the window system's input; false on quit.
   bool Translate(const SDL_Event& event) {
     switch (event.type) {
@@ -172,15 +192,39 @@ class SdlFrontEnd : public FrontEnd {
   }
 
   SDL_Window* Window;
+  bool AudioStarted = false;
+  bool SoundAvailable = true;
   bool PointerInside = false;
   std::vector<Surface::Pixel> Frame;
 };
+
+// Video drivers that show nothing. SDL falls back to one of them when it finds no display, so
+// one is used only when SDL_VIDEODRIVER names it.
+constexpr std::array<std::string_view, 2> kInvisibleDrivers = {"offscreen", "dummy"};
+
+bool NamedInVideoDriverHint(const std::string& driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::istringstream names(hint ? hint : "");
+  for (std::string name; std::getline(names, name, ',');) {
+    if (SDL_strcasecmp(name.c_str(), driver.c_str()) == 0) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 std::unique_ptr<FrontEnd> MakeSdlFrontEnd(int width, int height, std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string current = driver ? driver : "";
+  if (std::find(kInvisibleDrivers.begin(), kInvisibleDrivers.end(), current) !=
+          kInvisibleDrivers.end() &&
+      !NamedInVideoDriverHint(current)) {
+    error = "no display: SDL found none and would draw off the screen (driver " + current + ")";
+    SDL_Quit();
     return nullptr;
   }
   SDL_Window* window = SDL_CreateWindow("Article media host", SDL_WINDOWPOS_CENTERED,

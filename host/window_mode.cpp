@@ -40,7 +40,7 @@ int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
       SetSoundPlayer([&front](const std::string& path) { front->PlaySound(path); });
   HostSession session(settings, *front);
   trace::SetSink(LinesTo(stdout));
-  if (script.is_open()) ScenarioRunner(session).Run(script);
+  const int errors = script.is_open() ? ScenarioRunner(session).Run(script) : 0;
 
   const auto start = std::chrono::steady_clock::now();
   int frames = 0;
@@ -65,5 +65,5 @@ int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
   }
   trace::SetSink({});
   SetSoundPlayer(std::move(previousPlayer));
-  return 0;
+  return errors == 0 ? 0 : 1;
 }

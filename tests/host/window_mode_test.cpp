@@ -1,5 +1,6 @@
-// The interactive host under a virtual X display: its window shows the screen framebuffer, and
-// without a display it says so.
+// The interactive host under a virtual X display: its window shows the screen framebuffer, its
+// scenario's errors set its exit status, a missing sound device costs one line; without a
+// display it says so.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -8,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,14 +45,20 @@ std::optional<fs::path> FindProgram(const std::string& name) {
 // A child process started here, stopped (if still running) and reaped with the object.
 class Child {
  public:
+  // Standard output goes to `output`, standard error to `errors` (with no name: to `output`).
   Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-        int keepFd = -1, const fs::path& output = "/dev/null") {
+        int keepFd = -1, const fs::path& output = "/dev/null", const fs::path& errors = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (errors.empty()) {
+      posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0644);
+    }
     if (keepFd >= 0) posix_spawn_file_actions_adddup2(&actions, keepFd, 3);
     std::vector<std::string> env(extraEnv);
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
@@ -171,24 +180,68 @@ int CountDifferences(const Surface& a, const Surface& b, std::string& first) {
   return count;
 }
 
-TEST(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
-  const auto xvfb = FindProgram("Xvfb");
-  const auto xwd = FindProgram("xwd");
-  if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
-  if (!xwd) GTEST_SKIP() << "xwd is not installed (apt-get install x11-apps)";
-  const TestFolder folder;
-  const VirtualDisplay display(*xvfb);
-  ASSERT_FALSE(display.Display().empty()) << "Xvfb did not start";
+// The X and D-Bus libraries that SDL2 loads keep memory to the end; the host's own code is
+// checked for leaks by the headless runs.
+const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
-  WriteFile(folder / "show.scn",
-            "call article \"x=100 y=100 w=300 h=200 color=CC3322\"\n"
-            "shot frame.png\n");
-  Child host({HostProgram().string(), "--module", TestModule().string(), "--script",
-              (folder / "show.scn").string(), "--shots", folder.Path().string(), "--frames", "40"},
-             // The X and D-Bus libraries that SDL2 loads keep memory to the end; the host's own
-             // code is checked for leaks by the headless runs.
-             {"DISPLAY=" + display.Display(), "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"},
-             -1, folder / "host.txt");
+// The host in its window on a virtual X display, with a scenario of the test.
+class WindowMode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto xvfb = FindProgram("Xvfb");
+    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
+    Display.emplace(*xvfb);
+    ASSERT_FALSE(Display->Display().empty()) << "Xvfb did not start";
+  }
+
+  std::vector<std::string> Environment(const std::vector<std::string>& more = {}) const {
+    std::vector<std::string> env = {"DISPLAY=" + Display->Display(), "SDL_VIDEODRIVER=x11",
+                                    kNoLeakCheck};
+    env.insert(env.end(), more.begin(), more.end());
+    return env;
+  }
+
+  // The host's arguments for the scenario `script`, closing the window after `frames` frames.
+  std::vector<std::string> Arguments(const std::string& module, const std::string& script,
+                                     int frames) const {
+    WriteFile(Folder / "window.scn", script);
+    return {HostProgram().string(),
+            "--module",
+            module,
+            "--script",
+            (Folder / "window.scn").string(),
+            "--shots",
+            Folder.Path().string(),
+            "--frames",
+            std::to_string(frames)};
+  }
+
+  // Runs the host on the scenario until its window closes by itself.
+  HostRun RunToTheEnd(const std::string& module, const std::string& script,
+                      const std::vector<std::string>& env = {}) {
+    Child host(Arguments(module, script, 10), Environment(env), -1, Folder / "out.txt",
+               Folder / "errors.txt");
+    EXPECT_TRUE(host.Started());
+    HostRun run;
+    run.Status = host.Wait();
+    std::istringstream lines(ReadFile(Folder / "out.txt"));
+    for (std::string line; std::getline(lines, line);) run.Lines.push_back(line);
+    run.Errors = ReadFile(Folder / "errors.txt");
+    return run;
+  }
+
+  TestFolder Folder;
+  std::optional<VirtualDisplay> Display;
+};
+
+TEST_F(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
+  const auto xwd = FindProgram("xwd");
+  if (!xwd) GTEST_SKIP() << "xwd is not installed (apt-get install x11-apps)";
+  Child host(Arguments(TestModule().string(),
+                       "call article \"x=100 y=100 w=300 h=200 color=CC3322\"\n"
+                       "shot frame.png\n",
+                       40),
+             Environment(), -1, Folder / "host.txt");
   ASSERT_TRUE(host.Started());
 
   // The shot is there once the scenario has run; it may still be being written when first seen.
@@ -196,18 +249,18 @@ TEST(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
   bool shot = false;
   for (int i = 0; i < 200 && !shot; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    shot = ReadPng((folder / "frame.png").string(), frame);
+    shot = ReadPng((Folder / "frame.png").string(), frame);
   }
-  ASSERT_TRUE(shot) << ReadFile(folder / "host.txt");
+  ASSERT_TRUE(shot) << ReadFile(Folder / "host.txt");
 
   // The capture may come before the window has shown its first frame: look again a few times.
   Surface capture;
   std::string first;
   int differences = -1;
-  const std::string command = xwd->string() + " -root -silent -display " + display.Display() +
-                              " -out " + (folder / "capture.xwd").string();
+  const std::string command = xwd->string() + " -root -silent -display " + Display->Display() +
+                              " -out " + (Folder / "capture.xwd").string();
   for (int i = 0; i < 40; ++i) {
-    if (std::system(command.c_str()) == 0 && ReadXwd(folder / "capture.xwd", capture) &&
+    if (std::system(command.c_str()) == 0 && ReadXwd(Folder / "capture.xwd", capture) &&
         capture.Width() == frame.Width() && capture.Height() == frame.Height()) {
       differences = CountDifferences(capture, frame, first);
       if (differences <= 32 * 32) break;
@@ -222,14 +275,62 @@ TEST(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
   EXPECT_LE(differences, 32 * 32) << "the display differs from the framebuffer, first at " << first;
   EXPECT_EQ(capture.Get(250, 200), 0xCC3322u) << "the panel";
   EXPECT_EQ(capture.Get(700, 500), frame.Get(700, 500)) << "the host window's background";
-  EXPECT_EQ(host.Wait(), 0) << ReadFile(folder / "host.txt");
+  EXPECT_EQ(host.Wait(), 0) << ReadFile(Folder / "host.txt");
 }
 
-TEST(WindowMode, WithoutADisplayTheHostSaysSoAndFails) {
-  const HostRun run = RunHost({"--module", TestModule().string()},
-                              {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"});
-  EXPECT_EQ(run.Status, 3);
-  EXPECT_NE(run.Errors.find("needs a display"), std::string::npos) << run.Errors;
+// A line of the scenario that gives an error makes the exit status 1, as for `mxhost run`.
+TEST_F(WindowMode, ScenarioLineThatGivesAnErrorMakesTheExitStatusOne) {
+  const HostRun run = RunToTheEnd(TestModule().string(), "echo before\nfrobnicate\necho after\n");
+  EXPECT_EQ(run.Status, 1) << Joined(run.Lines) << run.Errors;
+  EXPECT_GE(FindLine(run.Lines, "error \"line 2: unknown command frobnicate\""), 0)
+      << Joined(run.Lines);
+  EXPECT_GE(FindLine(run.Lines, "after"), 0) << Joined(run.Lines);
+  EXPECT_EQ(RunToTheEnd(TestModule().string(), "echo fine\n").Status, 0);
+}
+
+// Without a sound device each click sound would bring the audio libraries' complaints; the host
+// says once that there is no sound and plays the rest silently.
+TEST_F(WindowMode, WithoutASoundDeviceTheHostSaysSoOnceAndGoesOn) {
+  const HostRun run = RunToTheEnd((fs::path(MX_LIB_DIR) / "libmxarticle_tour.so").string(),
+                                  "call articlewindow \"name=Volcanoes\" as art\n"
+                                  "find id=401 in $art as down\n"
+                                  "clickw $down\n"
+                                  "clickw $down\n",
+                                  {"SDL_AUDIODRIVER=alsa", "AUDIODEV=mx-no-such-device"});
+  EXPECT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  int sounds = 0;
+  for (const std::string& line : run.Lines) sounds += line.starts_with("sound ");
+  EXPECT_EQ(sounds, 2) << Joined(run.Lines);
+  EXPECT_TRUE(run.Errors.starts_with("mxhost: no sound (") &&
+              std::count(run.Errors.begin(), run.Errors.end(), '\n') == 1)
+      << run.Errors;
+}
+
+// SDL falls back to a driver that draws off the screen when it finds no display; the host uses
+// one only when SDL_VIDEODRIVER names it. (A host that opened an invisible window would end
+// after its few frames, with status 0.)
+TEST(WindowModeWithoutDisplay, TheHostSaysSoAndFailsUnlessAnOffScreenDriverIsAskedFor) {
+  const struct {
+    const char* Case;
+    std::vector<std::string> Env;
+    int Status;
+  } cases[] = {
+      {"no display and no driver named", {"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER"}, 3},
+      {"a display that is not there", {"-u", "SDL_VIDEODRIVER", "DISPLAY=:65001"}, 3},
+      {"the X11 driver named", {"-u", "DISPLAY", "SDL_VIDEODRIVER=x11"}, 3},
+      {"the off-screen driver named", {"-u", "DISPLAY", "SDL_VIDEODRIVER=offscreen"}, 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> env = {"-u", "WAYLAND_DISPLAY"};
+    env.insert(env.end(), c.Env.begin(), c.Env.end());
+    env.push_back(kNoLeakCheck);
+    const HostRun run = RunHost({"--module", TestModule().string(), "--frames", "5"}, env);
+    EXPECT_EQ(run.Status, c.Status) << c.Case << "\n" << run.Errors;
+    if (c.Status == 3) {
+      EXPECT_NE(run.Errors.find("needs a display"), std::string::npos) << c.Case << "\n"
+                                                                       << run.Errors;
+    }
+  }
 }
 
 }  // namespace
