@@ -40,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(FindByYear(data, 0.0f) == nullptr && FindByName(data, "") == nullptr);
     return 0;
   }
+  // A name ends within the pool's bytes, or at the zero byte that the reader puts after them.
   const char* poolEnd = data.NamePool.get() + (size - 4 - 12 * static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const char* name = data.Name(data.Events[i]);
-    Check(*name == '\0' || (name >= data.NamePool.get() && name + std::strlen(name) < poolEnd));
+    Check(*name == '\0' || (name >= data.NamePool.get() && name + std::strlen(name) <= poolEnd));
   }
   const float years[] = {0.0f,
                          -INFINITY,

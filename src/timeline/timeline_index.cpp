@@ -48,16 +48,15 @@ int Load(MxTimelineData& data, const char* fileName) {
   const std::uint64_t recordBytes = static_cast<std::uint64_t>(count) * kRecordSize;
   if (fileSize < sizeof countBytes + recordBytes) return 0;
   const std::uint64_t poolSize = fileSize - sizeof countBytes - recordBytes;
-  if (poolSize == 0) return 0;
 
   const auto n = static_cast<std::size_t>(count);
   auto events = std::make_unique_for_overwrite<TimelineEvent[]>(n);
-  auto pool = std::make_unique_for_overwrite<char[]>(poolSize);
-  // The pool must end with a zero byte and names are only taken from inside it, so that no
-  // name can run past the bytes that were read.
+  // A zero byte after the pool ends the last name even when the file does not, and names are
+  // only taken from inside the pool, so that no name can run past the bytes that were read.
+  auto pool = std::make_unique_for_overwrite<char[]>(poolSize + 1);
+  pool[poolSize] = '\0';
   if (!ReadExactly(file.get(), events.get(), recordBytes)) return 0;
   if (!ReadExactly(file.get(), pool.get(), poolSize)) return 0;
-  if (pool[poolSize - 1] != '\0') return 0;
 
   data.Events = std::move(events);
   data.NamePool = std::move(pool);

@@ -42,11 +42,11 @@ struct YearTable {
 struct MxTimelineData {
   std::int32_t Count = 0;
   std::unique_ptr<TimelineEvent[]> Events;
-  std::unique_ptr<char[]> NamePool;  // ends with a zero byte
-  std::size_t NamePoolSize = 0;
-  // The zero-terminated name of one of these events: inside the pool, or empty for a name
-  // offset that lies outside it. Checking here rather than at load time keeps the load to its
-  // three reads.
+  std::unique_ptr<char[]> NamePool;  // the pool's bytes, then a zero byte of its own
+  std::size_t NamePoolSize = 0;      // the pool's bytes, without that zero
+  // The zero-terminated name of one of these events: inside the pool (a name that the pool
+  // does not end stops at its end), or empty for a name offset that lies outside it. Checking
+  // here rather than at load time keeps the load to its three reads.
   const char* Name(const TimelineEvent& e) const {
     return e.NameOffset < NamePoolSize ? NamePool.get() + e.NameOffset : "";
   }
@@ -57,9 +57,10 @@ struct MxTimelineData {
 
 // Reads the index file (a profile path: the disc placeholder and relative paths are resolved
 // against the content folder) into `data` and returns the number of events; 0 on any failure,
-// and `data` is then empty. A count below 1, fewer record bytes than the count needs, no name pool,
-// or a pool that does not end with a zero byte load nothing; an event whose name offset lies
-// outside the pool loads without a name (see MxTimelineData::Name).
+// and `data` is then empty. A count below 1 or fewer record bytes than the count needs load
+// nothing. The events load whatever the name pool holds: an event whose name offset lies outside
+// the pool (an empty pool has none inside) loads without a name, and a last name that the file
+// does not end with a zero byte stops at the end of the file (see MxTimelineData::Name).
 int ReadIndexFile(MxTimelineData& data, const char* fileName);
 
 // The first event of exactly `year`, otherwise the latest event before it; the first event for a

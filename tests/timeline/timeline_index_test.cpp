@@ -111,29 +111,21 @@ TEST_F(TimelineIndexTest, MissingOrUnusableFilesLeaveTheDataEmpty) {
   ExpectEmpty(Data);
 }
 
-// Files whose count, records or pool do not fit their size load nothing: no record or name
-// beyond the bytes read is ever used.
+// One event record: positions 1 and 2, `year`, the name at `offset` in the pool.
+Bytes& Record(Bytes& b, float year, std::uint32_t offset) {
+  return b.U16(1).U16(2).F32(year).U32(offset);
+}
+
+// Files whose count or records do not fit their size load nothing: no record beyond the bytes
+// read is ever used.
 TEST_F(TimelineIndexTest, HostileShapesLoadNothing) {
-  auto record = [](Bytes& b, std::uint32_t offset) { b.U16(1).U16(2).F32(10.0f).U32(offset); };
   Bytes shortCount = Bytes().U16(1);
   Bytes negative = Bytes().U32(0xFFFFFFFFu);
-  record(negative, 0);
-  negative.Text("a").Zero();
+  Record(negative, 10.0f, 0).Text("a").Zero();
   Bytes huge = Bytes().U32(0x7FFFFFFFu);
-  record(huge, 0);
-  huge.Text("a").Zero();
+  Record(huge, 10.0f, 0).Text("a").Zero();
   Bytes moreThanRecords = Bytes().U32(3);
-  record(moreThanRecords, 0);
-  moreThanRecords.Text("abcdefghijk").Zero();  // 12 bytes: a second record's worth, no pool
-  Bytes noPool = Bytes().U32(1);
-  record(noPool, 0);
-  Bytes unterminated = Bytes().U32(1);
-  record(unterminated, 0);
-  unterminated.Text("abc");
-  Bytes secondUnterminated = Bytes().U32(2);
-  record(secondUnterminated, 0);
-  record(secondUnterminated, 2);
-  secondUnterminated.Text("a").Zero().Text("bc");
+  Record(moreThanRecords, 10.0f, 0).Text("abcdefghijk").Zero();  // a second record's worth
   Bytes cutRecord = Bytes().U32(1).U16(1).U16(2).F32(3.0f);
 
   const struct {
@@ -145,9 +137,6 @@ TEST_F(TimelineIndexTest, HostileShapesLoadNothing) {
       {"negative count", negative.Data},
       {"huge count", huge.Data},
       {"count beyond the records", moreThanRecords.Data},
-      {"records without a pool", noPool.Data},
-      {"pool without a final zero", unterminated.Data},
-      {"last name unterminated", secondUnterminated.Data},
       {"record cut short", cutRecord.Data},
   };
   for (const auto& c : cases) {
@@ -157,21 +146,43 @@ TEST_F(TimelineIndexTest, HostileShapesLoadNothing) {
   }
 }
 
-// A name offset outside the pool cannot be followed: its event loads without a name, and the
-// names of the other events are kept.
-TEST_F(TimelineIndexTest, NameOffsetsOutsideThePoolGiveEventsWithoutAName) {
-  Bytes b = Bytes().U32(3);
-  b.U16(1).U16(0).F32(10.0f).U32(2);           // at the end of the 2-byte pool
-  b.U16(2).U16(0).F32(20.0f).U32(0xFFFFFFF0u);  // far past it
-  b.U16(3).U16(0).F32(30.0f).U32(0);
-  b.Text("a").Zero();
-  ASSERT_EQ(LoadBytes(b.Data), 3);
-  EXPECT_STREQ(Data.Name(Data.Events[0]), "");
-  EXPECT_STREQ(Data.Name(Data.Events[1]), "");
-  EXPECT_STREQ(Data.Name(Data.Events[2]), "a");
-  EXPECT_EQ(IndexOf(FindByName(Data, "a")), 2);
-  EXPECT_EQ(IndexOf(FindByName(Data, "")), 0);
-  EXPECT_EQ(IndexOf(FindByYear(Data, 25.0f)), 1);
+// Whatever the name pool holds, the events load and can be found by year; every name stays
+// inside the pool. A name offset outside it gives an event without a name, and a last name that
+// the file does not end with a zero byte stops at the end of the file.
+TEST_F(TimelineIndexTest, EventsLoadWithEveryNameBoundedByThePool) {
+  Bytes noPool = Bytes().U32(2);
+  Record(Record(noPool, 10.0f, 0), 20.0f, 5);
+  Bytes unterminated = Bytes().U32(2);
+  Record(Record(unterminated, 10.0f, 0), 20.0f, 2).Text("a").Zero().Text("bc");
+  Bytes outside = Bytes().U32(3);
+  Record(outside, 10.0f, 2);            // at the end of the 2-byte pool
+  Record(outside, 20.0f, 0xFFFFFFF0u);  // far past it
+  Record(outside, 30.0f, 0).Text("a").Zero();
+
+  const struct {
+    const char* shape;
+    std::string bytes;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"no name pool", noPool.Data, {"", ""}},
+      {"last name without a final zero", unterminated.Data, {"a", "bc"}},
+      {"name offsets outside the pool", outside.Data, {"", "", "a"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(LoadBytes(c.bytes), static_cast<int>(c.names.size())) << c.shape;
+    const char* poolEnd = Data.NamePool.get() + Data.NamePoolSize;
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+      const TimelineEvent& e = Data.Events[i];
+      const char* name = Data.Name(e);
+      EXPECT_EQ(name, c.names[i]) << c.shape << ", event " << i;
+      EXPECT_TRUE(*name == '\0' || (name >= Data.NamePool.get() && name < poolEnd))
+          << c.shape << ", event " << i;
+      EXPECT_EQ(FindByYear(Data, e.Year), &e) << c.shape << ", event " << i;
+      const TimelineEvent* named = FindByName(Data, c.names[i].c_str());
+      ASSERT_NE(named, nullptr) << c.shape << ", event " << i;
+      EXPECT_EQ(Data.Name(*named), c.names[i]) << c.shape << ", event " << i;
+    }
+  }
 }
 
 TEST_F(TimelineIndexTest, FileNameIsResolvedAgainstTheContentFolder) {
