@@ -15,6 +15,7 @@ struct DefaultLayout {
   std::function<MxArticleWindow*(TWindow* host)> Make;
   TRect PageUp, PageDown, Text;
 };
+void PrintTo(const DefaultLayout& l, std::ostream* os) { *os << l.Name; }
 
 // The sample work's page bitmaps are 64 x 24 pixels each.
 const DefaultLayout kDefaultLayouts[] = {

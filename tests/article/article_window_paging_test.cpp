@@ -84,6 +84,7 @@ struct PagingKeys {
   UINT Down;
   UINT Up;
 };
+void PrintTo(const PagingKeys& k, std::ostream* os) { *os << k.Name; }
 
 class PagingByKeys : public ArticleWindowTest, public ::testing::WithParamInterface<PagingKeys> {};
 
@@ -121,6 +122,7 @@ struct FocusCase {
   int FocusOnButtonClick;
   bool TextViewGetsFocus;
 };
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.Name; }
 
 class FocusOnPress : public ArticleWindowTest, public ::testing::WithParamInterface<FocusCase> {};
 

@@ -36,6 +36,7 @@ struct Background {
   DWORD ExStyle;
   TColor Seen;
 };
+void PrintTo(const Background& b, std::ostream* os) { *os << b.Name; }
 
 class Painting : public ArticleWindowTest, public ::testing::WithParamInterface<Background> {};
 
@@ -60,6 +61,7 @@ struct TextCommand {
   const char* Event;
   const char* Result;
 };
+void PrintTo(const TextCommand& c, std::ostream* os) { *os << c.Name; }
 
 class TextCommands : public ArticleWindowTest, public ::testing::WithParamInterface<TextCommand> {};
 

@@ -1,5 +1,7 @@
 #include "article/picture_fact.h"
 
+#include <algorithm>
+
 #include "article_fixture.h"
 
 namespace {
@@ -28,9 +30,11 @@ TEST_F(PictureFactTest, NoWindowWithoutAnItemToShow) {
 }
 
 struct Placement {
+  const char* Name;
   const char* Rect;
   TPoint At;
 };
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.Name; }
 
 class PictureFactPlacement : public PictureFactTest,
                              public ::testing::WithParamInterface<Placement> {};
@@ -45,16 +49,20 @@ TEST_P(PictureFactPlacement, WindowStandsWhereRectSaysOrAtZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PictureFact, PictureFactPlacement,
-                         ::testing::Values(Placement{"6 284", {6, 284}}, Placement{"", {0, 0}},
-                                           Placement{" -3  +7 ", {-3, 7}}, Placement{"40", {40, 0}},
-                                           Placement{"40 down", {40, 0}},
-                                           Placement{"left 7", {0, 0}},
-                                           Placement{"99999999999 7", {0, 0}}));
+                         ::testing::Values(Placement{"TwoNumbers", "6 284", {6, 284}},
+                                           Placement{"NoRect", "", {0, 0}},
+                                           Placement{"BlanksAndSigns", " -3  +7 ", {-3, 7}},
+                                           Placement{"OneNumber", "40", {40, 0}},
+                                           Placement{"NumberThenWord", "40 down", {40, 0}},
+                                           Placement{"WordFirst", "left 7", {0, 0}},
+                                           Placement{"NumberTooLarge", "99999999999 7", {0, 0}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct CaptionCase {
   const char* Item;
   const char* Caption;
 };
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.Item; }
 
 class PictureFactCaption : public PictureFactTest,
                            public ::testing::WithParamInterface<CaptionCase> {};
@@ -74,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(PictureFact, PictureFactCaption,
                                            CaptionCase{"danube-water", "SoundFactWindow"},
                                            CaptionCase{"haydn-minuet", "SoundFactWindow"},
                                            CaptionCase{"volcano-map", ""},
-                                           CaptionCase{"flag-austria", ""}));
+                                           CaptionCase{"flag-austria", ""}),
+                         [](const auto& info) {
+                           std::string name = info.param.Item;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 TEST_F(PictureFactTest, CaptionAndCreditShowInTheirOwnArticleWindow) {
   const HWND window = Open(ForItem("volcano-pic"));
@@ -117,6 +130,7 @@ struct CloseCase {
   const char* Item;
   CloseBy By;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.Name; }
 
 class PictureFactClosing : public PictureFactTest,
                            public ::testing::WithParamInterface<CloseCase> {};

@@ -82,8 +82,10 @@ TEST_P(PagingKeys, KeyInTheTextViewPagesTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UpAndDown, PagingKeys,
-                         ::testing::Values(PagingKey{VK_NEXT, VK_PRIOR},
-                                           PagingKey{VK_DOWN, VK_UP}));
+                         ::testing::Values(PagingKey{VK_NEXT, VK_PRIOR}, PagingKey{VK_DOWN, VK_UP}),
+                         [](const auto& info) {
+                           return info.param.Down == VK_NEXT ? "PageKeys" : "Arrows";
+                         });
 
 TEST_F(ArticleControl, OtherKeysDoNotPage) {
   ZArticleChildWindow& control = MakeControl();
