@@ -14,6 +14,8 @@
 // a pointer to keep past a call that may delete windows.
 #pragma once
 
+#include <type_traits>
+
 #include "window.h"
 
 template <class T>
@@ -36,4 +38,28 @@ class TWindowRef {
  private:
   TWindowTracker Tracker{nullptr};
   bool Held = false;
+};
+
+// TOwnerRef<T>: how a window keeps the window that owns it (the window that made it and holds
+// it in its tree) when T's class lies in a library above the holder's, one that the holder's
+// code may not link against: it needs only T's declaration, no run-time type information of T.
+// So it reads null from the first step of TWindow's destructor rather than once T's own
+// destructor has run; hold it only in a window that nothing reaches while T's own destructor
+// runs (a child of T, which only TWindow's destructor deletes, is such a window).
+template <class T>
+class TOwnerRef {
+  static_assert(std::is_base_of_v<TWindow, T>, "an owner is a window");
+
+ public:
+  TOwnerRef() = default;
+  TOwnerRef(T* window) : Tracker(window) {}  // NOLINT(google-explicit-constructor)
+
+  TOwnerRef& operator=(T* window) { return *this = TOwnerRef(window); }
+
+  T* Get() const { return static_cast<T*>(Tracker.Get()); }
+  operator T*() const { return Get(); }  // NOLINT(google-explicit-constructor)
+  T* operator->() const { return Get(); }
+
+ private:
+  TWindowTracker Tracker{nullptr};
 };
