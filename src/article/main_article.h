@@ -52,13 +52,10 @@ class MxMainArticle : public virtual MxArticleWindow {
   // The owner's related-article array, as BuildButtons got it; the owner keeps it.
   MxBookmarkArray* RelatedBookmarks = nullptr;
   // The article-media window this one serves, held by its window part: this library comes
-  // before the article-media window's and needs none of its code (OwnerState reaches the
-  // fields).
+  // before the article-media window's and needs nothing of it but the fields it reads.
   TWindowRef<TWindow> Owner;
 
  private:
-  // The owner's state, or null once the owner has gone.
-  MxArticleMedia* OwnerState() const;
   void RemoveFactButton();
 
   DECLARE_RESPONSE_TABLE(MxMainArticle);
