@@ -47,6 +47,7 @@ struct RelatedCase {
   bool WithArray;
   bool Button;
 };
+void PrintTo(const RelatedCase& c, std::ostream* os) { *os << c.Name; }
 
 class RelatedButton : public MainArticleTest, public ::testing::WithParamInterface<RelatedCase> {};
 

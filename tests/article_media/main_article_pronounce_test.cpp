@@ -98,6 +98,7 @@ struct PronounceCase {
   const char* Report;  // with FILE and OFFSET in place of the pack and the item's offset
   const char* Sound;
 };
+void PrintTo(const PronounceCase& c, std::ostream* os) { *os << c.Name; }
 
 class Pronouncing : public ScratchPack, public ::testing::WithParamInterface<PronounceCase> {
  protected:

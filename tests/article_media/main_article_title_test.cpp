@@ -49,6 +49,7 @@ struct FontCase {
   int Dpi;
   int Height;
 };
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.Name; }
 
 // A content folder with one article of a long title.
 class TitleFont : public MainArticleTest, public ::testing::WithParamInterface<FontCase> {
