@@ -95,17 +95,18 @@ struct OwnerView {
   std::string MediaType;
   std::string CurrentCommand;
   HWND ViewerWindow;
+  TApplication* Application;
 };
 
-// The state of `owner`, an article-media window (the only kind that makes a main article).
-// Its class, and the type information that the sanitizers' check of a read through it needs,
-// belong to the article-media library, which comes after this one: the check is left out for
-// these reads, so that this library needs nothing of the one above it.
-__attribute__((no_sanitize("vptr"))) std::optional<OwnerView> ReadOwner(TWindow* owner) {
-  const auto* state = static_cast<const MxArticleMedia*>(owner);
-  if (!state) return std::nullopt;
-  return OwnerView{state->MediaItems.get(), state->MediaItemCount, state->RelatedList.get(),
-                   state->MediaType,        state->CurrentCommand, state->ViewerWindow};
+// The owner's state, nothing once the owner has gone. The type information that the
+// sanitizers' check of these reads would need belongs to the article-media library, which
+// comes after this one: the check is left out here, so that this library needs nothing of it.
+__attribute__((no_sanitize("vptr"))) std::optional<OwnerView> ReadOwner(
+    const MxArticleMedia* owner) {
+  if (!owner) return std::nullopt;
+  return OwnerView{owner->MediaItems.get(), owner->MediaItemCount, owner->RelatedList.get(),
+                   owner->MediaType,        owner->CurrentCommand, owner->ViewerWindow,
+                   owner->GetApplication()};
 }
 
 ZMediaLocation* Locate(const std::string& command) {
@@ -224,7 +225,7 @@ void MxMainArticle::ShowRelatedArticles() {
 void MxMainArticle::ShowPictureFact() {
   const ZHourGlass hourGlass;
   const std::optional<OwnerView> owner = ReadOwner(Owner);
-  if (!owner || !GetWindowPtr(owner->ViewerWindow, Owner->GetApplication())) return;
+  if (!owner || !GetWindowPtr(owner->ViewerWindow, owner->Application)) return;
   const std::string command = owner->CurrentCommand;
   if (command.empty()) return;
   const std::string action = ZProfile().Get("PictureFact", "Action", "");

@@ -4,13 +4,12 @@
 // the picture fact of the item that the media frame shows.
 #pragma once
 
+#include "article_media/article_media.h"
 #include "article_media/bookmark_array.h"
 #include "article_window.h"
 #include "platform/controls/anim_button.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/window_ref.h"
-
-class MxArticleMedia;
 
 class MxMainArticle : public virtual MxArticleWindow {
  public:
@@ -51,9 +50,8 @@ class MxMainArticle : public virtual MxArticleWindow {
   TWindowRef<MxAnimButton> FactButton;
   // The owner's related-article array, as BuildButtons got it; the owner keeps it.
   MxBookmarkArray* RelatedBookmarks = nullptr;
-  // The article-media window this one serves, held by its window part: this library comes
-  // before the article-media window's and needs nothing of it but the fields it reads.
-  TWindowRef<TWindow> Owner;
+  // The article-media window this one serves, whose library comes after this one's.
+  TOwnerRef<MxArticleMedia> Owner;
 
  private:
   void RemoveFactButton();

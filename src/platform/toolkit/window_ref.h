@@ -56,7 +56,8 @@ class TOwnerRef {
 
   TOwnerRef& operator=(T* window) { return *this = TOwnerRef(window); }
 
-  T* Get() const { return static_cast<T*>(Tracker.Get()); }
+  // Left out of the sanitizers' type check, which would need T's type information.
+  __attribute__((no_sanitize("vptr"))) T* Get() const { return static_cast<T*>(Tracker.Get()); }
   operator T*() const { return Get(); }  // NOLINT(google-explicit-constructor)
   T* operator->() const { return Get(); }
 
