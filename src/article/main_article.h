@@ -15,7 +15,7 @@ class MxMainArticle : public virtual MxArticleWindow {
  public:
   // The article-media window passes itself for both: it is the parent, and the window whose
   // media list, current item, viewer and related articles this one consults. The geometry is
-  // fixed, so making the contents loads no bitmap.
+  // fixed, so making the contents measures no bitmap.
   MxMainArticle(TWindow* parent, MxArticleMedia* owner);
   ~MxMainArticle() override;
 
