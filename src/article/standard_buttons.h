@@ -20,9 +20,16 @@ inline MxLBScrollButton* MakePageButton(MxLBScrollButton::tPageDir direction, co
                               new TGadgetWindowFont(10, false, false), nullptr);
 }
 
+// A button that stays down, of an exclusive or a non-exclusive type, starting up or down.
+inline MxTwoStateButton* MakeTwoStateButton(const char* bitmap, const TPoint& at, TWindow* parent,
+                                            int id, TButtonGadget::TState state,
+                                            TButtonGadget::TType type) {
+  return new MxTwoStateButton(bitmap, at.x, at.y, parent, id, state, type, nullptr,
+                              new TGadgetWindowFont(10, false, false), nullptr);
+}
+
 // One of a group of exclusive buttons (an MxSelectionButtonHolder's), starting up or down.
 inline MxTwoStateButton* MakeExclusiveButton(const char* bitmap, const TPoint& at, TWindow* parent,
                                              int id, TButtonGadget::TState state) {
-  return new MxTwoStateButton(bitmap, at.x, at.y, parent, id, state, TButtonGadget::Exclusive,
-                              nullptr, new TGadgetWindowFont(10, false, false), nullptr);
+  return MakeTwoStateButton(bitmap, at, parent, id, state, TButtonGadget::Exclusive);
 }

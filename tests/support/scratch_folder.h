@@ -10,6 +10,17 @@
 
 #include "support/file_bytes.h"
 
+// The names of the files in a folder, sorted, separated by blanks.
+inline std::string FolderListing(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  std::string listing;
+  for (const std::string& name : names) listing += (listing.empty() ? "" : " ") + name;
+  return listing;
+}
+
 class ScratchFolder {
  public:
   ScratchFolder() {
@@ -27,15 +38,7 @@ class ScratchFolder {
   }
   std::string Read(const std::string& name) const { return ReadText(File(name)); }
   // The names of the files in the folder, sorted, separated by blanks.
-  std::string Listing() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Path)) {
-      names.insert(entry.path().filename().string());
-    }
-    std::string listing;
-    for (const std::string& name : names) listing += (listing.empty() ? "" : " ") + name;
-    return listing;
-  }
+  std::string Listing() const { return FolderListing(Path); }
   const std::filesystem::path& Folder() const { return Path; }
 
  private:

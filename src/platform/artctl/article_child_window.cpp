@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "../media/article_library.h"
+#include "../settings/reporter.h"
 #include "../settings/text_compare.h"
 #include "../win/trace.h"
 #include "clipboard.h"
@@ -183,7 +184,17 @@ void ZArticleChildWindow::GoToPosition(unsigned short paragraph, unsigned short 
 
 std::string ZArticleChildWindow::GetAttribute(const char* name) {
   const std::string_view wanted = name ? name : "";
-  if (settings::EqualNoCase(wanted, "Copyright")) return Shown.PrintHeaderFile();
+  if (settings::EqualNoCase(wanted, "Copyright")) {
+    const std::string file = Shown.PrintHeaderFile();
+    const std::string named = Shown.Attribute("Copyright");
+    if (file.empty() && !named.empty()) {
+      reporter(("The print header file \"" + named + "\" of \"" + Shown.Name +
+                "\" lies outside the content folder and is not used")
+                   .c_str(),
+               "ZArticleChildWindow::GetAttribute", ZRF_ERROR, "article_child_window", __LINE__);
+    }
+    return file;
+  }
   return Shown.Attribute(wanted);
 }
 

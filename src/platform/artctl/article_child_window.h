@@ -51,7 +51,7 @@ class ZArticleChildWindow : public TWindow {
   virtual void GoToPosition(unsigned short paragraph, unsigned short offset);
   // The article's attribute by name (without regard to case), "" when it has none.
   // "Copyright" gives the full path of the print header file, or "" when the article names
-  // none or names one outside the content folder.
+  // none or names one outside the content folder (which is reported).
   virtual std::string GetAttribute(const char* name);
   // Option words: article_options.h.
   virtual void SetOptions(const char* options);

@@ -123,7 +123,11 @@ TEST_F(ArticleControl, HeaderFileOutsideTheContentFolderIsNotGiven) {
                       {}, {"Text."}));
     ZArticleChildWindow& control = Control ? *Control : MakeControl();
     control.LoadArticle("Escape");
+    Trace.clear();
     EXPECT_EQ(control.GetAttribute("Copyright"), "") << header;
+    const std::vector<std::string> reports = Lines("report ");
+    ASSERT_EQ(reports.size(), 1u) << header;
+    EXPECT_NE(reports[0].find("lies outside the content folder"), std::string::npos) << reports[0];
   }
 }
 

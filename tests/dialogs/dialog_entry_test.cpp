@@ -1,0 +1,197 @@
+// What the copy and the print dialog have in common: the entry points that make them over an
+// article-media window, where they stand, and how they close without acting.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "dialog_fixture.h"
+
+namespace {
+
+using Entry = HWND (*)(HWND, const char*);
+
+struct Kind {
+  const char* Class;
+  Entry Open;
+};
+constexpr Kind kKinds[] = {{"MxCopyDlg", copydlg}, {"MxPrintDlg", printdlg}};
+
+// A command string that names no article-media window; "$host" becomes the host's handle and
+// "$gone" the handle of a window that has been destroyed.
+struct NullCase {
+  const char* Name;
+  const char* Command;
+};
+void PrintTo(const NullCase& c, std::ostream* os) { *os << c.Name; }
+
+class DialogEntryNull : public DialogTest, public ::testing::WithParamInterface<NullCase> {};
+
+TEST_P(DialogEntryNull, MakesNoDialog) {
+  auto* gone = new TWindow(Host, "gone");
+  ASSERT_TRUE(gone->Create());
+  const std::string goneHandle = Str(*gone);
+  delete gone;
+  std::string command = GetParam().Command;
+  for (const auto& [name, value] : {std::pair{"$host", Str(*Host)}, {"$gone", goneHandle}}) {
+    if (const auto at = command.find(name); at != std::string::npos)
+      command.replace(at, std::string(name).size(), value);
+  }
+  for (const Kind& kind : kKinds) {
+    Trace.clear();
+    EXPECT_EQ(kind.Open(*Host, command.c_str()), 0u) << kind.Class << " for " << command;
+    EXPECT_EQ(FindByClass(*Host, kind.Class), 0u);
+    EXPECT_TRUE(Lines("created ").empty()) << kind.Class;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogEntryNull,
+    ::testing::Values(NullCase{"EmptyCommand", ""}, NullCase{"OtherKeysOnly", "TimelineHandle=5"},
+                      NullCase{"EmptyValue", "ArticleMedia="}, NullCase{"Zero", "ArticleMedia=0"},
+                      NullCase{"NotANumber", "ArticleMedia=window"},
+                      NullCase{"TooLarge", "ArticleMedia=99999999999"},
+                      NullCase{"NoWindowObject", "ArticleMedia=$gone"},
+                      NullCase{"NotAnArticleMediaWindow", "ArticleMedia=$host"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Where each dialog stands, centred in (0, 36, 640, 396) of the host, and its buttons.
+struct LayoutCase {
+  const char* Name;
+  Entry Open;
+  const char* Class;
+  const char* Caption;
+  TRect Place;
+  TPoint Ok;
+  TPoint Cancel;
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
+
+class DialogLayout : public DialogTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(DialogLayout, OpensCentredOverTheHostWithItsButtons) {
+  const LayoutCase& c = GetParam();
+  Show("PIC");
+  ASSERT_NE(Open(c.Open), 0u);
+  EXPECT_EQ(GetClassNameOf(Dialog), c.Class);
+  EXPECT_EQ(GetWindowTextOf(Dialog), c.Caption);
+  EXPECT_EQ(GetParent(Dialog), HWND(*Host));
+  EXPECT_EQ(RectIn(Dialog, *Host), c.Place);
+  for (const auto& [id, at] : {std::pair{kOkId, c.Ok}, {kCancelId, c.Cancel}}) {
+    ASSERT_NE(Child(id), 0u) << id;
+    EXPECT_EQ(GetClassNameOf(Child(id)), "MxAnimButton");
+    EXPECT_EQ(RectIn(Child(id), Dialog), TRect(at, TSize(96, 32))) << id;
+  }
+  SaveShotTo("MX_DIALOG_SHOTS", c.Name, ScreenRect(Dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogLayout,
+    ::testing::Values(LayoutCase{"Copy", copydlg, "MxCopyDlg", "CopyWindow",
+                                 TRect(120, 96, 520, 336), TPoint(274, 125), TPoint(262, 183)},
+                      LayoutCase{"Print", printdlg, "MxPrintDlg", "PrintWindow",
+                                 TRect(120, 91, 520, 341), TPoint(273, 137), TPoint(263, 195)}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The media choice each dialog offers for what the article-media window shows.
+struct OfferCase {
+  const char* Name;
+  const char* Shown;  // the item in the media frame
+  const char* Type;   // the window's media type code then
+  bool ViewerGone;    // the viewer's window destroyed since
+  bool Copy;          // the copy dialog offers the media item
+  bool Print;         // the print dialog offers it
+};
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.Name; }
+
+class DialogOffers : public DialogTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(DialogOffers, MediaChoiceFollowsTheShownMediaType) {
+  const OfferCase& c = GetParam();
+  Show(c.Shown);
+  Owner->MediaType = c.Type;
+  if (c.ViewerGone) DestroyWindow(Owner->ViewerWindow);
+
+  ASSERT_NE(OpenCopyDialog(), 0u);
+  EXPECT_EQ(CopyChoiceCount(), c.Copy ? 2 : 1);
+  ClickChild(kCancelId);
+  ASSERT_NE(OpenPrintDialog(), 0u);
+  EXPECT_NE(Child(kPrintArticleId), 0u);
+  EXPECT_EQ(Child(kPrintMediaId) != 0, c.Print);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogOffers,
+    ::testing::Values(OfferCase{"Picture", "PIC", "PIC", false, true, true},
+                      OfferCase{"PictureInLowerCase", "PIC", "pic", false, true, true},
+                      OfferCase{"Fact", "FACT", "FACT", false, true, true},
+                      OfferCase{"AtlasMap", "ATLS", "ATLS", false, false, true},
+                      OfferCase{"Video", "VID", "VID", false, false, false},
+                      OfferCase{"Sound", "AUD", "AUD", false, false, false},
+                      OfferCase{"NothingShownYet", "xxxx", "xxxx", false, false, false},
+                      OfferCase{"PictureViewerGone", "PIC", "PIC", true, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Cancel closes either dialog and sends nothing; so does Escape in the copy dialog. (In the
+// print dialog the focus is in the name field, which keeps Escape.)
+struct CloseCase {
+  const char* Name;
+  Entry Open;
+  bool ByKey;
+};
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.Name; }
+
+class DialogCancel : public DialogTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(DialogCancel, ClosesWithoutCommandsOrStoredName) {
+  Show("PIC");
+  ASSERT_NE(Open(GetParam().Open), 0u);
+  const std::string header = ReadWork(kArticleHeader);
+  if (GetParam().ByKey) {
+    Key(VK_ESCAPE, 27);
+  } else {
+    ClickChild(kCancelId);
+  }
+  EXPECT_FALSE(IsWindow(Dialog));
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_TRUE(Lines({"profile-set ", "clipboard ", "print-job "}).empty());
+  EXPECT_EQ(ReadWork(kArticleHeader), header);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogCancel,
+                         ::testing::Values(CloseCase{"CopyCancelButton", copydlg, false},
+                                           CloseCase{"CopyEscape", copydlg, true},
+                                           CloseCase{"PrintCancelButton", printdlg, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A dialog outlives the window it serves: OK then only closes it.
+class DialogSourceGone : public DialogTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(DialogSourceGone, OkOnlyClosesTheDialog) {
+  Show("PIC");
+  ASSERT_NE(Open(GetParam().Open), 0u);
+  const std::string header = ReadWork(kArticleHeader);
+  delete Owner;
+  Owner = nullptr;
+  Pump();
+  Trace.clear();
+  ASSERT_TRUE(IsWindow(Dialog));
+  if (GetParam().ByKey) {
+    Key(VK_RETURN, 13);
+  } else {
+    ClickChild(kOkId);
+  }
+  EXPECT_FALSE(IsWindow(Dialog));
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_TRUE(Lines({"profile-set ", "clipboard ", "print-job "}).empty());
+  EXPECT_EQ(ReadWork(kArticleHeader), header);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogSourceGone,
+                         ::testing::Values(CloseCase{"CopyOkButton", copydlg, false},
+                                           CloseCase{"CopyEnter", copydlg, true},
+                                           CloseCase{"PrintOkButton", printdlg, false},
+                                           CloseCase{"PrintEnter", printdlg, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
