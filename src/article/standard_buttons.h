@@ -13,6 +13,12 @@ inline MxAnimButton* MakeAnimButton(const char* bitmap, const TPoint& at, TWindo
                           new TGadgetWindowFont(10, false, false), nullptr);
 }
 
+// A dialog's OK (command 1, "00i09.bmp") and Cancel (command 2, "00i10.bmp") buttons.
+inline void MakeOkAndCancelButtons(TWindow* dialog, const TPoint& ok, const TPoint& cancel) {
+  MakeAnimButton("00i09.bmp", ok, dialog, 1);
+  MakeAnimButton("00i10.bmp", cancel, dialog, 2);
+}
+
 // A page button bound to no list box: its command goes to the parent, which pages itself.
 inline MxLBScrollButton* MakePageButton(MxLBScrollButton::tPageDir direction, const char* bitmap,
                                         const TPoint& at, TWindow* parent, int id) {

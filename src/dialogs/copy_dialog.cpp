@@ -13,11 +13,7 @@ namespace {
 
 constexpr const char* kBackground = "00o05.bmp";
 
-constexpr int kOkCommand = 1;
-constexpr const char* kOkBitmap = "00i09.bmp";
 constexpr TPoint kOkPos{274, 125};
-constexpr int kCancelCommand = 2;
-constexpr const char* kCancelBitmap = "00i10.bmp";
 constexpr TPoint kCancelPos{262, 183};
 
 constexpr TPoint kChoiceBarPos{61, 106};
@@ -45,8 +41,7 @@ MxCopyDlg::MxCopyDlg(TWindow* parent, MxArticleMedia* source, int x, int y)
       MxTransparentWindow(parent, x, y, kBackground, 0),
       Source(source) {
   SetCaption("CopyWindow");
-  MakeAnimButton(kOkBitmap, kOkPos, this, kOkCommand);
-  MakeAnimButton(kCancelBitmap, kCancelPos, this, kCancelCommand);
+  MakeOkAndCancelButtons(this, kOkPos, kCancelPos);
   const bool offerMedia = OffersMediaChoice(source, {"ART", "PIC", "FACT"});
 
   ChoiceBar = new MxMultipleSelectBar(this);

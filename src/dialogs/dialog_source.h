@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "article_media/article_media.h"
+#include "entry/dialog_entry.h"
 #include "platform/toolkit/window.h"
 
 // The article-media window named by the key ArticleMedia (a decimal handle); null when the key
@@ -29,12 +30,5 @@ template <class Dialog>
 HWND OpenDialogOver(HWND parent, const char* commandString) {
   MxArticleMedia* source = ArticleMediaNamedIn(commandString);
   if (!source) return 0;
-  auto* dialog = new (std::nothrow) Dialog(GetWindowPtr(parent), source, 0, 0);
-  if (!dialog) return 0;
-  dialog->CenterWindow(0, 36, 640, 396);
-  if (!dialog->Create()) {
-    delete dialog;
-    return 0;
-  }
-  return dialog->GetHandle();
+  return CreateCentredDialog(new (std::nothrow) Dialog(GetWindowPtr(parent), source, 0, 0));
 }

@@ -19,11 +19,7 @@ constexpr const char* kBackground = "00o06.bmp";
 constexpr int kUserNameId = 100;
 constexpr TRect kUserNameRect{160, 46, 350, 62};
 
-constexpr int kOkCommand = 1;
-constexpr const char* kOkBitmap = "00i09.bmp";
 constexpr TPoint kOkPos{273, 137};
-constexpr int kCancelCommand = 2;
-constexpr const char* kCancelBitmap = "00i10.bmp";
 constexpr TPoint kCancelPos{263, 195};
 
 constexpr int kArticleChoice = 1345;
@@ -84,8 +80,7 @@ MxPrintDlg::MxPrintDlg(TWindow* parent, MxArticleMedia* source, int x, int y)
                            kUserNameRect.Width(), kUserNameRect.Height(), 0, false);
   UserNameEdit->Attr.Style =
       (UserNameEdit->Attr.Style & ~WS_BORDER) | ES_NOHIDESEL | WS_CLIPSIBLINGS;
-  MakeAnimButton(kOkBitmap, kOkPos, this, kOkCommand);
-  MakeAnimButton(kCancelBitmap, kCancelPos, this, kCancelCommand);
+  MakeOkAndCancelButtons(this, kOkPos, kCancelPos);
   const bool offerMedia = OffersMediaChoice(source, {"ART", "PIC", "ATLS", "FACT"});
   PrintArticleButton = MakeTwoStateButton(kArticleBitmap, kArticlePos, this, kArticleChoice,
                                           TButtonGadget::Down, TButtonGadget::NonExclusive);

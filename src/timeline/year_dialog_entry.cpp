@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "entry/dialog_entry.h"
 #include "entry/window_handle_text.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/hour_glass.h"
@@ -17,12 +18,5 @@ HWND yeardlg(HWND parent, const char* commandString) {
   auto* timeline = dynamic_cast<MxTimeline*>(GetWindowPtr(handle));
   if (!timeline) return 0;
 
-  auto* dialog = new (std::nothrow) MxYearDialog(GetWindowPtr(parent), timeline);
-  if (!dialog) return 0;
-  dialog->CenterWindow(0, 36, 640, 396);
-  if (!dialog->Create()) {
-    delete dialog;
-    return 0;
-  }
-  return dialog->GetHandle();
+  return CreateCentredDialog(new (std::nothrow) MxYearDialog(GetWindowPtr(parent), timeline));
 }

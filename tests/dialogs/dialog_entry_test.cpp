@@ -132,25 +132,46 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"PictureViewerGone", "PIC", "PIC", true, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Cancel closes either dialog and sends nothing; so does Escape in the copy dialog. (In the
-// print dialog the focus is in the name field, which keeps Escape.)
+// How a dialog is closed: Cancel sends nothing, nor does OK once the window that the dialog
+// serves is gone; either way the dialog closes and no name is stored. (In the print dialog the
+// focus is in the name field, which keeps Escape.)
+enum class Closing { CancelButton, EscapeKey, OkButton, EnterKey };
+
 struct CloseCase {
   const char* Name;
   Entry Open;
-  bool ByKey;
+  Closing How;
+  bool SourceGone;  // the article-media window is deleted while the dialog is open
 };
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.Name; }
 
-class DialogCancel : public DialogTest, public ::testing::WithParamInterface<CloseCase> {};
+class DialogClose : public DialogTest, public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(DialogCancel, ClosesWithoutCommandsOrStoredName) {
+TEST_P(DialogClose, ClosesWithoutCommands) {
+  const CloseCase& c = GetParam();
   Show("PIC");
-  ASSERT_NE(Open(GetParam().Open), 0u);
+  ASSERT_NE(Open(c.Open), 0u);
   const std::string header = ReadWork(kArticleHeader);
-  if (GetParam().ByKey) {
-    Key(VK_ESCAPE, 27);
-  } else {
-    ClickChild(kCancelId);
+  if (c.SourceGone) {
+    delete Owner;
+    Owner = nullptr;
+    Pump();
+    Trace.clear();
+    ASSERT_TRUE(IsWindow(Dialog));
+  }
+  switch (c.How) {
+    case Closing::CancelButton:
+      ClickChild(kCancelId);
+      break;
+    case Closing::EscapeKey:
+      Key(VK_ESCAPE, 27);
+      break;
+    case Closing::OkButton:
+      ClickChild(kOkId);
+      break;
+    case Closing::EnterKey:
+      Key(VK_RETURN, 13);
+      break;
   }
   EXPECT_FALSE(IsWindow(Dialog));
   EXPECT_TRUE(Commands().empty());
@@ -158,40 +179,15 @@ TEST_P(DialogCancel, ClosesWithoutCommandsOrStoredName) {
   EXPECT_EQ(ReadWork(kArticleHeader), header);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogCancel,
-                         ::testing::Values(CloseCase{"CopyCancelButton", copydlg, false},
-                                           CloseCase{"CopyEscape", copydlg, true},
-                                           CloseCase{"PrintCancelButton", printdlg, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
-// A dialog outlives the window it serves: OK then only closes it.
-class DialogSourceGone : public DialogTest, public ::testing::WithParamInterface<CloseCase> {};
-
-TEST_P(DialogSourceGone, OkOnlyClosesTheDialog) {
-  Show("PIC");
-  ASSERT_NE(Open(GetParam().Open), 0u);
-  const std::string header = ReadWork(kArticleHeader);
-  delete Owner;
-  Owner = nullptr;
-  Pump();
-  Trace.clear();
-  ASSERT_TRUE(IsWindow(Dialog));
-  if (GetParam().ByKey) {
-    Key(VK_RETURN, 13);
-  } else {
-    ClickChild(kOkId);
-  }
-  EXPECT_FALSE(IsWindow(Dialog));
-  EXPECT_TRUE(Commands().empty());
-  EXPECT_TRUE(Lines({"profile-set ", "clipboard ", "print-job "}).empty());
-  EXPECT_EQ(ReadWork(kArticleHeader), header);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogSourceGone,
-                         ::testing::Values(CloseCase{"CopyOkButton", copydlg, false},
-                                           CloseCase{"CopyEnter", copydlg, true},
-                                           CloseCase{"PrintOkButton", printdlg, false},
-                                           CloseCase{"PrintEnter", printdlg, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogClose,
+    ::testing::Values(CloseCase{"CopyCancelButton", copydlg, Closing::CancelButton, false},
+                      CloseCase{"CopyEscape", copydlg, Closing::EscapeKey, false},
+                      CloseCase{"PrintCancelButton", printdlg, Closing::CancelButton, false},
+                      CloseCase{"CopyOkWithoutSource", copydlg, Closing::OkButton, true},
+                      CloseCase{"CopyEnterWithoutSource", copydlg, Closing::EnterKey, true},
+                      CloseCase{"PrintOkWithoutSource", printdlg, Closing::OkButton, true},
+                      CloseCase{"PrintEnterWithoutSource", printdlg, Closing::EnterKey, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
