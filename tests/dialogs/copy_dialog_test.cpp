@@ -14,9 +14,11 @@ using Strings = std::vector<std::string>;
 
 class CopyDialogTest : public DialogTest {};
 
-TEST_F(CopyDialogTest, OkWithTheFirstChoiceCopiesTheArticleText) {
+TEST_F(CopyDialogTest, ChoicesStandInTheirBarAndOkWithTheFirstCopiesTheArticleText) {
   Show("PIC");
   ASSERT_NE(OpenCopyDialog(), 0u);
+  EXPECT_EQ(RectIn(FindByClass(Dialog, "MxMultipleSelectBar"), Dialog),
+            TRect(61, 106, 61 + 2 * kChoiceWidth, 106 + 56));
   ClickChild(kOkId);
   EXPECT_EQ(Commands(), Strings{"article " + MainText() + " copy"});
   const Strings clipboard = Lines("clipboard ");

@@ -2,10 +2,13 @@
 // article-media window, where they stand, and how they close without acting.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "dialog_fixture.h"
+#include "platform/frame/bitmap_manager.h"
 
 namespace {
 
@@ -64,6 +67,7 @@ struct LayoutCase {
   TRect Place;
   TPoint Ok;
   TPoint Cancel;
+  std::vector<std::string> Bitmaps;  // read in this order
 };
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -72,7 +76,13 @@ class DialogLayout : public DialogTest, public ::testing::WithParamInterface<Lay
 TEST_P(DialogLayout, OpensCentredOverTheHostWithItsButtons) {
   const LayoutCase& c = GetParam();
   Show("PIC");
+  std::vector<std::string> read;
+  const auto old = ZBitmapManager::SetLoadObserver([&read](const std::string& file) {
+    read.push_back(std::filesystem::path(file).filename().string());
+  });
   ASSERT_NE(Open(c.Open), 0u);
+  ZBitmapManager::SetLoadObserver(old);
+  EXPECT_EQ(read, c.Bitmaps);
   EXPECT_EQ(GetClassNameOf(Dialog), c.Class);
   EXPECT_EQ(GetWindowTextOf(Dialog), c.Caption);
   EXPECT_EQ(GetParent(Dialog), HWND(*Host));
@@ -85,13 +95,26 @@ TEST_P(DialogLayout, OpensCentredOverTheHostWithItsButtons) {
   SaveShotTo("MX_DIALOG_SHOTS", c.Name, ScreenRect(Dialog));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogLayout,
-    ::testing::Values(LayoutCase{"Copy", copydlg, "MxCopyDlg", "CopyWindow",
-                                 TRect(120, 96, 520, 336), TPoint(274, 125), TPoint(262, 183)},
-                      LayoutCase{"Print", printdlg, "MxPrintDlg", "PrintWindow",
-                                 TRect(120, 91, 520, 341), TPoint(273, 137), TPoint(263, 195)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout,
+                         ::testing::Values(LayoutCase{"Copy",
+                                                      copydlg,
+                                                      "MxCopyDlg",
+                                                      "CopyWindow",
+                                                      TRect(120, 96, 520, 336),
+                                                      TPoint(274, 125),
+                                                      TPoint(262, 183),
+                                                      {"00o05.bmp", "00i09.bmp", "00i10.bmp",
+                                                       "00i16.bmp", "00i17.bmp"}},
+                                           LayoutCase{"Print",
+                                                      printdlg,
+                                                      "MxPrintDlg",
+                                                      "PrintWindow",
+                                                      TRect(120, 91, 520, 341),
+                                                      TPoint(273, 137),
+                                                      TPoint(263, 195),
+                                                      {"00o06.bmp", "00i09.bmp", "00i10.bmp",
+                                                       "00i16.bmp", "00i17.bmp"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The media choice each dialog offers for what the article-media window shows.
 struct OfferCase {
