@@ -1,27 +1,11 @@
 #include "dib.h"
 
-#include <cstring>
 #include <fstream>
-#include <iterator>
-#include <limits>
 
 #include "bitmap_resources.h"
+#include "bmp_reader.h"
 
 namespace {
-
-// Larger images are refused rather than allocated: nothing this system shows comes near.
-constexpr std::int64_t kMaxSide = 16384;
-constexpr std::int64_t kMaxPixels = 64 * 1024 * 1024;
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
-
-std::uint16_t Read16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-std::uint32_t Read32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 bool SupportedDepth(int bits) {
   return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
@@ -77,7 +61,7 @@ TDib::TDib(const char* path) {
   }
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxPixels * 4 + 64 * 1024) {
+  if (size < 0 || size > gdi::kMaxDibPixels * 4 + 64 * 1024) {
     Fail(std::string("unusable file size: ") + path);
     return;
   }
@@ -112,8 +96,8 @@ TDib::TDib(int width, int height, int bitsPerPixel) {
     Fail("unsupported depth");
     return;
   }
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-      static_cast<std::int64_t>(width) * height > kMaxPixels) {
+  if (width <= 0 || height <= 0 || width > gdi::kMaxDibSide || height > gdi::kMaxDibSide ||
+      static_cast<std::int64_t>(width) * height > gdi::kMaxDibPixels) {
     Fail("unsupported size");
     return;
   }
@@ -138,66 +122,36 @@ void TDib::Fail(std::string why) {
   Info = BITMAPINFO();
   Colors = 0;
   Bits.clear();
+  Alpha = false;
   Ok = false;
   Error = std::move(why);
 }
 
 void TDib::Parse(const unsigned char* data, std::size_t size) {
-  if (size < kFileHeaderSize + kInfoHeaderSize) return Fail("too short for a BMP file");
-  if (data[0] != 'B' || data[1] != 'M') return Fail("not a BMP file");
-  const std::uint32_t bitsOffset = Read32(data + 10);
-  const unsigned char* h = data + kFileHeaderSize;
-  const std::uint32_t headerSize = Read32(h);
-  // Later header versions begin with the same 40 bytes.
-  if (headerSize < kInfoHeaderSize || headerSize > size - kFileHeaderSize)
-    return Fail("unsupported bitmap header");
-  BITMAPINFOHEADER& info = Info.bmiHeader;
-  info.biSize = static_cast<std::uint32_t>(kInfoHeaderSize);
-  info.biWidth = static_cast<std::int32_t>(Read32(h + 4));
-  info.biHeight = static_cast<std::int32_t>(Read32(h + 8));
-  info.biPlanes = Read16(h + 12);
-  info.biBitCount = Read16(h + 14);
-  info.biCompression = Read32(h + 16);
-  info.biSizeImage = Read32(h + 20);
-  info.biXPelsPerMeter = static_cast<std::int32_t>(Read32(h + 24));
-  info.biYPelsPerMeter = static_cast<std::int32_t>(Read32(h + 28));
-  info.biClrUsed = Read32(h + 32);
-  info.biClrImportant = Read32(h + 36);
-
-  const std::int64_t width = info.biWidth;
-  const std::int64_t height =
-      info.biHeight < 0 ? -static_cast<std::int64_t>(info.biHeight) : info.biHeight;
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-      width * height > kMaxPixels)
-    return Fail("unsupported image size");
-  if (info.biPlanes != 1) return Fail("unsupported number of planes");
-  if (!SupportedDepth(info.biBitCount)) return Fail("unsupported bits per pixel");
-  if (info.biCompression != BI_RGB) return Fail("compressed bitmaps are not supported");
-
-  int colors = 0;
-  if (info.biBitCount <= 8) {
-    const int full = TableSize(info.biBitCount);
-    if (info.biClrUsed > static_cast<std::uint32_t>(full)) return Fail("colour table too large");
-    colors = info.biClrUsed ? static_cast<int>(info.biClrUsed) : full;
-  }
-  const std::size_t tableOffset = kFileHeaderSize + headerSize;
-  const std::size_t tableEnd = tableOffset + static_cast<std::size_t>(colors) * 4;
-  if (tableEnd > size) return Fail("colour table cut short");
-  const std::size_t imageSize =
-      DibRowBytes(static_cast<int>(width), info.biBitCount) * static_cast<std::size_t>(height);
-  if (bitsOffset < tableEnd || bitsOffset > size || size - bitsOffset < imageSize)
-    return Fail("pixel data missing or cut short");
-
-  for (int i = 0; i < colors; ++i) {
-    const unsigned char* q = data + tableOffset + 4 * i;
-    Info.bmiColors[i] = RGBQUAD{q[0], q[1], q[2], 0};
-  }
-  Colors = colors;
-  info.biClrUsed = static_cast<std::uint32_t>(colors);
-  info.biSizeImage = static_cast<std::uint32_t>(imageSize);
-  Bits.assign(data + bitsOffset, data + bitsOffset + imageSize);
+  gdi::BmpImage image;
+  if (std::string problem = gdi::ReadBmp(data, size, image); !problem.empty())
+    return Fail(std::move(problem));
+  Info = image.Info;
+  Colors = static_cast<int>(Info.bmiHeader.biClrUsed);
+  Bits = std::move(image.Bits);
+  Alpha = image.Alpha;
   Ok = true;
   Error.clear();
+}
+
+void TDib::Flatten(TColor ground) {
+  if (!Alpha) return;
+  const std::uint8_t under[3] = {static_cast<std::uint8_t>(ground.Blue()),
+                                 static_cast<std::uint8_t>(ground.Green()),
+                                 static_cast<std::uint8_t>(ground.Red())};
+  for (std::size_t at = 0; at + 4 <= Bits.size(); at += 4) {
+    std::uint8_t* p = Bits.data() + at;
+    const unsigned opacity = p[3];
+    for (int c = 0; c < 3; ++c)
+      p[c] = static_cast<std::uint8_t>((p[c] * opacity + under[c] * (255 - opacity) + 127) / 255);
+    p[3] = 255;
+  }
+  Alpha = false;
 }
 
 int TDib::Height() const {

@@ -1,6 +1,9 @@
 // Device-independent bitmaps: pixels in the layout of a BMP file (1, 4, 8, 24 or 32 bits per
 // pixel, rows padded to 4 bytes, bottom-up unless the height is negative) with their header and
 // colour table. Loaded from BMP files, BMP bytes or a module's bitmap resources, or made here.
+// A loaded file is held uncompressed (bmp_reader.h says what is read): run-length coded pixels
+// are expanded, 16-bit and bit-field pixels become 32-bit ones, whose fourth byte is their
+// opacity when the file gave them an alpha mask.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +18,12 @@
 constexpr unsigned DIB_RGB_COLORS = 0;  // the colour table holds RGB colours
 constexpr unsigned DIB_PAL_COLORS = 1;  // the colour table holds 16-bit indices into the palette
 constexpr std::uint32_t BI_RGB = 0;
+constexpr std::uint32_t BI_RLE8 = 1;
+constexpr std::uint32_t BI_RLE4 = 2;
+constexpr std::uint32_t BI_BITFIELDS = 3;
+constexpr std::uint32_t BI_JPEG = 4;
+constexpr std::uint32_t BI_PNG = 5;
+constexpr std::uint32_t BI_ALPHABITFIELDS = 6;
 
 struct BITMAPINFOHEADER {
   std::uint32_t biSize = 40;
@@ -51,7 +60,8 @@ constexpr std::size_t DibRowBytes(int width, int bitsPerPixel) {
 
 class TDib {
  public:
-  // From a BMP file; IsOK() is false when it is missing or not a BMP this layer reads.
+  // From a BMP file; IsOK() is false when it is missing or not a BMP this layer reads, and
+  // ErrorText() says why.
   explicit TDib(const char* path);
   // From the bytes of a BMP file.
   TDib(const void* data, std::size_t size);
@@ -73,6 +83,11 @@ class TDib {
   int BitsPerPixel() const { return Info.bmiHeader.biBitCount; }
   int NumColors() const { return Colors; }
   unsigned Usage() const { return Mode; }
+  // Whether the pixels carry an opacity that drawing should honour (see Flatten).
+  bool HasAlpha() const { return Alpha; }
+  // Puts pixels that carry an opacity over `ground`: each becomes the blend of its colour and
+  // the ground's by its opacity, and opaque. Nothing changes for a bitmap without alpha.
+  void Flatten(TColor ground);
 
   // Entry i of the colour table (black outside it); SetColor ignores indices outside it.
   TColor GetColor(int index) const;
@@ -102,11 +117,16 @@ class TDib {
   int Colors = 0;
   unsigned Mode = DIB_RGB_COLORS;
   std::vector<std::uint8_t> Bits;
+  bool Alpha = false;
   bool Ok = false;
   std::string Error;
 };
 
 namespace gdi {
+
+// Larger bitmaps are refused rather than allocated: nothing this system shows comes near.
+constexpr std::int64_t kMaxDibSide = 16384;
+constexpr std::int64_t kMaxDibPixels = 64 * 1024 * 1024;
 
 // The colour of pixel (x, y) of DIB bits, y counted from the top of the image whatever the row
 // order; `table` holds the `colors` entries of the colour table as pixels. Indices outside the

@@ -124,9 +124,8 @@ TEST(Dib, HostileFilesFailToLoad) {
       {"absurd size", [](auto& b) { Put32(b, 18, 1u << 30), Put32(b, 22, 1u << 30); }},
       {"size overflowing 32 bits", [](auto& b) { Put32(b, 18, 0x10000), Put32(b, 22, 0x10000); }},
       {"two planes", [](auto& b) { Put16(b, 26, 2); }},
-      {"16 bits per pixel", [](auto& b) { Put16(b, 28, 16); }},
+      {"2 bits per pixel", [](auto& b) { Put16(b, 28, 2); }},
       {"7 bits per pixel", [](auto& b) { Put16(b, 28, 7); }},
-      {"run-length compressed", [](auto& b) { Put32(b, 30, 1); }},
       {"257 colours for 8 bits", [](auto& b) { Put32(b, 46, 257); }},
       {"4 billion colours", [](auto& b) { Put32(b, 46, 0xFFFFFFFF); }},
   };

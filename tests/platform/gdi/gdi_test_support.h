@@ -122,4 +122,67 @@ inline std::vector<unsigned char> MakeBmp(int w, int h, int bpp,
   return b;
 }
 
+// A BMP file from its parts, each written as given: the header's size (12 for the core header,
+// 40, or a longer one), depth and compression, the colour masks (after a 40-byte header, inside
+// a longer one), the colour table (0xRRGGBB) and the stored pixel bytes.
+struct BmpParts {
+  int Width = 1;
+  int Height = 1;  // negative: top-down
+  int Bits = 8;
+  std::uint32_t Compression = 0;
+  std::uint32_t HeaderSize = 40;
+  std::vector<std::uint32_t> Masks;
+  std::vector<std::uint32_t> Table;
+  std::vector<std::uint8_t> Pixels;
+};
+
+inline std::vector<unsigned char> BuildBmp(const BmpParts& p) {
+  const bool core = p.HeaderSize == 12;
+  const std::size_t entry = core ? 3 : 4;
+  const std::size_t masksAfter = p.HeaderSize == 40 ? 4 * p.Masks.size() : 0;
+  const std::size_t tableAt = 14 + p.HeaderSize + masksAfter;
+  const std::size_t offset = tableAt + entry * p.Table.size();
+  std::vector<unsigned char> b(offset, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  Put32(b, 10, static_cast<std::uint32_t>(offset));
+  Put32(b, 14, p.HeaderSize);
+  if (core) {
+    Put16(b, 18, static_cast<unsigned>(p.Width));
+    Put16(b, 20, static_cast<unsigned>(p.Height));
+    Put16(b, 22, 1);
+    Put16(b, 24, static_cast<unsigned>(p.Bits));
+  } else {
+    Put32(b, 18, static_cast<std::uint32_t>(p.Width));
+    Put32(b, 22, static_cast<std::uint32_t>(p.Height));
+    Put16(b, 26, 1);
+    Put16(b, 28, static_cast<unsigned>(p.Bits));
+    Put32(b, 30, p.Compression);
+    Put32(b, 34, static_cast<std::uint32_t>(p.Pixels.size()));
+    Put32(b, 46, static_cast<std::uint32_t>(p.Table.size()));
+    for (std::size_t i = 0; i < p.Masks.size(); ++i) Put32(b, 54 + 4 * i, p.Masks[i]);
+  }
+  for (std::size_t i = 0; i < p.Table.size(); ++i)
+    for (std::size_t c = 0; c < 3; ++c) b[tableAt + entry * i + c] = (p.Table[i] >> (8 * c)) & 0xFF;
+  b.insert(b.end(), p.Pixels.begin(), p.Pixels.end());
+  Put32(b, 2, static_cast<std::uint32_t>(b.size()));
+  return b;
+}
+
+// Stored rows of `bytes`-byte pixels, each padded to 4 bytes: `values` lists the pixels from the
+// top row down, and the rows are stored bottom-up unless `topDown`.
+inline std::vector<std::uint8_t> PackRows(int width, int bytes,
+                                          const std::vector<std::uint32_t>& values,
+                                          bool topDown = false) {
+  const int height = static_cast<int>(values.size()) / width;
+  const std::size_t rowBytes = (static_cast<std::size_t>(width) * bytes + 3) / 4 * 4;
+  std::vector<std::uint8_t> rows(rowBytes * height, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (int i = 0; i < bytes; ++i)
+        rows[rowBytes * (topDown ? y : height - 1 - y) + x * bytes + i] =
+            (values[y * width + x] >> (8 * i)) & 0xFF;
+  return rows;
+}
+
 }  // namespace gdi_test
