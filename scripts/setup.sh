@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the interactive host need.
 # As root it runs apt-get; otherwise it prints the command to run.
+# MIDI music is rendered with FluidSynth and the 6 MB General MIDI sound font TimGM6mb: the
+# 120 MB fluid-soundfont-gm sounds better but costs every fresh machine (and CI run) its
+# download; the music player takes it instead when it is installed (docs/viewers.md).
 set -euo pipefail
 packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev libsdl2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth
-          x11-apps)
+          libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
+          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -24,16 +24,6 @@ std::string JobName(std::string_view job) {
   return name.empty() ? "job" : name;
 }
 
-// The path as the trace shows it: relative to the content folder when inside it.
-std::string Shown(const fs::path& file) {
-  std::error_code error;
-  const fs::path content = fs::weakly_canonical(ContentFolder(), error);
-  const fs::path absolute = fs::weakly_canonical(file, error);
-  const fs::path relative = absolute.lexically_relative(content);
-  if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
-  return absolute.generic_string();
-}
-
 }  // namespace
 
 void SetPrintFolder(const std::string& folder) { ChosenFolder() = folder; }
@@ -55,7 +45,7 @@ std::string Print(std::string_view job, std::string_view text) {
     out << text;
     out.close();
     if (!out) break;
-    trace::Line("print-job " + trace::Quote(Shown(file)));
+    trace::Line("print-job " + trace::Quote(ShownContentPath(file.string())));
     return file.string();
   }
   reporter(("The print job could not be written to " + folder.string()).c_str(), "printer::Print",

@@ -1,14 +1,51 @@
-// What the frame library needs to know of a wave file: whether it can be played and how long
-// it lasts.
+// Sound files as the frame library reads them: wave files in every encoding the common tools
+// write (8-bit to 32-bit PCM, 32- and 64-bit float, u-law, A-law, IMA and MS ADPCM, GSM 6.10,
+// plain or extensible headers, any rate and number of channels), FLAC and Ogg Vorbis files.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace frame {
 
-// The length of the RIFF/WAVE file at `path` in seconds (its data chunk at the byte rate of
-// its format chunk), or nothing when it is missing or not such a file.
-std::optional<double> WaveSeconds(const std::string& path);
+struct SoundFormat {
+  long long Frames = 0;  // samples per channel
+  int Rate = 0;          // frames a second
+  int Channels = 0;
+  std::string Name;  // "WAV, 24-bit PCM"
+  // An 8- or 16-bit PCM wave file of one or two channels, which every player plays.
+  bool PlainWave = false;
+
+  double Seconds() const { return Rate > 0 ? static_cast<double>(Frames) / Rate : 0; }
+};
+
+// A sound file open for reading, frame by frame, as samples between -1 and 1.
+class SoundReader {
+ public:
+  explicit SoundReader(const std::string& path);
+  ~SoundReader();
+  SoundReader(const SoundReader&) = delete;
+  SoundReader& operator=(const SoundReader&) = delete;
+
+  // Whether the file is a sound this library reads; Problem() says why not ("" when it is).
+  bool IsOK() const { return Problem().empty(); }
+  const std::string& Problem() const { return Why; }
+  const SoundFormat& Format() const { return Info; }
+
+  // Reads up to `frames` frames into `samples` (room for frames x channels, interleaved) and
+  // returns how many it read: 0 at the end of the sound.
+  long long Read(float* samples, long long frames);
+
+ private:
+  struct Handle;
+  std::unique_ptr<Handle> File;
+  SoundFormat Info;
+  std::string Why;
+};
+
+// Writes the sound at `from` to `to` as a 16-bit PCM wave file of one channel (a mono sound)
+// or two (the left one taking the odd-numbered channels, the right one the even-numbered), at
+// the sound's rate. Returns "" when written, else why not.
+std::string WritePlainWave(const std::string& from, const std::string& to);
 
 }  // namespace frame

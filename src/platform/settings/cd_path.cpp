@@ -1,6 +1,7 @@
 #include "cd_path.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 #include "text_compare.h"
@@ -37,4 +38,14 @@ void replaceCDPath(std::string& path) {
     return;
   }
   if (path.front() != '/') path = Join(Folder(), path);
+}
+
+std::string ShownContentPath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path content = fs::weakly_canonical(Folder(), error);
+  const fs::path absolute = fs::weakly_canonical(path, error);
+  const fs::path relative = absolute.lexically_relative(content);
+  if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+  return absolute.generic_string();
 }

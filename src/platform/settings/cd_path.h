@@ -16,3 +16,7 @@ const std::string& ContentFolder();
 // slashes, and resolves a relative path against the content folder. An absolute path and an
 // empty path stay as they are.
 void replaceCDPath(std::string& path);
+
+// A path as traces and reports show it: relative to the content folder when it lies inside it,
+// else absolute.
+std::string ShownContentPath(const std::string& path);

@@ -1,10 +1,12 @@
 #include "frame/sound.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frame/wave_file.h"
 #include "frame_fixture.h"
+#include "support/wave_bytes.h"
 
 namespace {
 
@@ -13,6 +15,13 @@ class SoundTest : public FrameTest {
   void TearDown() override {
     SetSoundPlayer(nullptr);
     FrameTest::TearDown();
+  }
+  // The trace with the line numbers of reports left out.
+  std::vector<std::string> TraceWithoutLines() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : Trace)
+      lines.push_back(line.rfind("report ", 0) == 0 ? line.substr(0, line.rfind(" line=")) : line);
+    return lines;
   }
 };
 
@@ -32,14 +41,19 @@ TEST_F(SoundTest, TracesEverySoundAndHandsReadableOnesToTheHostsPlayer) {
   EXPECT_FALSE(qelPlaySound(bad.c_str(), 0));
   EXPECT_FALSE(qelPlaySound(nullptr, 0));
 
-  const std::vector<std::string> expected = {"sound " + trace::Quote(ClickSound()),
-                                             "played",
-                                             SoundLine(),
-                                             "played",
-                                             "sound " + trace::Quote(missing),
-                                             "sound " + trace::Quote(bad),
-                                             "sound \"\""};
-  EXPECT_EQ(Trace, expected);
+  const std::string where = " where=\"qelPlaySound\" flag=2 file=\"sound\"";
+  const std::vector<std::string> expected = {
+      "sound " + trace::Quote(ClickSound()),
+      "played",
+      SoundLine(),
+      "played",
+      "sound " + trace::Quote(missing),
+      "report \"Cannot play sounds/missing.wav: cannot open the file\"" + where,
+      "sound " + trace::Quote(bad),
+      "report \"Cannot play sounds/not-a-wave.wav: format not recognised\"" + where,
+      "sound \"\"",
+      "report \"Cannot play a sound: no file name\"" + where};
+  EXPECT_EQ(TraceWithoutLines(), expected);
   EXPECT_EQ(played, (std::vector<std::string>{ClickSound(), ClickSound()}));
 }
 
@@ -48,7 +62,32 @@ TEST_F(SoundTest, WithoutAPlayerItReturnsAtOnce) {
   EXPECT_EQ(Trace, std::vector<std::string>{SoundLine()});
 }
 
-TEST_F(SoundTest, AWavesLengthIsItsDataAtItsByteRate) {
+TEST_F(SoundTest, OtherSoundsReachThePlayerAsAPlainCopyMadeForThePlay) {
+  // 96 kHz, four channels of 24 bits: the sine on the second channel only.
+  const auto sine = wave_test::Sine(1000, 0.01, 96000, 4, 0.5, {1});
+  const auto bytes = wave_test::WaveFile({wave_test::Coding::Pcm24, 96000, 4, true, sine});
+  WriteFile("sounds/quad.wav", std::string(bytes.begin(), bytes.end()));
+  std::optional<wave_test::PlainWave> handed;
+  std::string handedPath;
+  SetSoundPlayer([&](const std::string& path) {
+    handedPath = path;
+    handed = wave_test::ReadPlainWave(path);
+  });
+  EXPECT_TRUE(qelPlaySound("sounds/quad.wav", 0));
+  ASSERT_TRUE(handed) << handedPath << " is no 16-bit PCM wave file";
+  EXPECT_EQ(handed->Rate, 96000);
+  ASSERT_EQ(handed->Channels, 2);
+  ASSERT_EQ(handed->Samples.size(), 2 * sine.size() / 4);
+  // The right side is the mean of the second and fourth channels: half the sine.
+  for (std::size_t i = 0; i < handed->Samples.size() / 2; ++i) {
+    EXPECT_EQ(handed->Samples[2 * i], 0) << "left, frame " << i;
+    EXPECT_NEAR(handed->Samples[2 * i + 1] / 32767.0, sine[4 * i + 1] / 2, 1.0 / 16384)
+        << "right, frame " << i;
+  }
+  EXPECT_FALSE(std::filesystem::exists(handedPath)) << "the copy outlived the play";
+}
+
+TEST_F(SoundTest, ASoundsLengthIsTheDataItHolds) {
   std::string truncated = frame_test::WaveBytes(8000);
   truncated.resize(truncated.size() - 6000);  // claims 8000 bytes, holds 2000
   std::string withExtraChunk = frame_test::WaveBytes(4000);
@@ -56,19 +95,14 @@ TEST_F(SoundTest, AWavesLengthIsItsDataAtItsByteRate) {
   WriteFile("a.wav", frame_test::WaveBytes(4000));
   WriteFile("truncated.wav", truncated);
   WriteFile("extra.wav", withExtraChunk);
-  WriteFile("text.wav", "just some text, not a wave file at all");
   const struct {
     const char* File;
-    std::optional<double> Seconds;
-  } cases[] = {
-      {"a.wav", 0.5},
-      {"truncated.wav", 0.25},
-      {"extra.wav", 0.5},
-      {"text.wav", std::nullopt},
-      {"missing.wav", std::nullopt},
-  };
+    double Seconds;
+  } cases[] = {{"a.wav", 0.5}, {"truncated.wav", 0.25}, {"extra.wav", 0.5}};
   for (const auto& c : cases) {
-    EXPECT_EQ(frame::WaveSeconds((Content / c.File).string()), c.Seconds) << c.File;
+    const frame::SoundReader sound((Content / c.File).string());
+    ASSERT_TRUE(sound.IsOK()) << c.File << ": " << sound.Problem();
+    EXPECT_DOUBLE_EQ(sound.Format().Seconds(), c.Seconds) << c.File;
   }
 }
 
