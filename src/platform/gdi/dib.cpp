@@ -1,5 +1,6 @@
 #include "dib.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "bitmap_resources.h"
@@ -56,19 +57,19 @@ TDib::TDib(const char* path) {
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Fail(std::string("cannot open ") + path);
+    Fail("cannot open the file");
     return;
   }
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  if (size < 0 || size > gdi::kMaxDibPixels * 4 + 64 * 1024) {
-    Fail(std::string("unusable file size: ") + path);
+  if (size > gdi::kMaxDibPixels * 4 + 64 * 1024) {
+    Fail("the file is too large for a picture");
     return;
   }
   in.seekg(0);
-  std::vector<unsigned char> data(static_cast<std::size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(data.data()), size)) {
-    Fail(std::string("cannot read ") + path);
+  std::vector<unsigned char> data(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+  if (size < 0 || !in.read(reinterpret_cast<char*>(data.data()), size)) {
+    Fail("cannot read the file");
     return;
   }
   Parse(data.data(), data.size());

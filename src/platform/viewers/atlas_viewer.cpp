@@ -6,6 +6,7 @@
 #include "../artctl/printer.h"
 #include "../frame/messages.h"
 #include "viewer_drawing.h"
+#include "viewer_files.h"
 #include "viewers.h"
 
 namespace viewers {
@@ -31,8 +32,12 @@ END_RESPONSE_TABLE;
 ZAtlasViewer::ZAtlasViewer(TWindow* parent, const char* command)
     : ZViewerWindow(parent, "ZAtlasViewer", "atlas", command) {
   if (Item() && !Item()->Files.empty()) {
-    Map = std::make_unique<TDib>(Item()->Files.front().c_str());
-    if (!Map->IsOK()) Map.reset();
+    const std::string& file = Item()->Files.front();
+    Map = ReadPicture(file, kSea, "ZAtlasViewer");
+    if (!Map->IsOK()) {
+      Notice = FailureText(Failure::Read, file, Map->ErrorText());
+      Map.reset();
+    }
   }
   PlaceInParent({});
 }
@@ -75,14 +80,7 @@ bool ZAtlasViewer::IdleAction(long) {
 void ZAtlasViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
   dc.FillRect(client, TBrush(kSea));
-  if (!Map) {
-    dc.SelectObject(TextFont());
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(TColor::Black);
-    dc.DrawText("No map", -1, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    dc.RestoreFont();
-    return;
-  }
+  if (!Map) return DrawNotice(dc, client, Notice, TColor::Black);
   const TRect fitted = FitInto(TSize(Map->Width(), Map->Height()), client);
   const int w = fitted.Width() * Zoom();
   const int h = fitted.Height() * Zoom();

@@ -1,10 +1,12 @@
 // ZAtlasViewer: an atlas map. It shows the map fitted into its window and zoomed in steps
 // (1x, 2x, 4x) about its centre; a marker at the centre pulses with each idle round it is given
 // (IdleAction, called by the window that embeds it), and the centroid command (1002) turns a
-// cross through the centre on and off.
+// cross through the centre on and off. A map that cannot be read is reported, and the window
+// says why.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "../gdi/dib.h"
 #include "viewer_window.h"
@@ -33,7 +35,8 @@ class ZAtlasViewer : public ZViewerWindow {
  private:
   TRect MarkerArea() const;
 
-  std::unique_ptr<TDib> Map;  // null when the item has no readable map
+  std::unique_ptr<TDib> Map;      // null when the item has no readable map
+  std::string Notice = "No map";  // what the window says then
   int ZoomLevel = 0;
   int Phase = 0;
   bool ShowCentroid = false;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <map>
 
+#include "midi_tempo_map.h"
+
 namespace viewers {
 namespace {
 
@@ -52,23 +54,35 @@ struct TrackNote {
   int Velocity;
 };
 
-// Reads one track's notes and its first tempo; false when the track is malformed.
-bool ReadTrack(Reader track, std::vector<TrackNote>& notes, std::uint32_t& tempo) {
+// What the tracks hold, in ticks.
+struct Ticks {
+  std::vector<TrackNote> Notes;
+  std::vector<TempoChange> Tempi;
+  std::uint64_t Last = 0;  // the last event of any track
+};
+
+constexpr std::uint8_t kMetaEvent = 0xFF;
+constexpr std::uint8_t kSetTempo = 0x51;
+
+// Reads one track; "" when it is well formed, else what is wrong.
+std::string ReadTrack(Reader track, Ticks& ticks) {
   std::uint64_t tick = 0;
   std::uint8_t status = 0;
   std::map<int, std::pair<std::uint64_t, int>> sounding;  // channel * 128 + pitch
   while (!track.Done()) {
     std::uint32_t delta = 0;
-    if (!track.Quantity(delta) || !track.Has(1)) return false;
+    if (!track.Quantity(delta) || !track.Has(1)) return "an event is cut short";
     tick += delta;
     std::uint8_t first = static_cast<std::uint8_t>(track.Number(1));
-    if (first == 0xFF) {
+    if (first == kMetaEvent) {
       std::uint32_t length = 0;
-      if (!track.Has(1)) return false;
+      if (!track.Has(1)) return "an event is cut short";
       const auto type = track.Number(1);
-      if (!track.Quantity(length) || !track.Has(length)) return false;
-      if (type == 0x51 && length == 3 && tempo == 0) {
-        tempo = track.Number(3);
+      if (!track.Quantity(length) || !track.Has(length)) return "an event is cut short";
+      if (type == kSetTempo && length == 3) {
+        const std::uint32_t tempo = track.Number(3);
+        if (tempo == 0) return "a tempo of 0";
+        ticks.Tempi.push_back({tick, tempo});
       } else {
         track.Skip(length);
       }
@@ -76,22 +90,22 @@ bool ReadTrack(Reader track, std::vector<TrackNote>& notes, std::uint32_t& tempo
     }
     if (first == 0xF0 || first == 0xF7) {
       std::uint32_t length = 0;
-      if (!track.Quantity(length) || !track.Skip(length)) return false;
+      if (!track.Quantity(length) || !track.Skip(length)) return "an event is cut short";
       continue;
     }
     if (first & 0x80) {
       status = first;
-      if (!track.Has(1)) return false;
+      if (!track.Has(1)) return "an event is cut short";
       first = static_cast<std::uint8_t>(track.Number(1));
     } else if (status == 0) {
-      return false;  // running status before any status
+      return "running status before any status";
     }
     const int kind = status >> 4;
     const int channel = status & 0x0F;
     const bool twoBytes = kind != 0xC && kind != 0xD;
     int second = 0;
     if (twoBytes) {
-      if (!track.Has(1)) return false;
+      if (!track.Has(1)) return "an event is cut short";
       second = static_cast<int>(track.Number(1));
     }
     const int key = channel * 128 + (first & 0x7F);
@@ -100,62 +114,73 @@ bool ReadTrack(Reader track, std::vector<TrackNote>& notes, std::uint32_t& tempo
     } else if (kind == 0x8 || kind == 0x9) {
       const auto on = sounding.find(key);
       if (on != sounding.end()) {
-        notes.push_back({on->second.first, tick, first & 0x7F, on->second.second});
+        ticks.Notes.push_back({on->second.first, tick, first & 0x7F, on->second.second});
         sounding.erase(on);
       }
     }
   }
-  return true;
+  for (const auto& [key, on] : sounding)
+    ticks.Notes.push_back({on.first, tick, key % 128, on.second});
+  ticks.Last = std::max(ticks.Last, tick);
+  return {};
+}
+
+std::optional<MidiPiece> Refuse(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<MidiPiece> ReadMidiNotes(const std::string& path) {
+std::optional<MidiPiece> ReadMidiNotes(const std::string& path, std::string* why) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return Refuse(why, "cannot open the file");
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
   Reader file(bytes, 0, bytes.size());
-  if (!file.Has(14) || !std::equal(bytes.begin(), bytes.begin() + 4, "MThd")) return std::nullopt;
+  if (!file.Has(14) || !std::equal(bytes.begin(), bytes.begin() + 4, "MThd"))
+    return Refuse(why, "not a standard MIDI file");
   file.Skip(4);
   const std::uint32_t headerSize = file.Number(4);
-  if (headerSize < 6 || !file.Has(headerSize)) return std::nullopt;
+  if (headerSize < 6 || !file.Has(headerSize)) return Refuse(why, "the MIDI header is cut short");
   file.Number(2);  // format: every track is read either way
   const std::uint32_t tracks = file.Number(2);
   const std::uint32_t division = file.Number(2);
   file.Skip(headerSize - 6);
-  if (division == 0 || (division & 0x8000)) return std::nullopt;
+  if (division & 0x8000) return Refuse(why, "SMPTE time division is not read");
+  if (division == 0) return Refuse(why, "a time division of 0");
 
-  std::vector<TrackNote> notes;
-  std::uint32_t tempo = 0;
+  Ticks ticks;
   for (std::uint32_t t = 0; t < tracks && file.Has(8); ++t) {
     const std::size_t at = file.Position();
     file.Skip(4);
     const std::uint32_t size = file.Number(4);
-    if (!file.Has(size)) return std::nullopt;
+    if (!file.Has(size))
+      return Refuse(why, "track " + std::to_string(t + 1) + " runs past the end of the file");
     const bool isTrack = std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                                     bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4, "MTrk");
-    if (isTrack &&
-        !ReadTrack(Reader(bytes, file.Position(), file.Position() + size), notes, tempo)) {
-      return std::nullopt;
+    if (isTrack) {
+      const std::string problem =
+          ReadTrack(Reader(bytes, file.Position(), file.Position() + size), ticks);
+      if (!problem.empty()) return Refuse(why, "track " + std::to_string(t + 1) + ": " + problem);
     }
     file.Skip(size);
   }
-  if (tempo == 0) tempo = 500000;  // the standard's default: 120 quarters a minute
 
-  const double secondsPerTick = tempo / 1e6 / division;
+  const TempoMap time(division, std::move(ticks.Tempi));
   MidiPiece piece;
-  std::sort(notes.begin(), notes.end(),
+  std::sort(ticks.Notes.begin(), ticks.Notes.end(),
             [](const TrackNote& a, const TrackNote& b) { return a.StartTick < b.StartTick; });
-  for (const TrackNote& note : notes) {
+  for (const TrackNote& note : ticks.Notes) {
     MidiNoteEvent event;
-    event.Start = note.StartTick * secondsPerTick;
-    event.Length = (note.EndTick - note.StartTick) * secondsPerTick;
+    event.Start = time.Seconds(note.StartTick);
+    event.Length = time.Seconds(note.EndTick) - event.Start;
     event.Pitch = note.Pitch;
     event.Velocity = note.Velocity;
     piece.Seconds = std::max(piece.Seconds, event.Start + event.Length);
     piece.Notes.push_back(event);
   }
+  piece.Seconds = std::max(piece.Seconds, time.Seconds(ticks.Last));
   return piece;
 }
 

@@ -1,4 +1,5 @@
-// The notes of a standard MIDI file, as the MIDI viewer draws and plays them.
+// The notes of a standard MIDI file, as the MIDI viewer draws them, timed by the file's tempo
+// map as the synthesizer plays them.
 #pragma once
 
 #include <optional>
@@ -15,13 +16,14 @@ struct MidiNoteEvent {
 };
 
 struct MidiPiece {
-  double Seconds = 0;
+  double Seconds = 0;                // to the last note's end or the last event, the later
   std::vector<MidiNoteEvent> Notes;  // in order of their start
 };
 
 // Nothing when the file is missing or is not a standard MIDI file with a ticks-per-quarter
-// division. Every length in the file is checked against what is left of it. Tempo changes
-// after the first are not followed.
-std::optional<MidiPiece> ReadMidiNotes(const std::string& path);
+// division; `why` then says why. Every length in the file is checked against what is left of
+// it. The tempo changes of every track make one tempo map (120 quarters a minute until the
+// first); a note still sounding at the end of its track ends there.
+std::optional<MidiPiece> ReadMidiNotes(const std::string& path, std::string* why = nullptr);
 
 }  // namespace viewers

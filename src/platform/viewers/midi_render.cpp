@@ -1,66 +1,93 @@
 #include "midi_render.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <fstream>
+#include <fluidsynth.h>
+#include <sndfile.h>
+
+#include <memory>
 #include <vector>
 
 namespace viewers {
 namespace {
 
-constexpr int kRate = 22050;
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRelease = 0.15;  // seconds a note rings on after its end
-constexpr double kLongest = 600;   // seconds: a longer piece is cut there
+constexpr int kBlock = 512;  // frames rendered at a time
+constexpr double kGain = 0.5;
 
-void Put(std::ofstream& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+template <auto Delete>
+struct Deleter {
+  template <typename T>
+  void operator()(T* p) const {
+    Delete(p);
+  }
+};
+using Settings = std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>>;
+using Synth = std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>>;
+using Player = std::unique_ptr<fluid_player_t, Deleter<delete_fluid_player>>;
+using WaveOut = std::unique_ptr<SNDFILE, Deleter<sf_close>>;
+
+// The synthesizer's last error message; its lesser messages go nowhere.
+std::string& LastError() {
+  static std::string text;
+  return text;
+}
+
+void KeepError(int, const char* message, void*) { LastError() = message ? message : ""; }
+
+void QuietLogs() {
+  fluid_set_log_function(FLUID_PANIC, KeepError, nullptr);
+  fluid_set_log_function(FLUID_ERR, KeepError, nullptr);
+  for (const int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+    fluid_set_log_function(level, nullptr, nullptr);
+  LastError().clear();
+}
+
+std::string WithError(std::string what) {
+  return LastError().empty() ? what : what + " (" + LastError() + ")";
 }
 
 }  // namespace
 
-bool RenderMidiToWave(const MidiPiece& piece, const std::string& path) {
-  const double seconds = std::min(piece.Seconds + kRelease, kLongest);
-  std::vector<float> mix(static_cast<std::size_t>(seconds * kRate) + 1, 0.0f);
-  for (const MidiNoteEvent& note : piece.Notes) {
-    const double frequency = 440.0 * std::pow(2.0, (note.Pitch - 69) / 12.0);
-    const double amplitude = 0.25 * note.Velocity / 127.0;
-    if (!(note.Start >= 0 && note.Start < seconds && note.Length >= 0)) continue;
-    const auto first = static_cast<std::size_t>(note.Start * kRate);
-    const double ringing = std::min(note.Length + kRelease, seconds) * kRate;
-    const std::size_t count = std::min(static_cast<std::size_t>(ringing), mix.size() - first);
-    for (std::size_t i = 0; i < count; ++i) {
-      const double t = static_cast<double>(i) / kRate;
-      const double envelope =
-          std::exp(-3.0 * t) * std::min(1.0, t * 200.0) *
-          (t > note.Length ? std::max(0.0, 1.0 - (t - note.Length) / kRelease) : 1.0);
-      mix[first + i] +=
-          static_cast<float>(amplitude * envelope * std::sin(2 * kPi * frequency * t));
-    }
-  }
+std::string RenderMidiToWave(const std::string& midiPath, const std::string& wavePath,
+                             const std::string& soundFont) {
+  if (soundFont.empty()) return "no General MIDI sound font is installed";
+  QuietLogs();
+  const Settings settings(new_fluid_settings());
+  if (!settings) return WithError("the synthesizer cannot start");
+  fluid_settings_setnum(settings.get(), "synth.sample-rate", kMidiRenderRate);
+  // The player keeps time by the samples rendered, not by the clock.
+  fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+  fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
+  // The synthesizer's own gain (0.2) leaves music far quieter than the work's sounds.
+  fluid_settings_setnum(settings.get(), "synth.gain", kGain);
+  const Synth synth(new_fluid_synth(settings.get()));
+  if (!synth) return WithError("the synthesizer cannot start");
+  if (fluid_synth_sfload(synth.get(), soundFont.c_str(), 1) == FLUID_FAILED)
+    return WithError("the sound font " + soundFont + " cannot be loaded");
+  const Player player(new_fluid_player(synth.get()));
+  if (!player || fluid_player_add(player.get(), midiPath.c_str()) != FLUID_OK ||
+      fluid_player_play(player.get()) != FLUID_OK)
+    return WithError("the synthesizer cannot play the file");
 
-  std::ofstream out(path, std::ios::binary);
-  const auto dataBytes = static_cast<std::uint32_t>(mix.size() * 2);
-  out.write("RIFF", 4);
-  Put(out, 36 + dataBytes, 4);
-  out.write("WAVEfmt ", 8);
-  Put(out, 16, 4);
-  Put(out, 1, 2);
-  Put(out, 1, 2);
-  Put(out, kRate, 4);
-  Put(out, kRate * 2, 4);
-  Put(out, 2, 2);
-  Put(out, 16, 2);
-  out.write("data", 4);
-  Put(out, dataBytes, 4);
-  for (const float sample : mix) {
-    const auto value =
-        static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
-    Put(out, static_cast<std::uint16_t>(value), 2);
+  SF_INFO format{};
+  format.samplerate = kMidiRenderRate;
+  format.channels = 2;
+  format.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  const WaveOut out(sf_open(wavePath.c_str(), SFM_WRITE, &format));
+  if (!out) return "cannot write " + wavePath;
+  sf_command(out.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+
+  std::vector<float> block(2 * kBlock);
+  const auto longest = static_cast<long long>(kMidiLongestSeconds * kMidiRenderRate);
+  // The player stays playing for a while after the last event, while the notes ring on.
+  for (long long frames = 0;
+       frames < longest && fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING;
+       frames += kBlock) {
+    if (fluid_synth_write_float(synth.get(), kBlock, block.data(), 0, 2, block.data(), 1, 2) !=
+        FLUID_OK)
+      return WithError("the synthesizer failed");
+    if (sf_writef_float(out.get(), block.data(), kBlock) != kBlock)
+      return "cannot write " + wavePath;
   }
-  out.close();
-  return static_cast<bool>(out);
+  return {};
 }
 
 }  // namespace viewers

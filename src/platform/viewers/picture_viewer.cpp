@@ -1,6 +1,7 @@
 #include "picture_viewer.h"
 
 #include "viewer_drawing.h"
+#include "viewer_files.h"
 #include "viewers.h"
 
 namespace viewers {
@@ -19,8 +20,12 @@ END_RESPONSE_TABLE;
 ZPictureViewer::ZPictureViewer(TWindow* parent, const char* command)
     : ZViewerWindow(parent, "ZPictureViewer", "picture", command) {
   if (Item() && !Item()->Files.empty()) {
-    Picture = std::make_unique<TDib>(Item()->Files.front().c_str());
-    if (!Picture->IsOK()) Picture.reset();
+    const std::string& file = Item()->Files.front();
+    Picture = ReadPicture(file, kBackground, "ZPictureViewer");
+    if (!Picture->IsOK()) {
+      Notice = FailureText(Failure::Read, file, Picture->ErrorText());
+      Picture.reset();
+    }
   }
   PlaceInParent({});
 }
@@ -32,14 +37,7 @@ bool ZPictureViewer::EnlargeApplies() const {
 void ZPictureViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
   dc.FillRect(client, TBrush(kBackground));
-  if (!Picture) {
-    dc.SelectObject(TextFont());
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(TColor::White);
-    dc.DrawText("No picture", -1, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    dc.RestoreFont();
-    return;
-  }
+  if (!Picture) return DrawNotice(dc, client, Notice, TColor::White);
   const TRect shown = FitInto(TSize(Picture->Width(), Picture->Height()), client);
   dc.StretchDIBits(shown, TRect(0, 0, Picture->Width(), Picture->Height()), *Picture);
 }

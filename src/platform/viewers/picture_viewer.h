@@ -1,7 +1,9 @@
-// ZPictureViewer: a picture of the content, fitted into its window.
+// ZPictureViewer: a picture of the content, fitted into its window, its transparent parts over
+// the viewer's dark ground. A picture that cannot be read is reported, and the window says why.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "../gdi/dib.h"
 #include "viewer_window.h"
@@ -18,7 +20,8 @@ class ZPictureViewer : public ZViewerWindow {
   void EvSize(uint sizeType, TSize& size);
 
  private:
-  std::unique_ptr<TDib> Picture;  // null when the item has no readable picture
+  std::unique_ptr<TDib> Picture;      // null when the item has no readable picture
+  std::string Notice = "No picture";  // what the window says then
 
   DECLARE_RESPONSE_TABLE(ZPictureViewer);
 };

@@ -9,6 +9,7 @@
 #include "../frame/messages.h"
 #include "../frame/sound.h"
 #include "midi_render.h"
+#include "sound_font.h"
 #include "viewer_drawing.h"
 #include "viewers.h"
 
@@ -63,11 +64,13 @@ ZSoundViewer::ZSoundViewer(TWindow* parent, const char* command, Kind kind)
       Sort(kind) {
   if (Item() && !Item()->Files.empty()) SoundFile = Item()->Files.front();
   if (!SoundFile.empty()) {
+    std::string why;
     if (Sort == Kind::Midi) {
-      Notes = ReadMidiNotes(SoundFile);
+      Notes = ReadMidiNotes(SoundFile, &why);
     } else {
-      Wave = SummarizeWave(SoundFile, kPeakSlices);
+      Wave = SummarizeWave(SoundFile, kPeakSlices, &why);
     }
+    if (!Wave && !Notes) Fail(Failure::Read, why);
   }
   PlaceInParent(kMargins);
 }
@@ -79,6 +82,12 @@ ZSoundViewer::~ZSoundViewer() {
   }
 }
 
+void ZSoundViewer::Fail(Failure failure, const std::string& why) {
+  ReportFailure(failure, SoundFile, why, GetClassName());
+  Notice = FailureText(failure, SoundFile, why);
+  Invalidate();
+}
+
 void ZSoundViewer::SetState(State state) {
   Now = state;
   Invalidate();
@@ -86,12 +95,18 @@ void ZSoundViewer::SetState(State state) {
 
 std::string ZSoundViewer::PlayableFile() {
   if (Sort == Kind::Wave) return Wave ? SoundFile : std::string();
-  if (!Notes) return {};
+  if (!Notes || !Notice.empty()) return {};
   if (Rendered.empty()) {
     const auto file =
         std::filesystem::temp_directory_path() /
         ("mxviewer-" + std::to_string(::getpid()) + "-" + std::to_string(GetHandle()) + ".wav");
-    if (!RenderMidiToWave(*Notes, file.string())) return {};
+    if (const std::string problem = RenderMidiToWave(SoundFile, file.string(), FindSoundFont());
+        !problem.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+      Fail(Failure::Play, problem);
+      return {};
+    }
     Rendered = file.string();
   }
   return Rendered;
@@ -112,13 +127,19 @@ void ZSoundViewer::CmPlay() {
 }
 
 void ZSoundViewer::DrawWave(TDC& dc, const TRect& box) const {
-  const int middle = (box.top + box.bottom) / 2;
-  const int reach = box.Height() / 2 - 2;
   const TBrush ink(Now == State::Played ? kInkPlayed : kInk);
-  for (int x = box.left; x < box.right; ++x) {
-    const auto slice = static_cast<std::size_t>((x - box.left) * kPeakSlices / box.Width());
-    const int half = std::max(1, static_cast<int>(Wave->Peaks[slice] * reach));
-    dc.FillRect(TRect(x, middle - half, x + 1, middle + half), ink);
+  const int bands = static_cast<int>(Wave->Peaks.size());
+  for (int band = 0; band < bands; ++band) {
+    const int top = box.top + box.Height() * band / bands;
+    const int bottom = box.top + box.Height() * (band + 1) / bands;
+    const int middle = (top + bottom) / 2;
+    const int reach = std::max(0, (bottom - top) / 2 - 2);
+    const std::vector<float>& peaks = Wave->Peaks[static_cast<std::size_t>(band)];
+    for (int x = box.left; x < box.right; ++x) {
+      const auto slice = static_cast<std::size_t>((x - box.left) * kPeakSlices / box.Width());
+      const int half = std::max(1, static_cast<int>(peaks[slice] * reach));
+      dc.FillRect(TRect(x, middle - half, x + 1, middle + half), ink);
+    }
   }
 }
 
@@ -156,13 +177,21 @@ void ZSoundViewer::Paint(TDC& dc, bool, TRect&) {
                   client.bottom - kStatusStripHeight - kPad);
   if (!box.IsEmpty()) {
     dc.FillRect(box, TBrush(kBox));
-    if (Wave) DrawWave(dc, box);
-    if (Notes) DrawNotes(dc, box);
+    if (!Notice.empty()) {
+      DrawNotice(dc, box, Notice, TColor(20, 20, 20));
+    } else if (Wave) {
+      DrawWave(dc, box);
+    } else if (Notes) {
+      DrawNotes(dc, box);
+    }
   }
   const double seconds = Wave ? Wave->Seconds : Notes ? Notes->Seconds : 0;
-  const bool playable = Wave || Notes;
-  DrawStatusStrip(dc, client, playable ? NameOf(Now) : "No sound",
-                  playable ? (Sort == Kind::Midi ? "MIDI " : "") + Length(seconds) : "");
+  const bool playable = (Wave || Notes) && Notice.empty();
+  DrawStatusStrip(dc, client,
+                  playable         ? NameOf(Now)
+                  : Notice.empty() ? "No sound"
+                                   : "Cannot play",
+                  Wave || Notes ? (Sort == Kind::Midi ? "MIDI " : "") + Length(seconds) : "");
 }
 
 void ZSoundViewer::EvSize(uint sizeType, TSize& size) {

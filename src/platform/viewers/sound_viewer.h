@@ -1,15 +1,17 @@
 // ZSoundViewer: a sound of the content, wave audio or MIDI music. It shows the sound's title,
-// its waveform (for MIDI its notes as bars), its length and its state: "Ready" until it is
-// played, "Playing" while it plays, "Played" after, "Stopped" after a stop. Playing goes
-// through the frame library's qelPlaySound, which the interactive host sends to its audio
-// device and which returns at once in a headless run; MIDI music is played from a wave file
-// rendered from its notes.
+// its waveform (one band per channel; for MIDI the notes as bars), its length and its state:
+// "Ready" until it is played, "Playing" while it plays, "Played" after, "Stopped" after a stop.
+// Playing goes through the frame library's qelPlaySound, which the interactive host sends to its
+// audio device and which returns at once in a headless run; MIDI music is played from a wave
+// file that a General MIDI synthesizer renders from it on the first play. A sound that cannot be
+// read, or music that cannot be rendered, is reported once, and the window says why.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "midi_notes.h"
+#include "viewer_files.h"
 #include "viewer_window.h"
 #include "wave_samples.h"
 
@@ -38,13 +40,16 @@ class ZSoundViewer : public ZViewerWindow {
   std::string PlayableFile();
   void DrawWave(TDC& dc, const TRect& box) const;
   void DrawNotes(TDC& dc, const TRect& box) const;
+  // Reports a failure with the sound file; the window says it from then on.
+  void Fail(Failure failure, const std::string& why);
 
   Kind Sort;
   State Now = State::Ready;
   std::string SoundFile;
   std::optional<WaveSummary> Wave;
   std::optional<MidiPiece> Notes;
-  std::string Rendered;  // a wave file made from MIDI notes, removed with the viewer
+  std::string Rendered;  // a wave file made from MIDI music, removed with the viewer
+  std::string Notice;    // what is wrong with the sound, "" when nothing is
 
   DECLARE_RESPONSE_TABLE(ZSoundViewer);
 };

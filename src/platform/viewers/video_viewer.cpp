@@ -5,6 +5,7 @@
 #include "../frame/idle.h"
 #include "../frame/messages.h"
 #include "viewer_drawing.h"
+#include "viewer_files.h"
 #include "viewers.h"
 
 namespace viewers {
@@ -37,9 +38,12 @@ int ZVideoViewer::FrameCount() const { return static_cast<int>(Frames.size()); }
 const TDib* ZVideoViewer::Frame(int index) {
   if (index < 0 || index >= FrameCount()) return nullptr;
   auto& frame = Frames[static_cast<std::size_t>(index)];
-  if (!frame)
-    frame = std::make_unique<TDib>(Item()->Files[static_cast<std::size_t>(index)].c_str());
-  return frame->IsOK() ? frame.get() : nullptr;
+  if (!frame) frame = ReadPicture(FrameFile(index), TColor::Black, "ZVideoViewer");
+  return frame.get();
+}
+
+const std::string& ZVideoViewer::FrameFile(int index) const {
+  return Item()->Files[static_cast<std::size_t>(index)];
 }
 
 void ZVideoViewer::CmRewind() {
@@ -77,9 +81,13 @@ bool ZVideoViewer::IdleAction(long) {
 void ZVideoViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
   dc.FillRect(client, TBrush(TColor::Black));
-  if (const TDib* frame = Frame(Shown)) {
+  if (const TDib* frame = Frame(Shown); frame && frame->IsOK()) {
     const TRect shown = FitInto(TSize(frame->Width(), frame->Height()), client);
     dc.StretchDIBits(shown, TRect(0, 0, frame->Width(), frame->Height()), *frame);
+  } else if (frame) {
+    const TRect picture(client.left, client.top, client.right, client.bottom - kStatusStripHeight);
+    DrawNotice(dc, picture, FailureText(Failure::Read, FrameFile(Shown), frame->ErrorText()),
+               TColor::White);
   }
   const std::string state = FrameCount() == 0 ? "No video" : Playing ? "Playing" : "Stopped";
   const std::string counter = FrameCount() == 0 ? std::string()

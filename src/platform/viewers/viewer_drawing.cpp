@@ -27,6 +27,21 @@ const TFont& TitleFont() {
   return font;
 }
 
+void DrawNotice(TDC& dc, const TRect& area, const std::string& text, TColor ink) {
+  constexpr int kMargin = 8;
+  const TRect inside(area.left + kMargin, area.top, area.right - kMargin, area.bottom);
+  dc.SelectObject(TextFont());
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(ink);
+  TRect measured = inside;
+  const int height =
+      dc.DrawText(text.c_str(), -1, measured, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+  const int top = inside.top + std::max(0, (inside.Height() - height) / 2);
+  dc.DrawText(text.c_str(), -1, TRect(inside.left, top, inside.right, inside.bottom),
+              DT_CENTER | DT_WORDBREAK);
+  dc.RestoreFont();
+}
+
 void DrawStatusStrip(TDC& dc, const TRect& area, const std::string& left,
                      const std::string& right) {
   const TRect strip(area.left, area.bottom - kStatusStripHeight, area.right, area.bottom);

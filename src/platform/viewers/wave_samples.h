@@ -1,5 +1,5 @@
-// The samples of a PCM wave file, as the sound viewer draws them: the loudest level in each of
-// a number of equal slices of the sound.
+// The samples of a sound file, as the sound viewer draws them: the loudest level in each of a
+// number of equal slices of the sound, one band of slices per channel.
 #pragma once
 
 #include <optional>
@@ -9,12 +9,17 @@
 namespace viewers {
 
 struct WaveSummary {
+  static constexpr int kMaxBands = 8;  // channels after the eighth share its band
+
   double Seconds = 0;
-  std::vector<float> Peaks;  // 0 (silence) to 1 (full scale), one per slice
+  int Channels = 0;
+  // Peaks[band][slice]: 0 (silence) to 1 (full scale).
+  std::vector<std::vector<float>> Peaks;
 };
 
-// Nothing when the file is missing or not an uncompressed 8- or 16-bit RIFF/WAVE file; the
-// chunk sizes are checked against the file, so a damaged file never reads past its end.
-std::optional<WaveSummary> SummarizeWave(const std::string& path, int slices);
+// Nothing when the file is missing or not a sound the frame library reads (frame/wave_file.h);
+// `why` then says why. The length is that of the samples the file really holds.
+std::optional<WaveSummary> SummarizeWave(const std::string& path, int slices,
+                                         std::string* why = nullptr);
 
 }  // namespace viewers

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "support/midi_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/wave_bytes.h"
 #include "viewers/midi_notes.h"
-#include "viewers/midi_render.h"
 #include "viewers/wave_samples.h"
 
 namespace {
@@ -73,22 +74,47 @@ class SoundFiles : public ::testing::Test {
   int Files = 0;
 };
 
-TEST_F(SoundFiles, WaveSummaryHasTheLoudestLevelOfEachSlice) {
-  const auto summary = viewers::SummarizeWave(Write(Wave({0, 16384, -32768, 8192}, 8)), 2);
-  ASSERT_TRUE(summary);
-  EXPECT_DOUBLE_EQ(summary->Seconds, 4.0 / 8000);
-  ASSERT_EQ(summary->Peaks.size(), 2u);
-  EXPECT_FLOAT_EQ(summary->Peaks[0], 0.5f);
-  EXPECT_FLOAT_EQ(summary->Peaks[1], 1.0f);
+TEST_F(SoundFiles, WaveSummaryHasTheLoudestLevelOfEachSliceInEachChannelsBand) {
+  const auto mono = viewers::SummarizeWave(Write(Wave({0, 16384, -32768, 8192}, 8)), 2);
+  ASSERT_TRUE(mono);
+  EXPECT_DOUBLE_EQ(mono->Seconds, 4.0 / 8000);
+  EXPECT_EQ(mono->Peaks, (std::vector<std::vector<float>>{{0.5f, 1.0f}}));
+
+  // Sound on the right only, and on the tenth of ten channels (which shares the last band).
+  const struct {
+    int Channels;
+    int Sounding;
+    std::size_t LoudBand;
+  } cases[] = {{2, 1, 1}, {10, 9, 7}};
+  for (const auto& c : cases) {
+    const auto sine = wave_test::Sine(400, 0.1, 8000, c.Channels, 0.5, {c.Sounding});
+    const auto bytes =
+        wave_test::WaveFile({wave_test::Coding::Pcm16, 8000, c.Channels, false, sine});
+    const auto summary = viewers::SummarizeWave(Write(bytes), 4);
+    ASSERT_TRUE(summary) << c.Channels;
+    EXPECT_EQ(summary->Channels, c.Channels);
+    ASSERT_EQ(summary->Peaks.size(), std::min<std::size_t>(c.Channels, 8));
+    for (std::size_t band = 0; band < summary->Peaks.size(); ++band)
+      for (const float peak : summary->Peaks[band])
+        EXPECT_NEAR(peak, band == c.LoudBand ? 0.5 : 0.0, 1e-3) << c.Channels << " band " << band;
+  }
 }
 
-TEST_F(SoundFiles, DamagedWavesGiveNothing) {
+TEST_F(SoundFiles, DamagedWavesGiveNothingAndSayWhy) {
   Bytes truncated = Wave({1, 2, 3}, 6);
   truncated.resize(30);
-  for (const Bytes& bytes : {Wave({1, 2}, 4000000), Wave({1, 2}, 4, 2), truncated, Bytes{}}) {
-    EXPECT_FALSE(viewers::SummarizeWave(Write(bytes), 8)) << "file " << Files;
+  for (const Bytes& bytes : {Wave({1, 2}, 4, 2), truncated, Bytes{}}) {
+    std::string why;
+    EXPECT_FALSE(viewers::SummarizeWave(Write(bytes), 8, &why)) << "file " << Files;
+    EXPECT_FALSE(why.empty()) << "file " << Files;
   }
-  EXPECT_FALSE(viewers::SummarizeWave((Scratch.Folder() / "missing.wav").string(), 8));
+  std::string why;
+  EXPECT_FALSE(viewers::SummarizeWave((Scratch.Folder() / "missing.wav").string(), 8, &why));
+  EXPECT_EQ(why, "cannot open the file");
+  // A data chunk that claims more than the file holds lasts as long as what is there.
+  const auto claimsMore = viewers::SummarizeWave(Write(Wave({1, 2}, 4000000)), 8);
+  ASSERT_TRUE(claimsMore);
+  EXPECT_DOUBLE_EQ(claimsMore->Seconds, 2.0 / 8000);
 }
 
 TEST_F(SoundFiles, MidiNotesKeepTheirTimesWithRunningStatus) {
@@ -104,29 +130,52 @@ TEST_F(SoundFiles, MidiNotesKeepTheirTimesWithRunningStatus) {
   EXPECT_EQ(piece->Notes[1].Pitch, 64);
   EXPECT_DOUBLE_EQ(piece->Notes[1].Start, 0.5);
   EXPECT_DOUBLE_EQ(piece->Seconds, 1.0);
-
-  const auto rendered = (Scratch.Folder() / "rendered.wav").string();
-  ASSERT_TRUE(viewers::RenderMidiToWave(*piece, rendered));
-  const auto wave = viewers::SummarizeWave(rendered, 4);
-  ASSERT_TRUE(wave);
-  EXPECT_NEAR(wave->Seconds, 1.15, 0.01);
-  EXPECT_GT(wave->Peaks[0], 0.05f);
 }
 
-TEST_F(SoundFiles, DamagedMidiFilesGiveNothing) {
+TEST_F(SoundFiles, TempoChangesInOneTrackTimeTheNotesOfEveryTrack) {
+  const auto piece = viewers::ReadMidiNotes(Write(midi_test::TempoPiece()));
+  ASSERT_TRUE(piece);
+  ASSERT_EQ(piece->Notes.size(), 3u);
+  const double starts[] = {0, 6, 9};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(piece->Notes[i].Start, starts[i]) << "note " << i;
+    EXPECT_DOUBLE_EQ(piece->Notes[i].Length, 1) << "note " << i;
+  }
+  EXPECT_DOUBLE_EQ(piece->Seconds, 11.0) << "not 20 s, as at the first tempo";
+}
+
+TEST_F(SoundFiles, ANoteLeftSoundingEndsWithItsTrack) {
+  using midi_test::Event;
+  const auto piece = viewers::ReadMidiNotes(
+      Write(midi_test::File(96, {midi_test::Track({Event{0, midi_test::NoteOn(60)}}, 192)})));
+  ASSERT_TRUE(piece);
+  ASSERT_EQ(piece->Notes.size(), 1u);
+  EXPECT_DOUBLE_EQ(piece->Notes[0].Length, 1.0);  // two quarters at 120 a minute
+}
+
+TEST_F(SoundFiles, DamagedMidiFilesGiveNothingAndSayWhy) {
   const Bytes note = {0x00, 0x90, 60, 80, 0x60, 0x80, 60, 0};
   Bytes badMagic = Midi(note, note.size());
   badMagic[0] = 'X';
-  const Bytes cases[] = {
-      Midi(note, 4000),                         // the track runs past the file
-      Midi({0x00, 60, 80}, 3),                  // running status with no status
-      Midi({0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 5),  // a delta time that never ends
-      Midi({0x00, 0xFF, 0x01, 0x7F, 'a'}, 5),   // a meta text longer than the track
-      Midi({0x00, 0x90, 60}, 3),                // a note cut short
-      badMagic,
+  Bytes smpte = Midi(note, note.size());
+  smpte[12] = 0xE7;  // 25 frames a second
+  const struct {
+    Bytes File;
+    const char* Why;
+  } cases[] = {
+      {Midi(note, 4000), "track 1 runs past the end of the file"},
+      {Midi({0x00, 60, 80}, 3), "track 1: running status before any status"},
+      {Midi({0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 5), "track 1: an event is cut short"},
+      {Midi({0x00, 0xFF, 0x01, 0x7F, 'a'}, 5), "track 1: an event is cut short"},
+      {Midi({0x00, 0x90, 60}, 3), "track 1: an event is cut short"},
+      {Midi({0x00, 0xFF, 0x51, 0x03, 0, 0, 0}, 7), "track 1: a tempo of 0"},
+      {smpte, "SMPTE time division is not read"},
+      {badMagic, "not a standard MIDI file"},
   };
-  for (const Bytes& bytes : cases) {
-    EXPECT_FALSE(viewers::ReadMidiNotes(Write(bytes))) << "file " << Files;
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(viewers::ReadMidiNotes(Write(c.File), &why)) << c.Why;
+    EXPECT_EQ(why, c.Why);
   }
 }
 

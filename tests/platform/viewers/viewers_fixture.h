@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "artctl/printer.h"
@@ -65,7 +68,31 @@ class ViewerTest : public WindowTest {
     delete Host;
     WindowTest::TearDown();
     printer::SetPrintFolder({});
+    SetContentFolder(MX_CONTENT_DIR);
     std::filesystem::remove_all(Scratch);
+  }
+
+  // Makes a content folder in the scratch folder the content: the sample's media pack, with
+  // `files` (content-relative paths and their bytes) in place of the sample's own.
+  void UseContentWith(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& files) {
+    const std::filesystem::path root = Scratch / "content";
+    std::filesystem::create_directories(root / "media");
+    std::filesystem::copy_file(MX_CONTENT_DIR "/media/media.pak", root / "media/media.pak",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (const auto& [path, bytes] : files) {
+      std::filesystem::create_directories((root / path).parent_path());
+      std::ofstream(root / path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
+    }
+    SetContentFolder(root.string());
+  }
+  // The trace's report lines without their line numbers.
+  std::vector<std::string> Reports() const {
+    std::vector<std::string> reports;
+    for (const std::string& line : Lines("report "))
+      reports.push_back(line.substr(0, line.rfind(" line=")));
+    return reports;
   }
 
   static std::string Text(const std::filesystem::path& path) { return ReadText(path); }

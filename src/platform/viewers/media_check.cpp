@@ -1,0 +1,38 @@
+#include "media_check.h"
+
+#include "../frame/wave_file.h"
+#include "../gdi/dib.h"
+#include "midi_notes.h"
+
+namespace viewers {
+namespace {
+
+std::string PictureProblem(const std::string& path) { return TDib(path.c_str()).ErrorText(); }
+
+std::string SoundProblem(const std::string& path) { return frame::SoundReader(path).Problem(); }
+
+std::string MusicProblem(const std::string& path) {
+  std::string why;
+  return ReadMidiNotes(path, &why) ? std::string() : why;
+}
+
+struct Reader {
+  const char* Type;
+  std::string (*Problem)(const std::string& path);
+};
+
+constexpr Reader kReaders[] = {
+    {"PIC", PictureProblem}, {"FLAG", PictureProblem}, {"ATLS", PictureProblem},
+    {"VID", PictureProblem}, {"ANIM", PictureProblem}, {"SLDS", PictureProblem},
+    {"AUD", SoundProblem},   {"BITE", SoundProblem},   {"MIDI", MusicProblem},
+};
+
+}  // namespace
+
+std::string MediaFileProblem(const std::string& typeCode, const std::string& path) {
+  for (const Reader& reader : kReaders)
+    if (typeCode == reader.Type) return reader.Problem(path);
+  return "no files are read for items of type " + typeCode;
+}
+
+}  // namespace viewers
