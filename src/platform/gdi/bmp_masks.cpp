@@ -52,6 +52,35 @@ bool IsOneRun(std::uint32_t mask) {
   return (shifted & (shifted + 1)) == 0;
 }
 
+// The byte of a 32-bit pixel that a mask covers whole (0 to 3), or -1.
+int WholeByte(std::uint32_t mask) {
+  for (int i = 0; i < 4; ++i)
+    if (mask == 0xFFu << (8 * i)) return i;
+  return -1;
+}
+
+// Masks that each cover one whole byte, as most 32-bit files have them: the bytes are moved,
+// not scaled. False when the masks are not of that kind.
+bool UnpackWholeBytes(const std::uint8_t* rows, int width, int height, const ColorMasks& masks,
+                      std::vector<std::uint8_t>& out) {
+  const int from[4] = {WholeByte(masks.Blue), WholeByte(masks.Green), WholeByte(masks.Red),
+                       masks.Alpha ? WholeByte(masks.Alpha) : 4};
+  for (const int byte : from)
+    if (byte < 0) return false;
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  if (from[0] == 0 && from[1] == 1 && from[2] == 2 && from[3] == 3) {
+    out.assign(rows, rows + 4 * count);  // already the drawing layer's layout
+    return true;
+  }
+  out.resize(4 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t* q = rows + 4 * i;
+    std::uint8_t* p = out.data() + 4 * i;
+    for (int c = 0; c < 4; ++c) p[c] = from[c] < 4 ? q[from[c]] : 255;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string CheckMasks(const ColorMasks& masks) {
@@ -67,11 +96,13 @@ std::string CheckMasks(const ColorMasks& masks) {
 
 std::vector<std::uint8_t> UnpackMaskedPixels(const std::uint8_t* rows, int width, int height,
                                              int bits, const ColorMasks& masks) {
+  std::vector<std::uint8_t> out;
+  if (bits == 32 && UnpackWholeBytes(rows, width, height, masks, out)) return out;
   const Channel red(masks.Red, 0), green(masks.Green, 0), blue(masks.Blue, 0),
       alpha(masks.Alpha, 255);
   const std::size_t inRow = DibRowBytes(width, bits);
   const std::size_t outRow = DibRowBytes(width, 32);
-  std::vector<std::uint8_t> out(outRow * static_cast<std::size_t>(height));
+  out.resize(outRow * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = rows + inRow * static_cast<std::size_t>(y);
     std::uint8_t* p = out.data() + outRow * static_cast<std::size_t>(y);

@@ -148,6 +148,7 @@ void TDib::Flatten(TColor ground) {
   for (std::size_t at = 0; at + 4 <= Bits.size(); at += 4) {
     std::uint8_t* p = Bits.data() + at;
     const unsigned opacity = p[3];
+    if (opacity == 255) continue;  // most pixels of most pictures
     for (int c = 0; c < 3; ++c)
       p[c] = static_cast<std::uint8_t>((p[c] * opacity + under[c] * (255 - opacity) + 127) / 255);
     p[3] = 255;

@@ -1,0 +1,239 @@
+// What authors' files cost the viewers.
+//
+// A 4000 x 3000 picture opened in the picture viewer and shown (the file read, decoded, blended
+// where it has alpha, and drawn fitted into the media frame), against only reading the same
+// bytes from the file: a 24-bit file, a 32-bit one with alpha (a cut-out), and an 8-bit
+// run-length coded one. The goal allows the viewer three times the read.
+//
+// A minute of MIDI music rendered by the synthesizer into a wave file, against the minute it
+// lasts when it plays: the goal is 20 times faster than real time.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/settings/cd_path.h"
+#include "platform/toolkit/window.h"
+#include "platform/viewers/midi_render.h"
+#include "platform/viewers/sound_font.h"
+#include "platform/viewers/viewers.h"
+#include "platform/win/winapi.h"
+#include "support/midi_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kWidth = 4000, kHeight = 3000;
+
+void Put(Bytes& b, std::size_t at, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A BMP file's headers and `table` before `pixels`.
+Bytes Bmp(int bits, std::uint32_t compression, std::uint32_t headerSize,
+          const std::vector<std::uint32_t>& masks, int colors, const Bytes& pixels) {
+  const std::size_t offset = 14 + headerSize + 4 * static_cast<std::size_t>(colors);
+  Bytes b(offset, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  Put(b, 2, static_cast<std::uint32_t>(offset + pixels.size()), 4);
+  Put(b, 10, static_cast<std::uint32_t>(offset), 4);
+  Put(b, 14, headerSize, 4);
+  Put(b, 18, kWidth, 4);
+  Put(b, 22, kHeight, 4);
+  Put(b, 26, 1, 2);
+  Put(b, 28, static_cast<std::uint32_t>(bits), 2);
+  Put(b, 30, compression, 4);
+  Put(b, 34, static_cast<std::uint32_t>(pixels.size()), 4);
+  Put(b, 46, static_cast<std::uint32_t>(colors), 4);
+  for (std::size_t i = 0; i < masks.size(); ++i) Put(b, 54 + 4 * i, masks[i], 4);
+  for (int i = 0; i < colors; ++i) Put(b, 14 + headerSize + 4 * i, 0x010203u * i, 4);
+  b.insert(b.end(), pixels.begin(), pixels.end());
+  return b;
+}
+
+// A landscape-like picture: bands of colour that change every few pixels.
+std::uint32_t Scene(int x, int y) {
+  return static_cast<std::uint32_t>(((x / 7) * 37 + (y / 5) * 11) & 0xFF) << 16 |
+         static_cast<std::uint32_t>((y * 255 / kHeight) & 0xFF) << 8 |
+         static_cast<std::uint32_t>((x * 255 / kWidth) & 0xFF);
+}
+
+Bytes Picture24() {
+  const std::size_t row = (kWidth * 3 + 3) / 4 * 4;
+  Bytes pixels(row * kHeight, 0);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) Put(pixels, row * y + 3 * x, Scene(x, y), 3);
+  return Bmp(24, 0, 40, {}, 0, pixels);
+}
+
+// A cut-out, as pictures with alpha are: an opaque disc with a soft edge 8 pixels wide, on a
+// clear ground.
+Bytes Picture32Alpha() {
+  Bytes pixels(4 * static_cast<std::size_t>(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const double outside = std::hypot(x - kWidth / 2, y - kHeight / 2) - kHeight * 0.45;
+      const auto alpha = static_cast<std::uint32_t>(std::clamp(255 - outside * 32, 0.0, 255.0));
+      Put(pixels, 4 * (static_cast<std::size_t>(y) * kWidth + x), Scene(x, y) | alpha << 24, 4);
+    }
+  return Bmp(32, 3, 124, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, 0, pixels);
+}
+
+// Runs of 7 pixels of one index along each row, coded as RLE8 with an end of line per row.
+Bytes PictureRle8() {
+  Bytes pixels;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; x += 7)
+      pixels.insert(pixels.end(), {static_cast<std::uint8_t>(std::min(7, kWidth - x)),
+                                   static_cast<std::uint8_t>(Scene(x, y) >> 16)});
+    pixels.insert(pixels.end(), {0, 0});
+  }
+  pixels.insert(pixels.end(), {0, 1});
+  return Bmp(8, 1, 40, {}, 256, pixels);
+}
+
+// A scratch content folder holding the sample's media pack and one picture in place of the
+// sample's own, and a host window with a media frame to show it in.
+class PictureScene {
+ public:
+  explicit PictureScene(const Bytes& picture)
+      : Root(fs::temp_directory_path() / ("mx-bench-" + std::to_string(::getpid()))) {
+    fs::create_directories(Root / "media");
+    fs::create_directories(Root / "pictures");
+    fs::copy_file(MX_CONTENT_DIR "/media/media.pak", Root / "media/media.pak",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(File(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(picture.data()),
+               static_cast<std::streamsize>(picture.size()));
+    SetContentFolder(Root.string());
+    win::Reset();
+    Host = new TWindow(nullptr, "host");
+    Host->Attr.Style = WS_POPUP | WS_VISIBLE;
+    Host->Attr.W = 800;
+    Host->Attr.H = 600;
+    Host->Create();
+  }
+  ~PictureScene() {
+    delete Host;
+    win::Reset();
+    fs::remove_all(Root);
+  }
+  PictureScene(const PictureScene&) = delete;
+  PictureScene& operator=(const PictureScene&) = delete;
+
+  std::string File() const { return (Root / "pictures/danube-delta.bmp").string(); }
+  HWND Show() const {
+    std::string article;
+    int enlarge = 0;
+    const HWND viewer = mxpicture(Host->GetHandle(), "id=danube-delta md=PIC", article, enlarge);
+    win::PumpMessages();
+    return viewer;
+  }
+
+ private:
+  fs::path Root;
+  TWindow* Host;
+};
+
+void ReadBytes(benchmark::State& state, const std::function<Bytes()>& make) {
+  const PictureScene scene(make());
+  for (auto _ : state) {
+    std::ifstream in(scene.File(), std::ios::binary | std::ios::ate);
+    Bytes bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetLabel("baseline");
+}
+
+void ReadAndShow(benchmark::State& state, const std::function<Bytes()>& make) {
+  const PictureScene scene(make());
+  for (auto _ : state) {
+    const HWND viewer = scene.Show();
+    if (!viewer) state.SkipWithError("no viewer");
+    DestroyWindow(viewer);
+  }
+  state.SetLabel("goal:max=3");
+}
+
+BENCHMARK_CAPTURE(ReadBytes, Bmp24, Picture24)->Name("Bmp24/Read")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadAndShow, Bmp24, Picture24)
+    ->Name("Bmp24/ReadAndShow")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadBytes, Bmp32Alpha, Picture32Alpha)
+    ->Name("Bmp32Alpha/Read")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadAndShow, Bmp32Alpha, Picture32Alpha)
+    ->Name("Bmp32Alpha/ReadAndShow")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadBytes, Rle8, PictureRle8)->Name("Rle8/Read")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadAndShow, Rle8, PictureRle8)
+    ->Name("Rle8/ReadAndShow")
+    ->Unit(benchmark::kMillisecond);
+
+// A minute of a piano piece at 120 quarters a minute: a melody of eighths over chords of three
+// notes a half note long.
+midi_test::Bytes MinuteOfMusic() {
+  using midi_test::Event, midi_test::NoteOn, midi_test::NoteOff;
+  constexpr std::uint32_t q = 96;
+  std::vector<Event> melody, chords;
+  const int scale[] = {60, 62, 64, 65, 67, 69, 71, 72};
+  for (int i = 0; i < 240; ++i) {
+    const int pitch = scale[(i * 3) % 8] + 12;
+    melody.push_back({0, NoteOn(pitch, 90)});
+    melody.push_back({q / 2, NoteOff(pitch)});
+  }
+  for (int i = 0; i < 60; ++i) {
+    const int root = scale[(i * 5) % 8] - 12;
+    for (const int step : {0, 4, 7}) chords.push_back({0, NoteOn(root + step, 70)});
+    chords.push_back({2 * q, NoteOff(root)});
+    chords.push_back({0, NoteOff(root + 4)});
+    chords.push_back({0, NoteOff(root + 7)});
+  }
+  return midi_test::File(q, {midi_test::Track(melody), midi_test::Track(chords)});
+}
+
+void MidiRealTime(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(60.0);
+  state.SetLabel("baseline");
+}
+
+void MidiRender(benchmark::State& state) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("mx-bench-midi-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const auto music = MinuteOfMusic();
+  std::ofstream(folder / "minute.mid", std::ios::binary)
+      .write(reinterpret_cast<const char*>(music.data()),
+             static_cast<std::streamsize>(music.size()));
+  const std::string font = viewers::FindSoundFont();
+  for (auto _ : state) {
+    const std::string problem = viewers::RenderMidiToWave((folder / "minute.mid").string(),
+                                                          (folder / "minute.wav").string(), font);
+    if (!problem.empty()) state.SkipWithError(problem.c_str());
+  }
+  fs::remove_all(folder);
+  state.SetLabel("goal:speedup=20");
+}
+
+BENCHMARK(MidiRealTime)
+    ->Name("Midi/RealTime")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MidiRender)->Name("Midi/RenderAMinute")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
