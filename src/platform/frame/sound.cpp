@@ -53,6 +53,13 @@ bool qelPlaySound(const char* path, unsigned) {
   std::string file = path ? path : "";
   trace::Line("sound " + trace::Quote(file));
   replaceCDPath(file);
+  if (file.empty()) {
+    ReportUnplayable(file, {}, __LINE__);
+    return false;
+  }
+  // A missing file is the caller's to notice; one that is there and cannot be read is reported.
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return false;
   const frame::SoundReader sound(file);
   if (!sound.IsOK()) {
     ReportUnplayable(file, sound.Problem(), __LINE__);

@@ -17,7 +17,8 @@
 // a relative path (or one beginning with the disc placeholder) is read from the content folder
 // (replaceCDPath). flags: 0, the only form in use (wait for the end); no other value changes
 // anything. Returns false when the file is missing or not a sound that can be read: nothing is
-// played then, and a report names the file and says why. The trace line is written either way.
+// played then, and for a file that is there (or no file name at all) a report names it and says
+// why. The trace line is written either way.
 bool qelPlaySound(const char* path, unsigned flags);
 
 // Plays a plain wave file (by its resolved path) and returns once it has played.

@@ -48,7 +48,6 @@ TEST_F(SoundTest, TracesEverySoundAndHandsReadableOnesToTheHostsPlayer) {
       SoundLine(),
       "played",
       "sound " + trace::Quote(missing),
-      "report \"Cannot play sounds/missing.wav: cannot open the file\"" + where,
       "sound " + trace::Quote(bad),
       "report \"Cannot play sounds/not-a-wave.wav: format not recognised\"" + where,
       "sound \"\"",
