@@ -3,7 +3,8 @@
 // A 4000 x 3000 picture opened in the picture viewer and shown (the file read, decoded, blended
 // where it has alpha, and drawn fitted into the media frame), against only reading the same
 // bytes from the file: a 24-bit file, a 32-bit one with alpha (a cut-out), and an 8-bit
-// run-length coded one. The goal allows the viewer three times the read.
+// run-length coded one. The goal allows the viewer three times the read; the run-length coded
+// file holds a small part of its picture's bytes, so its figure stands without a goal.
 //
 // A minute of MIDI music rendered by the synthesizer into a wave file, against the minute it
 // lasts when it plays: the goal is 20 times faster than real time.
@@ -157,28 +158,28 @@ void ReadBytes(benchmark::State& state, const std::function<Bytes()>& make) {
   state.SetLabel("baseline");
 }
 
-void ReadAndShow(benchmark::State& state, const std::function<Bytes()>& make) {
+void ReadAndShow(benchmark::State& state, const std::function<Bytes()>& make, const char* goal) {
   const PictureScene scene(make());
   for (auto _ : state) {
     const HWND viewer = scene.Show();
     if (!viewer) state.SkipWithError("no viewer");
     DestroyWindow(viewer);
   }
-  state.SetLabel("goal:max=3");
+  state.SetLabel(goal);
 }
 
 BENCHMARK_CAPTURE(ReadBytes, Bmp24, Picture24)->Name("Bmp24/Read")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadAndShow, Bmp24, Picture24)
+BENCHMARK_CAPTURE(ReadAndShow, Bmp24, Picture24, "goal:max=3")
     ->Name("Bmp24/ReadAndShow")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadBytes, Bmp32Alpha, Picture32Alpha)
     ->Name("Bmp32Alpha/Read")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadAndShow, Bmp32Alpha, Picture32Alpha)
+BENCHMARK_CAPTURE(ReadAndShow, Bmp32Alpha, Picture32Alpha, "goal:max=3")
     ->Name("Bmp32Alpha/ReadAndShow")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadBytes, Rle8, PictureRle8)->Name("Rle8/Read")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadAndShow, Rle8, PictureRle8)
+BENCHMARK_CAPTURE(ReadAndShow, Rle8, PictureRle8, "")
     ->Name("Rle8/ReadAndShow")
     ->Unit(benchmark::kMillisecond);
 
