@@ -98,15 +98,14 @@ struct OwnerView {
   TApplication* Application;
 };
 
-// The owner's state, nothing once the owner has gone. The type information that the
-// sanitizers' check of these reads would need belongs to the article-media library, which
-// comes after this one: the check is left out here, so that this library needs nothing of it.
-__attribute__((no_sanitize("vptr"))) std::optional<OwnerView> ReadOwner(
-    const MxArticleMedia* owner) {
-  if (!owner) return std::nullopt;
-  return OwnerView{owner->MediaItems.get(), owner->MediaItemCount, owner->RelatedList.get(),
-                   owner->MediaType,        owner->CurrentCommand, owner->ViewerWindow,
-                   owner->GetApplication()};
+// The owner's state, nothing once the owner has gone.
+std::optional<OwnerView> ReadOwner(const TOwnerRef<MxArticleMediaState>& owner) {
+  const MxArticleMediaState* state = owner;
+  if (!state) return std::nullopt;
+  return OwnerView{state->MediaItems.get(),         state->MediaItemCount,
+                   state->RelatedList.get(),        state->MediaType,
+                   state->CurrentCommand,           state->ViewerWindow,
+                   owner.Window()->GetApplication()};
 }
 
 ZMediaLocation* Locate(const std::string& command) {

@@ -4,12 +4,14 @@
 // the picture fact of the item that the media frame shows.
 #pragma once
 
-#include "article_media/article_media.h"
+#include "article_media/article_media_state.h"
 #include "article_media/bookmark_array.h"
 #include "article_window.h"
 #include "platform/controls/anim_button.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/window_ref.h"
+
+class MxArticleMedia;
 
 class MxMainArticle : public virtual MxArticleWindow {
  public:
@@ -50,8 +52,9 @@ class MxMainArticle : public virtual MxArticleWindow {
   TWindowRef<MxAnimButton> FactButton;
   // The owner's related-article array, as BuildButtons got it; the owner keeps it.
   MxBookmarkArray* RelatedBookmarks = nullptr;
-  // The article-media window this one serves, whose library comes after this one's.
-  TOwnerRef<MxArticleMedia> Owner;
+  // The state of the article-media window this one serves, whose library comes after this
+  // one's.
+  TOwnerRef<MxArticleMediaState> Owner;
 
  private:
   void RemoveFactButton();

@@ -1,24 +1,55 @@
 #include "article_media.h"
 
+#include "article/host_buttons.h"
+#include "article/main_article.h"
+#include "media/media_frame.h"
+#include "media/media_menu.h"
+#include "media_kinds.h"
+#include "platform/frame/idle.h"
+#include "platform/frame/messages.h"
+#include "platform/frame/screen_to_client.h"
 #include "platform/settings/profile.h"
+#include "platform/toolkit/button.h"
 
 namespace {
 
 constexpr const char* kCaption = "ArticleMediaWindow";
 constexpr TRect kPlace{28, 36, 28 + 640, 36 + 360};
 
+// The development-only Centroid button, which hands its command on to the viewer.
+constexpr TRect kCentroidButton{184, 0, 184 + 64, 0 + 30};
+
+// The frame that stands empty until the first item is shown.
+constexpr TPoint kEmptyFramePlace{248, 20};
+constexpr const char* kEmptyFrameBitmap = "04o01M.bmp";
+
+// The host's buttons as a new window finds them: 500 and 501 apply, the viewers' 502 to 504
+// do not (yet).
+struct HostButton {
+  int Id;
+  int On;
+};
+constexpr HostButton kButtonsAtStart[] = {{500, 1}, {501, 1}, {502, 0}, {503, 0}, {504, 0}};
+
 bool CentroidSwitchRead = false;
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 }  // namespace
 
 int MxArticleMedia::CentroidSwitch = 0;
 
-MxArticleMedia::MxArticleMedia(TWindow* parent, const char* commandString)
-    : TWindow(parent, nullptr, nullptr),
-      CommandString(commandString ? commandString : ""),
-      CurrentCommand(CommandString) {
-  SetCaption(kCaption);
+// clang-format off
+DEFINE_RESPONSE_TABLE1(MxArticleMedia, TWindow)
+  EV_COMMAND(kMediaMenuCloseCommand, DestroyMediaMenu),
+END_RESPONSE_TABLE;
+// clang-format on
 
+MxArticleMedia::MxArticleMedia(TWindow* parent, const char* commandString)
+    : MxArticleMediaState(commandString), TWindow(parent, nullptr, nullptr) {
+  SetCaption(kCaption);
   Attr.ExStyle |= WS_EX_TRANSPARENT;
   Attr.Style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   Attr.X = kPlace.left;
@@ -27,12 +58,66 @@ MxArticleMedia::MxArticleMedia(TWindow* parent, const char* commandString)
   Attr.H = kPlace.Height();
   SetBkgndColor(TColor::Transparent);
 
-  Buttons = std::make_unique<TWindowRef<MxAnimMenuButton>[]>(kMediaKinds);
+  MainArticle = new MxMainArticle(this, this);
 
   if (!CentroidSwitchRead) {
     CentroidSwitch = ZProfile().GetBool("DevParm", "Centroid", 0);
     CentroidSwitchRead = true;
   }
+  if (CentroidSwitch) {
+    new TButton(this, CM_CENTROID, "Centroid", kCentroidButton.left, kCentroidButton.top,
+                kCentroidButton.Width(), kCentroidButton.Height(), false);
+  }
+
+  MediaFrame = new MxMedia(this, this, kEmptyFramePlace.x, kEmptyFramePlace.y, kEmptyFrameBitmap, 0,
+                           0, 0, 0);
+
+  for (const HostButton& button : kButtonsAtStart) EnableParentButton(*this, button.Id, button.On);
+  RegisterIdle(this, 1);
 }
 
-MxArticleMedia::~MxArticleMedia() = default;
+MxArticleMedia::~MxArticleMedia() { RegisterIdle(this, 0); }
+
+void MxArticleMedia::SetupWindow() {
+  TWindow::SetupWindow();
+  BringWindowToTop();
+}
+
+bool MxArticleMedia::CanClose() {
+  if (MediaMenu) MxMediaMenu::ReleaseBitmaps();
+  for (const HostButton& button : kButtonsAtStart) EnableParentButton(*this, button.Id, 0);
+  RemoveMediaFrame(false);
+  return true;
+}
+
+bool MxArticleMedia::IdleAction(long idleCount) {
+  if (AtlasIdle != 1 || MediaType != "ATLS") return false;
+  if (MediaMenu) {
+    RECT viewer{};
+    ::GetWindowRect(ViewerWindow, &viewer);
+    if (Overlap(MediaMenu->GetWindowRect(), viewer)) return false;
+  }
+  TWindow* viewer = GetWindowPtr(ViewerWindow, GetApplication());
+  return viewer ? viewer->IdleAction(idleCount) : false;
+}
+
+void MxArticleMedia::DestroyMediaMenu() {
+  if (!MediaMenu) return;
+  MediaMenu->CloseWindow(0);
+  delete MediaMenu.Get();
+  MediaMenu = nullptr;
+  RedrawWindow(nullptr, nullptr,
+               RDW_INTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+}
+
+void MxArticleMedia::RemoveMediaFrame(bool repaint) {
+  if (!MediaFrame) return;
+  TRect covered = MediaFrame->GetWindowRect();
+  MediaFrame->CloseWindow(0);
+  delete MediaFrame.Get();
+  MediaFrame = nullptr;
+  TWindow* parent = GetParentO();
+  if (!repaint || !parent) return;
+  parent->InvalidateRect(MxScreenToClient(covered, parent), true);
+  parent->UpdateWindow();
+}

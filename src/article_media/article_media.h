@@ -1,32 +1,77 @@
 // MxArticleMedia: the article-media window. It shows one article beside one of the article's
-// media items, with a bar of media buttons, one per kind of media, that open media menus. This
-// is its state, and the sorting of the article's media list into one array per kind.
+// media items, with a bar of media buttons along the bottom, one per kind of media that the
+// article has, that open media menus. The eight article and media entry points make it, each
+// with its own initialisation, which decides what it shows first.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "article_media_state.h"
 #include "bookmark_array.h"
 #include "entry/export.h"
-#include "platform/controls/anim_menu_button.h"
-#include "platform/frame/bookmark.h"
 #include "platform/toolkit/window.h"
-#include "platform/toolkit/window_ref.h"
 
-class MxMedia;
-class MxMainArticle;
-class MxMediaMenu;
-
-class MX_EXPORT MxArticleMedia : public TWindow {
+class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
  public:
-  // The kinds of media that have a button, in the order of ButtonRects and ButtonIndices.
-  enum MediaKind { PictureKind, VideoKind, SoundKind, TimelineKind, AtlasKind, FactKind };
-  static constexpr int kMediaKinds = 6;
-
-  // The window part (at (28, 36) of the parent, 640 x 360, never erasing its background) and
-  // the fields at their initial values; the native window is made by Create. Parent may be null.
+  // At (28, 36) of the parent, 640 x 360, never erasing its background (the host's window
+  // shows through where no child covers it): the main article, the Centroid button when the
+  // development switch is on, and an empty media frame. A parent object is told at once that
+  // its buttons 500 and 501 apply and 502 to 504 do not; the window then takes idle time. The
+  // native windows are made by Create. Parent may be null.
   MxArticleMedia(TWindow* parent, const char* commandString);
   ~MxArticleMedia() override;
+
+  // The toolkit's set-up, then the window goes to the top of its siblings.
+  void SetupWindow() override;
+  // Always agrees. Releases the media menu's shared bitmaps when a menu is open, tells a parent
+  // object that none of its buttons 500 to 504 applies, and removes the media frame.
+  bool CanClose() override;
+  // Idle time goes on to an atlas viewer in the media frame, unless the host has stopped it or
+  // an open media menu overlaps the viewer. True while more is wanted.
+  bool IdleAction(long idleCount) override;
+
+  // Rebuilds the media list from the main article's text control, the seven arrays and the
+  // button bar: one media button per kind with items, side by side from (0, 312) in the order
+  // picture, video, sound, atlas, timeline, fact. An open media menu is closed first, since it
+  // lists one of the arrays. Nothing without a main article.
+  void LoadButtons();
+
+  // The initialisations of the entry points (article, picture, video, waveaudio, midiaudio,
+  // atlas, fact, timeline). ArticleInit loads the article that the command string names and
+  // shows its first media item (DefaultMediaInit); the others show the item that the command
+  // string names and then the article that its viewer names, if any.
+  void ArticleInit();
+  void DefaultMediaInit();
+  void PictureInit();
+  void VideoInit();
+  void SoundInit();
+  void MidiInit();
+  void AtlasInit();
+  void FactInit();
+  void TimelineInit();
+
+  // Who opens an item in the media frame: an initialisation, in a window that is not shown
+  // yet, or a launcher, which repaints what the old frame covered (and opens a timeline at
+  // (248, 2) rather than (248, 20)).
+  enum class OpenedBy { Initialisation, Launcher };
+  // The article that a viewer names for its item: a reference, or for the timeline a number.
+  struct ViewerArticle {
+    std::string Reference;
+    long Number = 0;
+    bool Named() const { return !Reference.empty() || Number != 0; }
+  };
+  // Opens `reference` in a new media frame as an item of `kind`: the old frame goes, the
+  // viewer window is forgotten, MediaType becomes the kind's code, and the kind's frame and
+  // viewer show the item (a picture's viewer tells the host whether its button 504 applies, an
+  // atlas map enables 502 to 504). `code` chooses the video frame and the sound viewer (an
+  // item's own code or its reference's md key: "VID", "ANIM", "SLDS"; "MIDI" for the MIDI
+  // viewer); a video code other than those three makes no frame and calls no viewer. A sound
+  // is not played here. Returns the article that the viewer names.
+  ViewerArticle OpenInFrame(MediaKind kind, const std::string& reference, const std::string& code,
+                            OpenedBy by);
+
+  // Command 470: closes the open media menu and repaints the window with its children at once.
+  void DestroyMediaMenu();
 
   // Non-zero when the media type code belongs to the media class: the class itself, and FLAG
   // to PIC, ANIM and SLDS to VID, MIDI to AUD. Codes compare exactly, case included.
@@ -46,35 +91,23 @@ class MX_EXPORT MxArticleMedia : public TWindow {
   // -1; a command or an item that names nothing that can be found matches nothing.
   int FindIndexForMedia(MxBookmarkArray& list, std::string& command);
 
-  // The window's state. The windows are children in the window tree, kept here through
-  // references that clear themselves when the window goes; the media list and the arrays are
-  // the window's own (the arrays point into the list and own nothing).
-  TWindowRef<MxMedia> MediaFrame;  // null while there is none
-  TWindowRef<MxMainArticle> MainArticle;
-  std::string CommandString;       // as the entry point got it, for the window's life
-  int DisplayState = 0;            // 0 normal layout, 1 enlarged media frame
-  HWND ViewerWindow = 0;           // the embedded viewer inside the media frame
-  int MediaItemCount = 0;          // records in MediaItems
-  std::string MediaType = "xxxx";  // code of the item shown; "xxxx" before the first
-  std::string CurrentCommand;      // reference of what is shown now
-  std::string Selection;           // reference of the item to launch next
-  int CurrentIndex = -1;           // the chosen item in its kind's list; -1 none
-  int ShownIndex = -1;             // the shown item in its kind's list; -1 none
-  std::unique_ptr<TWindowRef<MxAnimMenuButton>[]> Buttons;  // kMediaKinds slots, from slot 0
-  TRect ButtonRects[kMediaKinds];           // by MediaKind: the kind's button in the window
-  int ButtonIndices[kMediaKinds] = {};      // by MediaKind: the kind's slot in Buttons
-  std::unique_ptr<ZBookmark[]> MediaItems;  // the article's media list
-  std::unique_ptr<MxBookmarkArray> PictureList;
-  std::unique_ptr<MxBookmarkArray> VideoList;
-  std::unique_ptr<MxBookmarkArray> SoundList;
-  std::unique_ptr<MxBookmarkArray> EventList;
-  std::unique_ptr<MxBookmarkArray> AtlasList;
-  std::unique_ptr<MxBookmarkArray> FactList;
-  std::unique_ptr<MxBookmarkArray> RelatedList;
-  TWindowRef<MxMediaMenu> MediaMenu;  // the open media menu; null while none
-  int InputEnabled = 1;               // 0 while the host has disabled input
-  int AtlasIdle = 1;                  // 0 while idle time must not reach an atlas viewer
-
   // The development switch "DevParm"/"Centroid", read by the first construction in the process.
   static int CentroidSwitch;
+
+ private:
+  void RemoveButtons();
+  void AddButton(MediaKind kind, int& x, int& slot);
+  // The closing of the media frame, with the area it covered repainted at once when asked.
+  void RemoveMediaFrame(bool repaint);
+  // The media initialisations' one worker: the command string's item opened as an item of
+  // `kind` (by `code`, as OpenInFrame takes it); then the article that its viewer names, if
+  // any, in the main article with its buttons, and the item's place in the kind's list. A
+  // sound plays once its article is in. The picture-fact button is brought up to date before
+  // or after the article, or not at all.
+  enum class FactButtonStep { None, BeforeArticle, AfterArticle };
+  void MediaInit(MediaKind kind, const std::string& code, bool playSound, FactButtonStep step);
+  void UpdateMainFactButton();
+  void PlayInViewer();
+
+  DECLARE_RESPONSE_TABLE(MxArticleMedia);
 };

@@ -6,6 +6,7 @@
 
 #include "article/host_buttons.h"
 #include "article/standard_buttons.h"
+#include "article_media/article_media.h"
 #include "platform/frame/messages.h"
 #include "platform/viewers/viewers.h"
 
@@ -70,7 +71,7 @@ MxMedia::MxMedia(TWindow* parent, MxArticleMedia* owner, int x, int y, const cha
       MxTransparentWindow(parent, x, y, frameBitmap, 0),
       Owner(owner) {
   Attr.Style |= WS_CHILD;
-  const ButtonFrame* frame = owner ? ButtonFrameFor(owner->MediaType) : nullptr;
+  const ButtonFrame* frame = Owner ? ButtonFrameFor(Owner->MediaType) : nullptr;
   SetCaption(frame ? frame->Caption : kPlainCaption);
   if (!frame) return;
   MakeAnimButton(kPlayBitmap, PlaceOf(*frame, frame->Play, button1X, button1Y), this, kPlayCommand);

@@ -1,21 +1,91 @@
-// An article-media window under the test host, over the sample reference work and its
-// profile, with media lists made for a test or fetched from a sample article through the
-// article text control, as the window's main article fetches them.
+// Article-media windows under the test host, over the sample reference work and its profile
+// or a copy of it with articles of a test's own. ArticleMediaTest has one window, with media
+// lists made for a test or fetched from a sample article through the article text control, as
+// the window's main article fetches them.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "article/article_fixture.h"
 #include "article_media/article_media.h"
+#include "article_media/media_kinds.h"
+#include "media/media_menu.h"
 #include "platform/artctl/article_child_window.h"
 #include "support/media_list.h"
 
-class ArticleMediaTest : public ArticleTest {
+// An article of a test's own, as a file of the content folder's articles.
+struct ArticleFile {
+  const char* File;
+  const char* Text;
+};
+
+class ArticleMediaWorkTest : public ArticleTest {
+ protected:
+  // The window object of a handle that an entry point returned; null for none.
+  static MxArticleMedia* ArticleMediaOf(HWND hwnd) {
+    return dynamic_cast<MxArticleMedia*>(GetWindowPtr(hwnd));
+  }
+
+  // The sample work in a content folder of the test's own, with these articles added and,
+  // when given, these blocks added to its media catalogue (its pack is then built anew).
+  void UseSampleWith(const std::vector<ArticleFile>& articles, const std::string& catalogue = "") {
+    namespace fs = std::filesystem;
+    const fs::path sample = MX_CONTENT_DIR;
+    const fs::path work = Scratch / "content";
+    fs::create_directories(work / "articles");
+    for (const auto& entry : fs::directory_iterator(sample)) {
+      const fs::path name = entry.path().filename();
+      if (name == "articles" || (name == "media" && !catalogue.empty())) continue;
+      if (name == "profile.ini") {
+        fs::copy_file(entry.path(), work / name);
+      } else {
+        fs::create_directory_symlink(entry.path(), work / name);
+      }
+    }
+    for (const auto& entry : fs::directory_iterator(sample / "articles")) {
+      fs::copy_file(entry.path(), work / "articles" / entry.path().filename());
+    }
+    for (const ArticleFile& f : articles) std::ofstream(work / "articles" / f.File) << f.Text;
+    if (!catalogue.empty()) {
+      fs::create_directories(work / "media");
+      const fs::path source = Scratch / "catalog.txt";
+      fs::copy_file(fs::path(MX_SOURCE_DIR) / "content/media/catalog.txt", source);
+      std::ofstream(source, std::ios::app) << "\n" << catalogue;
+      const std::string pack = std::string(MX_BIN_DIR) + "/mxcontent pack " + source.string() +
+                               " " + (work / "media/media.pak").string();
+      const int status = std::system(pack.c_str());
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << pack;
+    }
+    UseContent(work);
+  }
+
+  // The media menu of a kind, opened as the window opens it when the pointer enters the kind's
+  // button: over the button, or over `over` (in the window's client coordinates).
+  static MxMediaMenu* OpenMenu(MxArticleMedia& window, MxArticleMedia::MediaKind kind,
+                               const TRect* over = nullptr) {
+    const MxMediaKindInfo& info = MediaKindInfo(kind);
+    auto* menu = new MxMediaMenu(&window, info.LaunchCommand, kMediaMenuCloseCommand,
+                                 (window.*info.List).get(), &window.Selection, &window.CurrentIndex,
+                                 over ? *over : window.ButtonRects[kind],
+                                 window.Buttons[window.ButtonIndices[kind]]);
+    window.MediaMenu = menu;
+    EXPECT_TRUE(menu->Create());
+    win::PumpMessages();
+    return menu;
+  }
+};
+
+class ArticleMediaTest : public ArticleMediaWorkTest {
  protected:
   void SetUp() override {
-    ArticleTest::SetUp();
+    ArticleMediaWorkTest::SetUp();
     Window = new MxArticleMedia(Host, "name=Volcanoes");
   }
 

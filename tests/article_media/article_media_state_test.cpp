@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "article/main_article.h"
 #include "article_media_fixture.h"
+#include "media/media_frame.h"
 #include "media/media_menu.h"
 
 namespace {
 
-TEST_F(ArticleMediaTest, ANewWindowStandsOverItsHostWithNothingShownYet) {
+TEST_F(ArticleMediaTest, ANewWindowStandsOverItsHostWithItsMainArticleAndAnEmptyFrame) {
+  EXPECT_EQ(Lines("host "),
+            (std::vector<std::string>{"host 1546 500 1", "host 1546 501 1", "host 1546 502 0",
+                                      "host 1546 503 0", "host 1546 504 0"}))
+      << "the host's copy and print apply, the viewers' buttons not yet";
   ASSERT_TRUE(Window->Create());
   Pump();
   EXPECT_EQ(GetWindowTextOf(*Window), "ArticleMediaWindow");
@@ -17,7 +25,19 @@ TEST_F(ArticleMediaTest, ANewWindowStandsOverItsHostWithNothingShownYet) {
   EXPECT_TRUE(GetWindowExStyle(*Window) & WS_EX_TRANSPARENT);
   EXPECT_EQ(GetWindowStyle(*Window) & (WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN),
             WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-  EXPECT_EQ(PixelAt(300, 200), Rgb(TestHostWindow::kBackground)) << "the host shows through";
+  EXPECT_EQ(PixelAt(28 + 620, 36 + 200), Rgb(TestHostWindow::kBackground))
+      << "the host shows through where no child covers it";
+
+  ASSERT_NE(Window->MainArticle.Get(), nullptr);
+  EXPECT_EQ(GetWindowTextOf(Window->MainArticle->GetHandle()), "ArticleWindow");
+  EXPECT_EQ(RectIn(*Window->MainArticle, *Window), TRect(0, 20, 248, 312));
+  ASSERT_NE(Window->MediaFrame.Get(), nullptr);
+  EXPECT_EQ(GetClassNameOf(Window->MediaFrame->GetHandle()), "MxMedia");
+  EXPECT_EQ(GetWindowTextOf(Window->MediaFrame->GetHandle()), "MediaWindow")
+      << "nothing shown: no buttons";
+  EXPECT_EQ(RectIn(*Window->MediaFrame, *Window), TRect(248, 20, 586, 348));
+  EXPECT_TRUE(GetChildWindows(Window->MediaFrame->GetHandle()).empty());
+  EXPECT_EQ(GetChildWindows(*Window).size(), 2u) << "no Centroid button without the switch";
 
   EXPECT_EQ(Window->CommandString, "name=Volcanoes");
   EXPECT_EQ(Window->CurrentCommand, "name=Volcanoes");
@@ -43,7 +63,6 @@ TEST_F(ArticleMediaTest, ANewWindowStandsOverItsHostWithNothingShownYet) {
     EXPECT_EQ(*list, nullptr);
   }
   EXPECT_EQ(Window->MediaMenu.Get(), nullptr);
-  EXPECT_TRUE(GetChildWindows(*Window).empty());
 }
 
 TEST_F(ArticleMediaTest, TheCentroidSwitchIsReadByTheFirstWindowAndKept) {

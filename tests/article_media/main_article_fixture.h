@@ -1,6 +1,6 @@
-// A main article in a small owner of the real state: an article-media window under the test
-// host that makes its main article as its constructor will, and whose media list, related
-// articles and current item a test sets as the window's own operations will set them.
+// A main article in a small owner of the real state: the main article that an article-media
+// window under the test host made in its constructor, with the window's media list, related
+// articles and current item set by a test as the window's own operations set them.
 #pragma once
 
 #include <filesystem>
@@ -28,8 +28,7 @@ class MainArticleTest : public ArticleTest {
       BitmapsRead.push_back(std::filesystem::path(file).filename().string());
     });
     Owner = new MxArticleMedia(Host, "name=Vienna");
-    Article = new MxMainArticle(Owner, Owner);
-    Owner->MainArticle = Article;
+    Article = Owner->MainArticle;
   }
   void TearDown() override {
     ZBitmapManager::SetLoadObserver(OldObserver);

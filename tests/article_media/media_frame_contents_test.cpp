@@ -16,11 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Facts of the sample work's kind that the sample does not have, written as article files.
-struct FactFile {
-  const char* File;
-  const char* Text;
-};
-constexpr FactFile kFactFiles[] = {
+const std::vector<ArticleFile> kFactFiles = {
     {"two-pictures.art",
      "Name: Two pictures\nNumber: 901\nTag: ALMA\nSeqNum: 91\nTitle: Two pictures\n\n"
      "[media]\n"
@@ -57,23 +53,7 @@ class FrameFacts : public MediaFrameTest, public ::testing::WithParamInterface<F
   // The sample work with the facts above added.
   void SetUp() override {
     MediaFrameTest::SetUp();
-    const fs::path sample = MX_CONTENT_DIR;
-    const fs::path work = Scratch / "content";
-    fs::create_directories(work / "articles");
-    for (const auto& entry : fs::directory_iterator(sample)) {
-      const fs::path name = entry.path().filename();
-      if (name == "articles") continue;
-      if (name == "profile.ini") {
-        fs::copy_file(entry.path(), work / name);
-      } else {
-        fs::create_directory_symlink(entry.path(), work / name);
-      }
-    }
-    for (const auto& entry : fs::directory_iterator(sample / "articles")) {
-      fs::copy_file(entry.path(), work / "articles" / entry.path().filename());
-    }
-    for (const FactFile& f : kFactFiles) std::ofstream(work / "articles" / f.File) << f.Text;
-    UseContent(work);
+    UseSampleWith(kFactFiles);
   }
 };
 

@@ -40,27 +40,39 @@ class TWindowRef {
   bool Held = false;
 };
 
-// TOwnerRef<T>: how a window keeps the window that owns it (the window that made it and holds
-// it in its tree) when T's class lies in a library above the holder's, one that the holder's
-// code may not link against: it needs only T's declaration, no run-time type information of T.
-// So it reads null from the first step of TWindow's destructor rather than once T's own
-// destructor has run; hold it only in a window that nothing reaches while T's own destructor
-// runs (a child of T, which only TWindow's destructor deletes, is such a window).
-template <class T>
+// TOwnerRef<State>: how a window keeps the window that owns it (the window that made it and
+// holds it in its tree) when the owner's class lies in a library above the holder's, one that
+// the holder's code may not link against. It keeps the owner's window and the part of the owner
+// that the holder reads: `State`, a plain base of the owner's class (no virtual functions),
+// declared where the holder can see it. Reading a plain State needs no run-time type
+// information of the owner's class, so the holder's library needs nothing of the library above.
+//
+//   TOwnerRef<MxArticleMediaState> Owner;        // given the MxArticleMedia that made this one
+//   if (Owner) Use(Owner->MediaType);
+//
+// It reads null from the first step of TWindow's destructor (rather than once the owner's own
+// destructor has run); hold it only in a window that nothing reaches while the owner's own
+// destructor runs (a child of the owner, which only TWindow's destructor deletes, is such a
+// window).
+template <class State>
 class TOwnerRef {
-  static_assert(std::is_base_of_v<TWindow, T>, "an owner is a window");
+  static_assert(!std::is_polymorphic_v<State>, "the state read through it is a plain base");
 
  public:
   TOwnerRef() = default;
-  TOwnerRef(T* window) : Tracker(window) {}  // NOLINT(google-explicit-constructor)
+  // `owner` derives from TWindow and from State, neither of them a virtual base: the two
+  // conversions are then plain offsets, which no type check looks at.
+  template <class Owner>
+  TOwnerRef(Owner* owner) : Tracker(owner), Held(owner) {}  // NOLINT(google-explicit-constructor)
 
-  TOwnerRef& operator=(T* window) { return *this = TOwnerRef(window); }
-
-  // Left out of the sanitizers' type check, which would need T's type information.
-  __attribute__((no_sanitize("vptr"))) T* Get() const { return static_cast<T*>(Tracker.Get()); }
-  operator T*() const { return Get(); }  // NOLINT(google-explicit-constructor)
-  T* operator->() const { return Get(); }
+  // The owner's state, or null when none was set or the owner's deletion has begun.
+  State* Get() const { return Tracker.Get() ? Held : nullptr; }
+  operator State*() const { return Get(); }  // NOLINT(google-explicit-constructor)
+  State* operator->() const { return Get(); }
+  // The owner as a window (its handle, its application), with the same lifetime.
+  TWindow* Window() const { return Tracker.Get(); }
 
  private:
   TWindowTracker Tracker{nullptr};
+  State* Held = nullptr;
 };
