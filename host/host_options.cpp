@@ -106,9 +106,7 @@ Options:
                    profile.ini).
   --shots DIR      where `shot` writes relative file names (default: the current folder for
                    `run`, a new folder for `tour`).
-  --module PATH    the module to load (default: libarticlemedia.so in ../lib beside mxhost;
-                   for the tour, libmxarticle_tour.so there: the module's windows with the
-                   tour's demonstration entry points).
+  --module PATH    the module to load (default: libarticlemedia.so in ../lib beside mxhost).
   --script FILE    in the window: run this scenario first, then hand over to the user; the
                    exit status is 1 when a line of it gave an error.
   --frames N       in the window: close after N frames.

@@ -10,13 +10,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The module of the build, in lib/ beside the bin/ folder that holds this program: the tour
-// loads its own module, which adds demonstration entry points to the module's windows.
-fs::path DefaultModulePath(HostMode mode) {
+// The module of the build, in lib/ beside the bin/ folder that holds this program.
+fs::path DefaultModulePath() {
   std::error_code ec;
   const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-  const char* name = mode == HostMode::Tour ? "libmxarticle_tour.so" : "libarticlemedia.so";
-  return (program.parent_path() / ".." / "lib" / name).lexically_normal();
+  return (program.parent_path() / ".." / "lib" / "libarticlemedia.so").lexically_normal();
 }
 
 SessionSettings SettingsFrom(const HostOptions& options) {
@@ -25,7 +23,7 @@ SessionSettings SettingsFrom(const HostOptions& options) {
       options.ContentDir.empty() ? fs::path(MX_CONTENT_DIR) : fs::path(options.ContentDir);
   settings.ProfilePath = options.ProfilePath;
   settings.ModulePath =
-      options.ModulePath.empty() ? DefaultModulePath(options.Mode) : fs::path(options.ModulePath);
+      options.ModulePath.empty() ? DefaultModulePath() : fs::path(options.ModulePath);
   settings.ShotsDir = options.ShotsDir;
   if (!fs::is_directory(settings.ContentDir)) {
     std::cerr << "mxhost: there is no content folder " << settings.ContentDir.string()

@@ -1,5 +1,4 @@
-// The built mxhost running scenarios on the module, and the tour on the tour's module, as a
-// user runs them.
+// The built mxhost running scenarios on the module, and the tour, as a user runs them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -93,8 +92,8 @@ TEST_F(HostScenario, PictureFactOpensWhereAskedAndReturnClosesIt) {
 }
 
 TEST_F(HostScenario, TourWritesEveryScreenshotWithoutErrors) {
-  const HostRun run = RunCommand(std::string(MX_BIN_DIR) + "/mxhost tour --module " + MX_LIB_DIR +
-                                 "/libmxarticle_tour.so --shots " + Folder.string() + " 2>&1");
+  const HostRun run =
+      RunCommand(std::string(MX_BIN_DIR) + "/mxhost tour --shots " + Folder.string() + " 2>&1");
   EXPECT_EQ(run.Status, 0);
   for (const std::string& line : run.Lines) {
     EXPECT_EQ(line.find("error"), std::string::npos) << line;

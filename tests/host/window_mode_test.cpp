@@ -291,8 +291,9 @@ TEST_F(WindowMode, ScenarioLineThatGivesAnErrorMakesTheExitStatusOne) {
 // Without a sound device each click sound would bring the audio libraries' complaints; the host
 // says once that there is no sound and plays the rest silently.
 TEST_F(WindowMode, WithoutASoundDeviceTheHostSaysSoOnceAndGoesOn) {
-  const HostRun run = RunToTheEnd((fs::path(MX_LIB_DIR) / "libmxarticle_tour.so").string(),
-                                  "call articlewindow \"name=Volcanoes\" as art\n"
+  const HostRun run = RunToTheEnd((fs::path(MX_LIB_DIR) / "libarticlemedia.so").string(),
+                                  "call article \"name=Volcanoes\" as w\n"
+                                  "find caption=ArticleWindow in $w as art\n"
                                   "find id=401 in $art as down\n"
                                   "clickw $down\n"
                                   "clickw $down\n",
