@@ -121,7 +121,7 @@ TEST(NamedBitmaps, FramesLeaveTheirViewerAndTextAreasEmpty) {
       {"04o08.bmp", {11, 46, 331, 246}},   // slide show display
       {"04o10.bmp", {22, 71, 330, 248}},   // timeline text
       {"04o04.bmp", {15, 27, 255, 81}},    // caption and credit text
-      {"04o06.bmp", {40, 72, 270, 308}},   // fact window
+      {"04o06.bmp", {40, 72, 270, 344}},   // fact window, above the picture's or below it
       {"04o01M.bmp", {12, 12, 326, 316}},  // picture or map
       {"04o03.BMP", {75, 102, 325, 122}},  // year field
       {"00o06.bmp", {160, 46, 350, 62}},   // name field

@@ -70,7 +70,12 @@ const std::vector<Layout>& Layouts() {
        {},
        {A("display", 11, 46, 331, 246), B("04i11.bmp", 204, 254), B("04i12.bmp", 252, 254)}},
       {"sound-frame", "04o05.bmp", {}, {B("04i11.bmp", 208, 288), B("04i12.bmp", 256, 288)}},
-      {"fact-frame", "04o06.bmp", {}, {A("fact window", 40, 72, 270, 308)}},
+      // A fact with a picture moves down below the picture's strip and reaches the foot.
+      {"fact-frame",
+       "04o06.bmp",
+       {},
+       {A("fact window", 40, 72, 270, 308)},
+       {A("fact window below a picture", 40, 100, 270, 344), A("picture strip", 10, 0, 328, 100)}},
       // The page buttons meet the text area and the button row by a few pixels: their places
       // are given, and so is their height.
       {"timeline",

@@ -68,7 +68,9 @@ const std::vector<FrameArt>& Frames() {
        328,
        {{{10, 10, 328, 278}, Face}},
        {{{14, 288, 200, 318}, "Sound", Title}}},
-      {"04o06.bmp", 338, 344, {{{40, 72, 270, 308}, Face}}, {{{12, 14, 326, 56}, "Fact", Title}}},
+      // The fact window's paper runs on to the foot of the frame: a fact with a picture above it
+      // moves down to y 100 and reaches the foot, one without ends at y 308 above more paper.
+      {"04o06.bmp", 338, 344, {{{40, 72, 270, 344}, Paper}}, {{{12, 14, 326, 56}, "Fact", Title}}},
       {"04o07.bmp",
        338,
        328,
