@@ -256,6 +256,27 @@ TEST_F(EntryPoints, AVideoOfAnUnknownKindShowsNoFrameAndCallsNoViewer) {
   EXPECT_TRUE(window->CanClose());
 }
 
+// The launchers open items through the same worker: the old frame's area is repainted at once,
+// and the timeline comes at (248, 2).
+TEST_F(EntryPoints, OpeningFromALauncherRepaintsWhatTheOldFrameCovered) {
+  MxArticleMedia* window = Call(article, "name=Volcanoes");
+  ASSERT_NE(window, nullptr);
+  const TPoint belowTheTimeline(28 + 400, 36 + 340);
+  ASSERT_NE(PixelAt(belowTheTimeline), Rgb(TestHostWindow::kBackground)) << "the picture's frame";
+  Trace.clear();
+  const std::string event = (*window->EventList)[0]->Reference;
+  window->OpenInFrame(MxArticleMedia::TimelineKind, event, "", MxArticleMedia::OpenedBy::Launcher);
+  EXPECT_EQ(FramesMade(), std::vector<std::string>{"\"MediaWindow\" 248 2 338 328"});
+  EXPECT_EQ(window->MediaType, "EVNT");
+  EXPECT_EQ(PixelAt(belowTheTimeline), Rgb(TestHostWindow::kBackground))
+      << "repainted before the timeline was made, without a pump";
+
+  window->OpenInFrame(MxArticleMedia::VideoKind, event, "EVNT", MxArticleMedia::OpenedBy::Launcher);
+  EXPECT_EQ(window->MediaFrame.Get(), nullptr) << "no video frame for that code";
+  EXPECT_EQ(window->ViewerWindow, 0u);
+  EXPECT_EQ(PixelAt(28 + 400, 36 + 10), Rgb(TestHostWindow::kBackground));
+}
+
 TEST_F(EntryPoints, AParentThatIsNoWindowObjectOfThisProcessGivesNoWindow) {
   auto* gone = new TWindow(Host, "gone");
   ASSERT_TRUE(gone->Create());
