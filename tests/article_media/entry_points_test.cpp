@@ -256,6 +256,21 @@ TEST_F(EntryPoints, AVideoOfAnUnknownKindShowsNoFrameAndCallsNoViewer) {
   EXPECT_TRUE(window->CanClose());
 }
 
+TEST_F(EntryPoints, AnEmptyOrMissingCommandStringGivesAWindowThatShowsNothing) {
+  for (const MxViewerEntryPoint entry :
+       {article, picture, video, midiaudio, waveaudio, fact, timeline, atlas}) {
+    for (const char* command : {"", static_cast<const char*>(nullptr)}) {
+      MxArticleMedia* window = Call(entry, command);
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(window->CommandString, "");
+      EXPECT_EQ(window->CurrentIndex, window->MediaType == "xxxx" ? 0 : -1);
+      EXPECT_EQ(FindByClass(*window, "MxAnimMenuButton"), 0u);
+      ::SendMessage(*window, WM_CLOSE, 0, 0);
+    }
+  }
+  Pump();
+}
+
 // The launchers open items through the same worker: the old frame's area is repainted at once,
 // and the timeline comes at (248, 2).
 TEST_F(EntryPoints, OpeningFromALauncherRepaintsWhatTheOldFrameCovered) {
