@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"AtlasMap", "ATLS", "ATLS", false, false, true},
                       OfferCase{"Video", "VID", "VID", false, false, false},
                       OfferCase{"Sound", "AUD", "AUD", false, false, false},
-                      OfferCase{"NothingShownYet", "xxxx", "xxxx", false, false, false},
+                      OfferCase{"UnknownTypeCode", "PIC", "xxxx", false, false, false},
                       OfferCase{"PictureViewerGone", "PIC", "PIC", true, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -176,7 +176,7 @@ TEST_P(DialogClose, ClosesWithoutCommands) {
   ASSERT_NE(Open(c.Open), 0u);
   const std::string header = ReadWork(kArticleHeader);
   if (c.SourceGone) {
-    delete Owner;
+    SendMessage(*Owner, WM_CLOSE, 0, 0);
     Owner = nullptr;
     Pump();
     Trace.clear();

@@ -1,7 +1,7 @@
-// The copy and print dialogs over an article-media window that shows the article Volcanoes and,
-// in its media frame, an item of the kind a test asks for, as the window's launchers show them.
-// The work is a scratch copy of the sample (articles, print header files and profile copied,
-// the rest linked), so that the headers the print dialog rewrites are the test's own.
+// The copy and print dialogs over an article-media window that the entry point `article` made
+// for Volcanoes, which then shows in its media frame an item of the kind a test asks for. The
+// work is a scratch copy of the sample (articles, print header files and profile copied, the
+// rest linked), so that the headers the print dialog rewrites are the test's own.
 #pragma once
 
 #include <filesystem>
@@ -13,12 +13,11 @@
 #include "article/article_fixture.h"
 #include "article/main_article.h"
 #include "article_media/article_media.h"
+#include "article_media/entry_points.h"
 #include "dialogs/copy_dialog.h"
 #include "dialogs/print_dialog.h"
 #include "media/media_frame.h"
-#include "platform/frame/bookmark.h"
 #include "platform/settings/profile.h"
-#include "platform/viewers/viewers.h"
 #include "support/scratch_folder.h"
 
 class DialogTest : public ArticleTest {
@@ -51,44 +50,38 @@ class DialogTest : public ArticleTest {
     }
     UseContent(Work);
 
-    Owner = new MxArticleMedia(Host, "name=Volcanoes");
-    if (!Owner->MainArticle) Owner->MainArticle = new MxMainArticle(Owner, Owner);
-    ASSERT_TRUE(Owner->Create());
-    Owner->MainArticle->Init("name=Volcanoes");
+    Owner = dynamic_cast<MxArticleMedia*>(GetWindowPtr(article(*Host, "name=Volcanoes")));
+    ASSERT_NE(Owner, nullptr);
     Pump();
     Trace.clear();
   }
 
-  // The owner shows an item of this media type in a new media frame, the earlier frame gone:
-  // "PIC", "VID", "AUD" and "ATLS" in the sibling viewer of the kind, "FACT" the facts of
-  // Volcanoes in the frame's fact window; any other code leaves the frame empty.
+  // The owner shows an item of Volcanoes of this media type in a new media frame, as its
+  // launchers show one: "PIC", "VID", "AUD" and "ATLS" in the sibling viewer of the kind, "FACT"
+  // the facts of Volcanoes in the frame's fact window.
   void Show(const std::string& type) {
-    if (MxMedia* old = Owner->MediaFrame) delete old;
-    const bool fact = type == "FACT";
-    Owner->MediaType = type;
-    auto* frame = new MxMedia(Owner, Owner, 248, fact ? 4 : 20, fact ? "04o06.bmp" : "04o01M.bmp",
-                              0, 0, 0, 0);
-    Owner->MediaFrame = frame;
-    ASSERT_TRUE(frame->Create());
-    std::string article;
-    HWND viewer = 0;
-    if (type == "PIC") {
-      int enlarge = 0;
-      viewer = mxpicture(*frame, "id=volcano-pic md=PIC viewer=5", article, enlarge);
-    } else if (type == "VID") {
-      TRect display(93, 61, 253, 181);
-      viewer = mxvideo(*frame, "id=volcano-eruption md=VID viewer=5", display, article);
-    } else if (type == "AUD") {
-      viewer = mxwaveaudio(*frame, "id=volcano-rumble md=AUD viewer=5", article);
-    } else if (type == "ATLS") {
-      viewer = mxatlas(*frame, "id=volcano-map md=ATLS viewer=5", article);
-    } else if (fact) {
-      ZBookmark bookmark;
-      frame->MakeFactWindow("tag=ALMA seqnum=3", viewer, bookmark);
+    struct Item {
+      const char* Type;
+      MxArticleMedia::MediaKind Kind;
+      const char* Reference;
+    };
+    static constexpr Item kItems[] = {
+        {"PIC", MxArticleMedia::PictureKind, "id=volcano-pic md=PIC viewer=5"},
+        {"VID", MxArticleMedia::VideoKind, "id=volcano-eruption md=VID viewer=5"},
+        {"AUD", MxArticleMedia::SoundKind, "id=volcano-rumble md=AUD viewer=5"},
+        {"ATLS", MxArticleMedia::AtlasKind, "id=volcano-map md=ATLS viewer=5"},
+        {"FACT", MxArticleMedia::FactKind, "tag=ALMA seqnum=3 viewer=4"},
+    };
+    for (const Item& item : kItems) {
+      if (type != item.Type) continue;
+      Owner->OpenInFrame(item.Kind, item.Reference, item.Type, MxArticleMedia::OpenedBy::Launcher);
+      ASSERT_EQ(Owner->MediaType, type);
+      ASSERT_NE(Owner->ViewerWindow, 0u) << type;
+      Pump();
+      Trace.clear();
+      return;
     }
-    Owner->ViewerWindow = viewer;
-    Pump();
-    Trace.clear();
+    FAIL() << "no item of the type " << type;
   }
 
   // The dialogs as the host opens them for the owner's dispatched request.
