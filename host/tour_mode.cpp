@@ -3,6 +3,7 @@
 
 #include "front_end.h"
 #include "host_modes.h"
+#include "platform/artctl/printer.h"
 #include "platform/win/trace.h"
 #include "scenario_runner.h"
 #include "tour.h"
@@ -11,6 +12,8 @@ int RunTourMode(const HostOptions&, SessionSettings settings) {
   if (settings.ShotsDir.empty()) {
     settings.ShotsDir = MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-tour");
   }
+  // The tour's print jobs are kept beside its screenshots.
+  printer::SetPrintFolder((settings.ShotsDir / "print").string());
   // Only what went wrong is worth a reader's attention here; the shots are the tour's output.
   trace::SetSink([](std::string_view line) {
     if (line.starts_with("error ")) std::cerr << "mxhost: tour " << line << "\n";

@@ -523,6 +523,10 @@ TEST_F(ScenarioRun, TourWritesScreenshotsIntoTheFolderItNames) {
   EXPECT_EQ(shot.Get(5, 5), kTitleNavy);
   ASSERT_EQ(given.Lines.size(), 1u);
   EXPECT_NE(given.Lines[0].find(shots.string()), std::string::npos) << given.Lines[0];
+  // The print jobs beside the shots: the article's under its header stamped with the name typed.
+  EXPECT_EQ(
+      ReadFile(shots / "print" / "Volcanoes-1.txt").rfind("From the Desk of Ada Lovelace\n", 0),
+      0u);
 
   const HostRun own = RunHost({"tour"});
   ASSERT_EQ(own.Status, 0) << own.Errors;
