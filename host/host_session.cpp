@@ -6,6 +6,7 @@
 
 #include "front_end.h"
 #include "host_window.h"
+#include "platform/frame/messages.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/profile.h"
 #include "platform/toolkit/module.h"
@@ -17,6 +18,10 @@ namespace {
 // The entry points that make an article-media window; the host's buttons act on the last one.
 constexpr std::array<std::string_view, 8> kArticleMediaEntries = {
     "article", "picture", "video", "midiaudio", "waveaudio", "fact", "timeline", "atlas"};
+
+// The module's media menus are told where the pointer is whenever it moves off them, so that
+// a menu closes once the pointer has left both it and its button.
+constexpr const char* kMediaMenuClass = "MxMediaMenuWindowClass";
 
 bool IsArticleMediaEntry(std::string_view name) {
   for (std::string_view entry : kArticleMediaEntries) {
@@ -36,6 +41,7 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
   ZProfile::SetProfilePath(settings.ProfilePath.empty() ? Scratch.Profile().string()
                                                         : settings.ProfilePath.string());
   win::SetScreenSize(THostWindow::kWidth, THostWindow::kHeight);
+  win::ReportPointerTo(kMediaMenuClass, WMU_MOUSEPOSITION);
   Application = std::make_unique<TApplication>("mxhost");
   Host = std::make_unique<THostWindow>();
   if (!Host->Create()) throw std::runtime_error("cannot make the host window");
@@ -45,6 +51,7 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
 
 HostSession::~HostSession() {
   SetDispatchHandler(std::move(PreviousHandler));
+  win::ReportPointerTo(kMediaMenuClass, 0);
   // Windows of the module may still be waiting to be deleted; their code must still be there.
   win::PumpMessages();
   Host.reset();

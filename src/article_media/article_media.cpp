@@ -43,7 +43,27 @@ int MxArticleMedia::CentroidSwitch = 0;
 
 // clang-format off
 DEFINE_RESPONSE_TABLE1(MxArticleMedia, TWindow)
+  EV_COMMAND(kMediaKindTable[VideoKind].LaunchCommand, LaunchMovie),
+  EV_COMMAND(kMediaKindTable[VideoKind].ClickCommand, LaunchMovieNext),
+  EV_COMMAND(kMediaKindTable[VideoKind].EnterCommand, IconMovieEnter),
+  EV_COMMAND(kMediaKindTable[SoundKind].LaunchCommand, LaunchSound),
+  EV_COMMAND(kMediaKindTable[SoundKind].ClickCommand, LaunchSoundNext),
+  EV_COMMAND(kMediaKindTable[SoundKind].EnterCommand, IconSoundEnter),
+  EV_COMMAND(kMediaKindTable[PictureKind].LaunchCommand, LaunchPicture),
+  EV_COMMAND(kMediaKindTable[PictureKind].ClickCommand, LaunchPictureNext),
+  EV_COMMAND(kMediaKindTable[PictureKind].EnterCommand, IconPictureEnter),
+  EV_COMMAND(kMediaKindTable[TimelineKind].LaunchCommand, LaunchTimeline),
+  EV_COMMAND(kMediaKindTable[TimelineKind].ClickCommand, LaunchTimelineNext),
+  EV_COMMAND(kMediaKindTable[TimelineKind].EnterCommand, IconTimelineEnter),
+  EV_COMMAND(kMediaKindTable[FactKind].LaunchCommand, LaunchFact),
+  EV_COMMAND(kMediaKindTable[FactKind].ClickCommand, LaunchFactNext),
+  EV_COMMAND(kMediaKindTable[FactKind].EnterCommand, IconFactEnter),
+  EV_COMMAND(kMediaKindTable[AtlasKind].LaunchCommand, LaunchAtlas),
+  EV_COMMAND(kMediaKindTable[AtlasKind].ClickCommand, LaunchAtlasNext),
+  EV_COMMAND(kMediaKindTable[AtlasKind].EnterCommand, IconAtlasEnter),
+  EV_COMMAND(kMediaButtonLeaveCommand, IconLeave),
   EV_COMMAND(kMediaMenuCloseCommand, DestroyMediaMenu),
+  EV_COMMAND(CM_CENTROID, CmCentroid),
 END_RESPONSE_TABLE;
 // clang-format on
 
@@ -99,15 +119,6 @@ bool MxArticleMedia::IdleAction(long idleCount) {
   }
   TWindow* viewer = GetWindowPtr(ViewerWindow, GetApplication());
   return viewer ? viewer->IdleAction(idleCount) : false;
-}
-
-void MxArticleMedia::DestroyMediaMenu() {
-  if (!MediaMenu) return;
-  MediaMenu->CloseWindow(0);
-  delete MediaMenu.Get();
-  MediaMenu = nullptr;
-  RedrawWindow(nullptr, nullptr,
-               RDW_INTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
 }
 
 void MxArticleMedia::RemoveMediaFrame(bool repaint) {

@@ -70,8 +70,55 @@ class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
   ViewerArticle OpenInFrame(MediaKind kind, const std::string& reference, const std::string& code,
                             OpenedBy by);
 
+  // The media buttons and menus. The pointer onto a kind's button (IconMovieEnter 402,
+  // IconSoundEnter 412, IconPictureEnter 422, IconTimelineEnter 432, IconFactEnter 442,
+  // IconAtlasEnter 452) opens the menu of the kind's list over the button: an open menu of the
+  // same kind (the same launch command) stays, one of another kind is replaced. CurrentIndex
+  // becomes ShownIndex when the item shown is of the kind (`kind`, a MediaType code), else -1.
+  // A list that is missing or empty opens nothing.
+  void IconEnter(int launchCommand, const char* kind, MxBookmarkArray* list,
+                 const TRect& buttonRect, int buttonIndex);
+  void IconMovieEnter();
+  void IconSoundEnter();
+  void IconPictureEnter();
+  void IconTimelineEnter();
+  void IconFactEnter();
+  void IconAtlasEnter();
+  // Command 460, the pointer off a media button: the menu closes unless the pointer is on it.
+  void IconLeave();
   // Command 470: closes the open media menu and repaints the window with its children at once.
   void DestroyMediaMenu();
+  // Command 1002 (the Centroid button): sent on to the viewer.
+  void CmCentroid();
+
+  // A button clicked: the item of `list` after CurrentIndex (the first after the last, or when
+  // none is chosen) goes into Selection and `launcher` shows it. An open menu is hidden
+  // meanwhile and then shown again. Nothing for a list that is missing or empty.
+  void IncrementAndLaunch(MxBookmarkArray* list, void (MxArticleMedia::*launcher)());
+  void LaunchMovieNext();     // 401
+  void LaunchSoundNext();     // 411
+  void LaunchPictureNext();   // 421
+  void LaunchTimelineNext();  // 431
+  void LaunchFactNext();      // 441
+  void LaunchAtlasNext();     // 451
+
+  // The launchers: each shows the item that Selection names (a media menu's choice, the next
+  // item, a bookmark) in a new media frame, repainting what the old frame covered, and brings
+  // the picture-fact button up to date; ShownIndex becomes CurrentIndex (0 for none). Nothing
+  // for an empty Selection. A selection that is shown already is rewound and played again by
+  // LaunchMovie and LaunchSound, and left as it is by the others. The video frame and the
+  // sound viewer go by the md key of the selection ("VID", "ANIM", "SLDS"; "MIDI"); a video of
+  // any other md shows nothing. A sound plays once it is in.
+  void LaunchMovie();     // 400
+  void LaunchSound();     // 410
+  void LaunchPicture();   // 420
+  void LaunchTimeline();  // 430, at (248, 2)
+  void LaunchFact();      // 440
+  void LaunchAtlas();     // 450
+  // The article that Selection names, in a new main article with its buttons and the button
+  // bar rebuilt; both indices -1. The media frame keeps what it shows. Nothing for an empty
+  // Selection or the article shown now.
+  void LaunchArticle();
 
   // Non-zero when the media type code belongs to the media class: the class itself, and FLAG
   // to PIC, ANIM and SLDS to VID, MIDI to AUD. Codes compare exactly, case included.
@@ -108,6 +155,11 @@ class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
   void MediaInit(MediaKind kind, const std::string& code, bool playSound, FactButtonStep step);
   void UpdateMainFactButton();
   void PlayInViewer();
+  // The workers of the media buttons' and menus' commands, over the kind's table entry.
+  void IconEnter(MediaKind kind);
+  void LaunchMedia(MediaKind kind);
+  // Repaints the window and its children at once, where an open menu covered them too.
+  void RedrawWithChildren();
 
   DECLARE_RESPONSE_TABLE(MxArticleMedia);
 };

@@ -5,7 +5,6 @@
 #include "article_media.h"
 #include "media_kinds.h"
 #include "platform/frame/messages.h"
-#include "platform/settings/cmd_line.h"
 
 namespace {
 
@@ -25,12 +24,6 @@ constexpr FirstItemKind kFirstItemKinds[] = {
     {"FACT", MxArticleMediaState::FactKind, false, false},
     {"ATLS", MxArticleMediaState::AtlasKind, false, false},
 };
-
-std::string MediaCodeOf(const std::string& reference) {
-  std::string code;
-  ZCmdLine(reference).GetValue("md", code);
-  return code;
-}
 
 }  // namespace
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "article_media_state.h"
 #include "bookmark_array.h"
 #include "platform/gdi/geometry.h"
+#include "platform/settings/cmd_line.h"
 
 struct MxMediaKindInfo {
   MxArticleMediaState::MediaKind Kind;
@@ -124,4 +126,12 @@ inline const MxVideoFrame* VideoFrameFor(std::string_view code) {
     if (frame.Code == code) return &frame;
   }
   return nullptr;
+}
+
+// The md key of an item's reference: the code that chooses a video's frame and a sound's
+// viewer.
+inline std::string MediaCodeOf(const std::string& reference) {
+  std::string code;
+  ZCmdLine(reference).GetValue("md", code);
+  return code;
 }

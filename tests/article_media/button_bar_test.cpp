@@ -16,7 +16,7 @@
 
 namespace {
 
-// An article-media window that notes every command it receives, as the launchers will get them.
+// An article-media window that notes every command it receives, as its handlers get them.
 class CommandNotingWindow : public MxArticleMedia {
  public:
   CommandNotingWindow(TWindow* parent, const char* command, std::vector<int>& commands)
@@ -128,6 +128,7 @@ class ButtonBarOf : public ButtonBar, public ::testing::WithParamInterface<BarCa
 TEST_P(ButtonBarOf, OneButtonPerKindSideBySideInTheOrderOfKinds) {
   const BarCase& c = GetParam();
   ShowArticle(c.Article);
+  const std::vector<std::string> read = BitmapsRead;  // the clicks below show items
   const std::vector<HWND> buttons = MediaButtons();
   ASSERT_EQ(buttons.size(), c.Buttons.size());
   std::vector<std::string> bitmaps;
@@ -150,7 +151,7 @@ TEST_P(ButtonBarOf, OneButtonPerKindSideBySideInTheOrderOfKinds) {
     MoveTo(700, 550);
     EXPECT_EQ(Commands, (std::vector<int>{kind.Enter, kind.Click, kLeave}));
   }
-  EXPECT_EQ(BitmapsRead, bitmaps);
+  EXPECT_EQ(read, bitmaps);
   for (const auto* list :
        {&Window->PictureList, &Window->VideoList, &Window->SoundList, &Window->EventList,
         &Window->AtlasList, &Window->FactList, &Window->RelatedList}) {

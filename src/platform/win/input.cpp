@@ -9,6 +9,13 @@
 // focus (controls take it themselves). Keys and characters go to the focus window; with no
 // focus they are dropped. An injected pointer position is kept within the range of window
 // positions (+-2^28 on each axis), so that client coordinates can always be worked out.
+//
+// Pointer reports stand in for the host's watch over its popups: a window class registered
+// with ReportPointerTo (the host registers the media menu's) hears of every pointer move that
+// is not over one of its windows. Each shown window of the class gets the registered message
+// posted after the move's own messages, with the MK_ state and the screen position, in the
+// order the windows were made. A move over the window itself, or over one of its children,
+// gives no report, wherever the capture is: the window hears of those moves itself.
 #include <algorithm>
 #include <utility>
 
@@ -55,6 +62,23 @@ bool MoveHover(HWND next) {
   if (Find(pointer.Hover)) Post(pointer.Hover, WM_MOUSELEAVE, 0, 0);
   pointer.Hover = next;
   return true;
+}
+
+// Posts each registered class's message to its shown windows that the pointer is not over.
+void ReportPointer() {
+  const System& sys = Sys();
+  if (sys.PointerReports.empty()) return;
+  const POINT p = sys.Pointer.Position;
+  const HWND under = WindowFromPoint(p);
+  std::vector<std::pair<HWND, UINT>> reports;
+  for (const auto& [hwnd, w] : sys.Windows) {
+    const auto report = sys.PointerReports.find(w->ClassName);
+    if (report == sys.PointerReports.end() || !ShownOnScreen(*w)) continue;
+    if (under && IsDescendant(under, hwnd)) continue;
+    reports.emplace_back(hwnd, report->second);
+  }
+  std::sort(reports.begin(), reports.end());
+  for (const auto& [hwnd, message] : reports) Post(hwnd, message, KeyFlags(), MAKELPARAM(p.x, p.y));
 }
 
 }  // namespace
@@ -110,6 +134,15 @@ void InjectMouseMove(int x, int y) {
   const bool accepts = AcceptsPointer(target);
   MoveHover(accepts ? target : 0);
   if (accepts) Post(target, WM_MOUSEMOVE, KeyFlags(), ClientPoint(target));
+  ReportPointer();
+}
+
+void ReportPointerTo(const std::string& className, UINT message) {
+  if (message) {
+    Sys().PointerReports[className] = message;
+  } else {
+    Sys().PointerReports.erase(className);
+  }
 }
 
 void InjectMouseButton(bool left, bool down) {

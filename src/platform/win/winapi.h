@@ -142,6 +142,12 @@ void InjectMouseButton(bool left, bool down);
 void InjectKey(UINT vk, bool down);
 void InjectChar(UINT ch);
 
+// Pointer reports: from now on every shown window of the class hears of each pointer move that
+// is not over it (nor over one of its children), by `message` posted to it with the MK_ key
+// state in wParam and the pointer's screen position in lParam (x in the low word, y in the high
+// word). Message 0 ends the class's reports. Reset forgets them all (input.cpp).
+void ReportPointerTo(const std::string& className, UINT message);
+
 // Takes the next queued message and delivers it; false when the queue was empty.
 bool PumpOne();
 // Delivers messages until the queue is empty, then paints every window that needs it and
@@ -162,7 +168,8 @@ bool RunIdle(long idleCount);
 // handle, class, caption, rectangle in screen coordinates, visibility.
 std::string DescribeTree(HWND hwnd);
 
-// Forgets every window and message (tests): destroys all windows, empties the queue.
+// Forgets every window and message (tests): destroys all windows, empties the queue, and
+// forgets the pointer reports.
 void Reset();
 
 }  // namespace win

@@ -174,6 +174,7 @@ void Reset() {
   sys.Queue.clear();
   sys.Deferred.clear();
   sys.Idle.clear();
+  sys.PointerReports.clear();
   sys.KeysDown.clear();
   sys.Focus = 0;
   sys.Pointer = PointerState();

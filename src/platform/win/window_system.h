@@ -88,6 +88,7 @@ struct System {
   std::unordered_set<HDC> Dcs;  // made by BeginPaint and GetDC, not yet released
   std::vector<IdleEntry> Idle;
   long IdleSerial = 0;
+  std::unordered_map<std::string, UINT> PointerReports;  // class name to message (ReportPointerTo)
   HWND NextHandle = 1001;  // handles count up and are never given out twice
 };
 

@@ -177,6 +177,47 @@ TEST_F(InputTest, KeyStateFollowsButtonsAndKeysAndMouseMessagesCarryIt) {
                  "a WM_LBUTTONUP " + std::to_string(MK_SHIFT) + " (5,5)"}));
 }
 
+// A window class that asked for pointer reports (as the host asks for its popups') hears of
+// each move that is not over one of its windows, after the move's own messages, with the key
+// state and the screen position; a hidden window, and moves over the window or its children,
+// give none.
+TEST_F(InputTest, WindowsOfAReportedClassHearOfEveryMoveThatIsNotOverThem) {
+  constexpr UINT kReport = WM_USER + 7;
+  RegisterClassOnce("Reported", 0, kWhite);
+  const HWND menu = Make("menu", WS_POPUP | WS_VISIBLE, {400, 100, 500, 200}, Top, {}, "Reported");
+  const HWND item = Make("item", WS_CHILD | WS_VISIBLE, {10, 10, 50, 50}, menu);
+  const HWND other = Make("other", WS_POPUP | WS_VISIBLE, {600, 100, 700, 200}, 0, {}, "Reported");
+  std::set<UINT> watched = kInput;
+  watched.insert(kReport);
+  for (const HWND h : {menu, item, other}) Of(h).Watched = watched;
+  const auto report = [](const char* name, WPARAM keys, int x, int y) {
+    return std::string(name) + " " + std::to_string(kReport) + " " + std::to_string(keys) + " " +
+           std::to_string(MAKELPARAM(x, y));
+  };
+
+  win::ReportPointerTo("Reported", kReport);
+  MoveTo(115, 115);
+  MoveTo(420, 120);  // over the menu's child
+  MoveTo(450, 180);  // over the menu
+  Button(true, true);
+  MoveTo(700, 500);  // off every window, the button held
+  Button(true, false);
+  EXPECT_EQ(
+      Take(),
+      (Log{"a WM_MOUSEMOVE 0 (5,5)", report("menu", 0, 115, 115), report("other", 0, 115, 115),
+           "a WM_MOUSELEAVE 0 0", "item WM_MOUSEMOVE 0 (10,10)", report("other", 0, 420, 120),
+           "item WM_MOUSELEAVE 0 0", "menu WM_MOUSEMOVE 0 (50,80)", report("other", 0, 450, 180),
+           "menu WM_LBUTTONDOWN 1 (50,80)", "menu WM_MOUSELEAVE 0 0",
+           report("menu", MK_LBUTTON, 700, 500), report("other", MK_LBUTTON, 700, 500)}));
+
+  ShowWindow(other, SW_HIDE);
+  MoveTo(115, 115);
+  EXPECT_EQ(Take(), (Log{"a WM_MOUSEMOVE 0 (5,5)", report("menu", 0, 115, 115)}));
+  win::ReportPointerTo("Reported", 0);
+  MoveTo(116, 115);
+  EXPECT_EQ(Take(), (Log{"a WM_MOUSEMOVE 0 (6,5)"})) << "the reports have ended";
+}
+
 TEST_F(InputTest, TheCursorShownIsTheWindowsOwnElseItsClassesElseTheArrow) {
   static const int moduleTag = 0;
   win::Cursor book;
