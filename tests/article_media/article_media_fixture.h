@@ -18,6 +18,7 @@
 #include "article_media/media_kinds.h"
 #include "media/media_menu.h"
 #include "platform/artctl/article_child_window.h"
+#include "platform/frame/messages.h"
 #include "support/media_list.h"
 
 // An article of a test's own, as a file of the content folder's articles.
@@ -28,6 +29,14 @@ struct ArticleFile {
 
 class ArticleMediaWorkTest : public ArticleTest {
  protected:
+  void SetUp() override {
+    ArticleTest::SetUp();
+    // As the host asks: the media menus hear of every pointer move off them.
+    win::ReportPointerTo(kMediaMenuClass, WMU_MOUSEPOSITION);
+  }
+
+  static constexpr const char* kMediaMenuClass = "MxMediaMenuWindowClass";
+
   // The window object of a handle that an entry point returned; null for none.
   static MxArticleMedia* ArticleMediaOf(HWND hwnd) {
     return dynamic_cast<MxArticleMedia*>(GetWindowPtr(hwnd));
