@@ -91,6 +91,26 @@ TEST_F(HostScenario, PictureFactOpensWhereAskedAndReturnClosesIt) {
   }
 }
 
+// The host tells an open media menu where the pointer goes off it: the menu that pointing at
+// the picture button opened stays while the pointer is on it and closes once it leaves both.
+TEST_F(HostScenario, AMediaMenuClosesWhenThePointerHasLeftItAndItsButton) {
+  const HostRun run = RunScript(
+      "call article \"name=Volcanoes\"\n"
+      "move 48 370\n"  // the picture button
+      "move 60 410\n"  // its menu, below it
+      "move 48 370\n"  // back on the button
+      "move 60 410\n"  // and on the menu again
+      "echo kept\n"
+      "move 150 150\n"  // the article text
+      "echo left\n");
+  EXPECT_EQ(run.Status, 0);
+  const std::smatch menu =
+      Match(run, R"(created ([1-9][0-9]*) MxMediaMenuWindowClass "" 28 392 .*)");
+  const std::ptrdiff_t destroyed = IndexOf(run, "destroyed " + std::string(menu[1]));
+  EXPECT_GT(destroyed, IndexOf(run, "kept"));
+  EXPECT_LT(destroyed, IndexOf(run, "left"));
+}
+
 TEST_F(HostScenario, TourWritesEveryScreenshotWithoutErrors) {
   const HostRun run =
       RunCommand(std::string(MX_BIN_DIR) + "/mxhost tour --shots " + Folder.string() + " 2>&1");
