@@ -1,6 +1,6 @@
-// The interactive host under a virtual X display: its window shows the screen framebuffer, its
-// scenario's errors set its exit status, a missing sound device costs one line; without a
-// display it says so.
+// The interactive host under a virtual X display: its window shows the screen framebuffer, the
+// real pointer opens a media menu and launches from it, its scenario's errors set its exit
+// status, a missing sound device costs one line; without a display it says so.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -15,12 +15,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "host_process.h"
+#include "platform/gdi/geometry.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/surface.h"
 
@@ -276,6 +278,75 @@ TEST_F(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
   EXPECT_EQ(capture.Get(250, 200), 0xCC3322u) << "the panel";
   EXPECT_EQ(capture.Get(700, 500), frame.Get(700, 500)) << "the host window's background";
   EXPECT_EQ(host.Wait(), 0) << ReadFile(Folder / "host.txt");
+}
+
+// The real pointer, moved on the X display: pointing at the timeline button opens its menu,
+// moving down its lines marks the line under the pointer, and a click launches that event.
+TEST_F(WindowMode, PointingAtAMediaButtonOpensItsMenuAndAClickOnALineLaunchesIt) {
+  const auto xdotool = FindProgram("xdotool");
+  if (!xdotool) GTEST_SKIP() << "xdotool is not installed (apt-get install xdotool)";
+  const auto xwd = FindProgram("xwd");
+  if (!xwd) GTEST_SKIP() << "xwd is not installed (apt-get install x11-apps)";
+  Child host(Arguments((fs::path(MX_LIB_DIR) / "libarticlemedia.so").string(),
+                       "call article \"name=Volcanoes\"\necho ready\n", 100000),
+             Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+  ASSERT_TRUE(host.Started());
+  // The groups of the first line of the host's trace that matches, waited for a while; empty
+  // when no line came.
+  const auto awaitLine = [&](const std::string& pattern) {
+    const std::regex re(pattern);
+    for (int i = 0; i < 200; ++i) {
+      std::istringstream lines(ReadFile(Folder / "out.txt"));
+      for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, re)) return std::vector<std::string>(m.begin(), m.end());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "no line " << pattern << " in\n"
+                  << ReadFile(Folder / "out.txt") << ReadFile(Folder / "errors.txt");
+    return std::vector<std::string>{};
+  };
+  const auto pointer = [&](const std::string& action) {
+    const std::string command =
+        "DISPLAY=" + Display->Display() + " " + xdotool->string() + " " + action;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  };
+  // The display once its pixel at `probe` shows `colour`, looked at a few times.
+  const auto captureShowing = [&](TPoint probe, std::uint32_t colour) {
+    Surface capture;
+    const std::string command = xwd->string() + " -root -silent -display " + Display->Display() +
+                                " -out " + (Folder / "capture.xwd").string();
+    for (int i = 0; i < 40; ++i) {
+      if (std::system(command.c_str()) == 0 && ReadXwd(Folder / "capture.xwd", capture) &&
+          capture.Get(probe.x, probe.y) == colour) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return capture;
+  };
+  ASSERT_FALSE(awaitLine("ready").empty());
+
+  pointer("mousemove 208 370");  // the timeline button, fifth of Volcanoes' six
+  const auto menu = awaitLine(R"(created (\d+) MxMediaMenuWindowClass "" 188 392 (\d+) 68 .*)");
+  ASSERT_EQ(menu.size(), 3u);
+  const int right = 188 + std::stoi(menu[2]);
+  pointer("mousemove 230 407");
+  pointer("mousemove 230 423");  // the second of the three lines
+  const Surface shown = captureShowing({right - 14, 423}, 0x000000);
+  const fs::path kept = fs::path(MX_BIN_DIR).parent_path() / "test-shots";
+  fs::create_directories(kept);
+  WritePng(shown, shown.Bounds(), (kept / "media-menu-on-x-display.png").string());
+  EXPECT_EQ(shown.Get(right - 14, 423), 0x000000u) << "the line under the pointer, inverted";
+  EXPECT_EQ(shown.Get(right - 14, 407), 0xFFFFFFu) << "the line above it, plain";
+  EXPECT_EQ(shown.Get(230, 392), 0x004C3Fu) << "the menu's frame, under the button";
+
+  pointer("click 1");
+  EXPECT_FALSE(awaitLine("destroyed " + menu[1]).empty());
+  EXPECT_FALSE(awaitLine(R"(created \d+ MxMedia "MediaWindow" 248 2 338 328 parent=\d+)").empty());
+  EXPECT_FALSE(awaitLine(R"(article \d+ load name="tag=TIME seqnum=1")").empty())
+      << "the world timeline";
 }
 
 // A line of the scenario that gives an error makes the exit status 1, as for `mxhost run`.
