@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,25 @@ class ArticleMediaWorkTest : public ArticleTest {
   }
 
   static constexpr const char* kMediaMenuClass = "MxMediaMenuWindowClass";
+
+  // The media frames made (the window system's "created" lines of class MxMedia) as caption,
+  // place and size; the viewers made (the viewers' lines) without their handles.
+  std::vector<std::string> FramesMade() const {
+    std::vector<std::string> frames;
+    const std::regex created(R"(created \d+ MxMedia (".*" -?\d+ -?\d+ \d+ \d+) .*)");
+    for (const std::string& line : Lines("created ")) {
+      std::smatch m;
+      if (std::regex_match(line, m, created)) frames.push_back(m[1]);
+    }
+    return frames;
+  }
+  std::vector<std::string> ViewersCalled() const {
+    std::vector<std::string> viewers;
+    for (const std::string& line : Lines("viewer ")) {
+      viewers.push_back(std::regex_replace(line, std::regex(R"( \d+ parent=\d+)"), ""));
+    }
+    return viewers;
+  }
 
   // The window object of a handle that an entry point returned; null for none.
   static MxArticleMedia* ArticleMediaOf(HWND hwnd) {

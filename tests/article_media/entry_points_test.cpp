@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,24 +33,6 @@ class EntryPoints : public ArticleMediaWorkTest {
     MxArticleMedia* window = ArticleMediaOf(hwnd);
     EXPECT_NE(window, nullptr) << command;
     return window;
-  }
-  // The frames made (the window system's "created" lines of class MxMedia), without handles.
-  std::vector<std::string> FramesMade() const {
-    std::vector<std::string> frames;
-    for (const std::string& line : Lines("created ")) {
-      std::smatch m;
-      if (std::regex_match(line, m, std::regex(R"(created \d+ MxMedia (".*" \d+ \d+ \d+ \d+) .*)")))
-        frames.push_back(m[1]);
-    }
-    return frames;
-  }
-  // The viewer lines, with the viewer's and the parent's handles left out.
-  std::vector<std::string> ViewersCalled() const {
-    std::vector<std::string> viewers;
-    for (const std::string& line : Lines("viewer ")) {
-      viewers.push_back(std::regex_replace(line, std::regex(R"( \d+ parent=\d+)"), ""));
-    }
-    return viewers;
   }
   // What the main article's text control loaded.
   std::vector<std::string> MainArticleLoads(MxArticleMedia& window) const {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -97,24 +96,7 @@ class MediaLaunching : public ArticleMediaWorkTest {
     return menus.empty() ? 0 : menus.front();
   }
 
-  // The viewers made, without their handles, and the frames made, without theirs.
-  std::vector<std::string> ViewersCalled() const {
-    std::vector<std::string> viewers;
-    for (const std::string& line : Lines("viewer ")) {
-      viewers.push_back(std::regex_replace(line, std::regex(R"( \d+ parent=\d+)"), ""));
-    }
-    return viewers;
-  }
-  std::vector<std::string> FramesMade() const {
-    std::vector<std::string> frames;
-    for (const std::string& line : Lines("created ")) {
-      std::smatch m;
-      if (std::regex_match(line, m,
-                           std::regex(R"(created \d+ MxMedia (".*" -?\d+ -?\d+ \d+ \d+) .*)")))
-        frames.push_back(m[1]);
-    }
-    return frames;
-  }
+  // The commands that a viewer received, and those of a restart.
   std::vector<std::string> CommandsTo(HWND viewer) const {
     return Lines("viewer-cmd " + Str(viewer) + " ");
   }
