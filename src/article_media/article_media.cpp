@@ -62,6 +62,14 @@ DEFINE_RESPONSE_TABLE1(MxArticleMedia, TWindow)
   EV_COMMAND(kMediaKindTable[AtlasKind].ClickCommand, LaunchAtlasNext),
   EV_COMMAND(kMediaKindTable[AtlasKind].EnterCommand, IconAtlasEnter),
   EV_COMMAND(kMediaButtonLeaveCommand, IconLeave),
+  EV_MESSAGE(WMU_COPY, WmuCopy),
+  EV_MESSAGE(WMU_PRINT, WmuPrint),
+  EV_MESSAGE(WMU_ZOOM, WmuZoom),
+  EV_MESSAGE(WMU_RESIZE, WmuResize),
+  EV_MESSAGE(WMU_CAPABILITY, WmuCapability),
+  EV_MESSAGE(WMU_GETDISPLAYSTATE, WmuGetDisplayState),
+  EV_MESSAGE(WMU_CREATEBOOKMARK, WmuCreateBookmark),
+  EV_MESSAGE(WMU_ENABLEREGION2, WmuEnableRegion2),
   EV_COMMAND(kMediaMenuCloseCommand, DestroyMediaMenu),
   EV_COMMAND(CM_CENTROID, CmCentroid),
 END_RESPONSE_TABLE;
@@ -127,8 +135,12 @@ void MxArticleMedia::RemoveMediaFrame(bool repaint) {
   MediaFrame->CloseWindow(0);
   delete MediaFrame.Get();
   MediaFrame = nullptr;
+  if (repaint) RepaintInParent(covered);
+}
+
+void MxArticleMedia::RepaintInParent(TRect screenRect) {
   TWindow* parent = GetParentO();
-  if (!repaint || !parent) return;
-  parent->InvalidateRect(MxScreenToClient(covered, parent), true);
+  if (!parent) return;
+  parent->InvalidateRect(MxScreenToClient(screenRect, parent), true);
   parent->UpdateWindow();
 }

@@ -161,5 +161,43 @@ class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
   // Repaints the window and its children at once, where an open menu covered them too.
   void RedrawWithChildren();
 
+ public:
+  // The host's messages. Each returns the message's result.
+  // WMU_COPY, WMU_PRINT: the host is asked for the copy or the print dialog over this window:
+  // the profile's "Action" of "Copydlg" or "Printdlg", " ArticleMedia=" and this window's
+  // handle are dispatched as one text; nothing when the profile has no action. 0.
+  LRESULT WmuCopy(WPARAM wParam, LPARAM lParam);
+  LRESULT WmuPrint(WPARAM wParam, LPARAM lParam);
+  // WMU_ZOOM: the viewer zooms in (wParam not 0) or out, by a posted command; nothing without
+  // a viewer. 0.
+  LRESULT WmuZoom(WPARAM wParam, LPARAM lParam);
+  // WMU_RESIZE: the media frame goes from its normal place (248, 20), 338 x 328, to the
+  // enlarged one over the main article, (0, 20), 586 x 330, or back, when there is a frame with
+  // a viewer; the viewer then fills the frame. Going back repaints at once what the enlarged
+  // frame covered in the parent. 0.
+  LRESULT WmuResize(WPARAM wParam, LPARAM lParam);
+  // WMU_CAPABILITY: 1 for capability 0, 0 for any other.
+  LRESULT WmuCapability(WPARAM wParam, LPARAM lParam);
+  // WMU_GETDISPLAYSTATE: 1 while the frame is enlarged, else 0.
+  LRESULT WmuGetDisplayState(WPARAM wParam, LPARAM lParam);
+  // WMU_CREATEBOOKMARK: CreateBookmark's bookmark, which the sender then owns.
+  LRESULT WmuCreateBookmark(WPARAM wParam, LPARAM lParam);
+  // WMU_ENABLEREGION2: input to the window and everything in it is taken (wParam not 0) or
+  // refused (0). Refusing stops a viewer's sound or moving image, or an atlas map's idle time,
+  // which taking input gives back. 0.
+  LRESULT WmuEnableRegion2(WPARAM wParam, LPARAM lParam);
+  // A new bookmark of the command string that the window was made with, whatever it has shown
+  // since; the caller owns it.
+  ZBookmark* CreateBookmark();
+  // The input gate: while input is refused, key presses and releases, pointer moves and the
+  // left and right buttons' presses, releases and double clicks meant for the window or any
+  // window in it are swallowed; every other message goes on.
+  bool PreProcessMsg(MSG& msg) override;
+
+ private:
+  // Invalidates the parent's area under a screen rectangle and repaints it at once; nothing
+  // without a parent object.
+  void RepaintInParent(TRect screenRect);
+
   DECLARE_RESPONSE_TABLE(MxArticleMedia);
 };

@@ -28,6 +28,20 @@ struct ArticleFile {
   const char* Text;
 };
 
+// An article-media window that notes every command it receives, as its handlers get them.
+class CommandNotingWindow : public MxArticleMedia {
+ public:
+  CommandNotingWindow(TWindow* parent, const char* command, std::vector<int>& commands)
+      : MxArticleMedia(parent, command), Commands(commands) {}
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg == WM_COMMAND) Commands.push_back(static_cast<int>(LOWORD(wParam)));
+    return MxArticleMedia::WindowProc(msg, wParam, lParam);
+  }
+
+ private:
+  std::vector<int>& Commands;
+};
+
 class ArticleMediaWorkTest : public ArticleTest {
  protected:
   void SetUp() override {

@@ -16,20 +16,6 @@
 
 namespace {
 
-// An article-media window that notes every command it receives, as its handlers get them.
-class CommandNotingWindow : public MxArticleMedia {
- public:
-  CommandNotingWindow(TWindow* parent, const char* command, std::vector<int>& commands)
-      : MxArticleMedia(parent, command), Commands(commands) {}
-  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
-    if (msg == WM_COMMAND) Commands.push_back(static_cast<int>(LOWORD(wParam)));
-    return MxArticleMedia::WindowProc(msg, wParam, lParam);
-  }
-
- private:
-  std::vector<int>& Commands;
-};
-
 const std::vector<ArticleFile> kArticles = {
     {"picture-and-sounds.art",
      "Name: Picture and sounds\nNumber: 801\nTag: ENCY\nSeqNum: 81\nTitle: Picture and sounds\n\n"

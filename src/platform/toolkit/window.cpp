@@ -201,8 +201,9 @@ HWND TWindow::SetFocus() { return HWindow ? ::SetFocus(HWindow) : 0; }
 bool TWindow::BringWindowToTop() { return HWindow && ::BringWindowToTop(HWindow); }
 
 bool TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
-  if (HWindow) return ::MoveWindow(HWindow, x, y, w, h, repaint);
-  // Before creation the attributes are where the window will be made.
+  if (HWindow && !::MoveWindow(HWindow, x, y, w, h, repaint)) return false;
+  // The attributes follow: before creation they are where the window will be made, after it
+  // where it stands now.
   Attr.X = x;
   Attr.Y = y;
   Attr.W = w;

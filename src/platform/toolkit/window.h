@@ -94,6 +94,7 @@ class TWindow : public virtual TEventHandler,
   bool EnableWindow(bool enable);
   HWND SetFocus();
   bool BringWindowToTop();
+  // Moves the native window, and the attributes with it (before creation only they change).
   bool MoveWindow(int x, int y, int w, int h, bool repaint = false);
   bool SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT flags);
   void GetWindowRect(TRect& rect) const;

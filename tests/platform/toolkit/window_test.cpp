@@ -126,6 +126,21 @@ TEST_F(WindowTest, CreateMakesNativeWindowsForTheWholeChildTree) {
               "created " + h(popup) + " TWindow \"popup\" 400 300 50 40 parent=" + h(&top)}));
 }
 
+TEST_F(WindowTest, MoveWindowTakesTheAttributesAlongBeforeAndAfterCreation) {
+  LogWindow top(nullptr, "top", Log, {0, 0, 300, 200}, WS_POPUP | WS_VISIBLE);
+  auto* child = new LogWindow(&top, "child", Log, {5, 6, 105, 86});
+  EXPECT_TRUE(child->MoveWindow(7, 8, 50, 40));
+  ASSERT_TRUE(top.Create());
+  EXPECT_EQ(child->GetWindowRect(), TRect(7, 8, 57, 48)) << "made where it was moved to";
+
+  EXPECT_TRUE(child->MoveWindow(20, 30, 120, 90, true));
+  EXPECT_EQ(child->GetWindowRect(), TRect(20, 30, 140, 120));
+  EXPECT_EQ(TRect(child->Attr.X, child->Attr.Y, child->Attr.X + child->Attr.W,
+                  child->Attr.Y + child->Attr.H),
+            TRect(20, 30, 140, 120))
+      << "the attributes give where the window stands";
+}
+
 TEST_F(WindowTest, DeletingAWindowDestroysItsNativeWindowsThenDeletesItsChildren) {
   auto* top = new LogWindow(nullptr, "top", Log, {0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
   auto* child = new LogWindow(top, "child", Log);
