@@ -68,6 +68,7 @@ DEFINE_RESPONSE_TABLE1(MxArticleMedia, TWindow)
   EV_MESSAGE(WMU_RESIZE, WmuResize),
   EV_MESSAGE(WMU_CAPABILITY, WmuCapability),
   EV_MESSAGE(WMU_GETDISPLAYSTATE, WmuGetDisplayState),
+  EV_MESSAGE(WMU_NEWBOOKMARK, WmuNewBookmark),
   EV_MESSAGE(WMU_CREATEBOOKMARK, WmuCreateBookmark),
   EV_MESSAGE(WMU_ENABLEREGION2, WmuEnableRegion2),
   EV_COMMAND(kMediaMenuCloseCommand, DestroyMediaMenu),

@@ -61,8 +61,9 @@ class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
     bool Named() const { return !Reference.empty() || Number != 0; }
   };
   // Opens `reference` in a new media frame as an item of `kind`: the old frame goes, the
-  // viewer window is forgotten, MediaType becomes the kind's code, and the kind's frame and
-  // viewer show the item (a picture's viewer tells the host whether its button 504 applies, an
+  // viewer window is forgotten, MediaType becomes the kind's code, the display state is normal
+  // (the new frame stands at its normal place, even after an enlarged one), and the kind's frame
+  // and viewer show the item (a picture's viewer tells the host whether its button 504 applies, an
   // atlas map enables 502 to 504). `code` chooses the video frame and the sound viewer (an
   // item's own code or its reference's md key: "VID", "ANIM", "SLDS"; "MIDI" for the MIDI
   // viewer); a video code other than those three makes no frame and calls no viewer. A sound
@@ -186,6 +187,13 @@ class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
   // refused (0). Refusing stops a viewer's sound or moving image, or an atlas map's idle time,
   // which taking input gives back. 0.
   LRESULT WmuEnableRegion2(WPARAM wParam, LPARAM lParam);
+  // WMU_NEWBOOKMARK: shows the bookmark that lParam points to (the sender keeps it) when it
+  // belongs to this window's viewers (its reference's key "viewer" is 4 or 5): its reference
+  // becomes the selection and the launcher of its entry name shows it (an article beside the
+  // media, a picture, a video, a wave sound, a fact, an event in the timeline, an atlas map).
+  // 1 when launched; 0 for no bookmark, another viewer family, or an entry name without a
+  // launcher here ("midiaudio" among them: the selection has changed all the same).
+  LRESULT WmuNewBookmark(WPARAM wParam, LPARAM lParam);
   // A new bookmark of the command string that the window was made with, whatever it has shown
   // since; the caller owns it.
   ZBookmark* CreateBookmark();

@@ -2,14 +2,17 @@
 // for, zoom, the enlarged layout of the media frame, what the window can do and how it is laid
 // out, bookmarks, and the gate that refuses input while the host has switched it off.
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "article_media.h"
 #include "media/media_frame.h"
 #include "platform/frame/bookmark.h"
 #include "platform/frame/dispatch.h"
 #include "platform/frame/messages.h"
+#include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
 
 namespace {
@@ -22,6 +25,26 @@ constexpr TRect kEnlargedFrame{0, 20, 0 + 586, 20 + 330};
 constexpr UINT kInputMessages[] = {WM_KEYDOWN,     WM_KEYUP,     WM_MOUSEMOVE,
                                    WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
                                    WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK};
+
+// The launchers that show a bookmark, by the entry point that would show it.
+struct BookmarkLauncher {
+  std::string_view EntryName;
+  void (MxArticleMedia::*Launch)();
+};
+constexpr BookmarkLauncher kBookmarkLaunchers[] = {
+    {"article", &MxArticleMedia::LaunchArticle}, {"picture", &MxArticleMedia::LaunchPicture},
+    {"video", &MxArticleMedia::LaunchMovie},     {"waveaudio", &MxArticleMedia::LaunchSound},
+    {"fact", &MxArticleMedia::LaunchFact},       {"timeline", &MxArticleMedia::LaunchTimeline},
+    {"atlas", &MxArticleMedia::LaunchAtlas},
+};
+
+// Whether a reference's viewer family ("viewer", a decimal number) is this window's, 4 or 5.
+bool OfThisWindowsViewers(const std::string& reference) {
+  std::string family;
+  if (!ZCmdLine(reference).GetValue("viewer", family) || family.empty()) return false;
+  const long number = std::strtol(family.c_str(), nullptr, 10);
+  return number == 4 || number == 5;
+}
 
 // Asks the host for the dialog of a profile section ("Copydlg", "Printdlg") over `window`.
 void AskHostForDialog(const char* section, HWND window) {
@@ -69,6 +92,22 @@ LRESULT MxArticleMedia::WmuResize(WPARAM, LPARAM) {
 LRESULT MxArticleMedia::WmuCapability(WPARAM wParam, LPARAM) { return wParam == 0 ? 1 : 0; }
 
 LRESULT MxArticleMedia::WmuGetDisplayState(WPARAM, LPARAM) { return DisplayState != 0 ? 1 : 0; }
+
+LRESULT MxArticleMedia::WmuNewBookmark(WPARAM, LPARAM lParam) {
+  const auto* bookmark = reinterpret_cast<const ZBookmark*>(lParam);
+  if (!bookmark || !OfThisWindowsViewers(bookmark->Reference)) return 0;
+  Selection = bookmark->Reference;
+  const std::string entryName = bookmark->GetEntryName();
+  for (const BookmarkLauncher& launcher : kBookmarkLaunchers) {
+    if (launcher.EntryName == entryName) {
+      (this->*launcher.Launch)();
+      // Another article comes in a new main article, on top; an enlarged frame stays over it.
+      if (DisplayState == 1 && MediaFrame) MediaFrame->BringWindowToTop();
+      return 1;
+    }
+  }
+  return 0;
+}
 
 ZBookmark* MxArticleMedia::CreateBookmark() { return new ZBookmark(CommandString); }
 

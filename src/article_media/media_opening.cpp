@@ -74,6 +74,8 @@ MxArticleMedia::ViewerArticle MxArticleMedia::OpenInFrame(MediaKind kind,
   RemoveMediaFrame(by == OpenedBy::Launcher);
   ViewerWindow = 0;
   MediaType = info.MediaType;
+  // The new frame comes at its normal place, and the display state says so.
+  DisplayState = 0;
 
   ViewerArticle article;
   const MxVideoFrame* video = kind == VideoKind ? VideoFrameFor(code) : nullptr;

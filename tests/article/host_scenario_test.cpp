@@ -111,6 +111,50 @@ TEST_F(HostScenario, AMediaMenuClosesWhenThePointerHasLeftItAndItsButton) {
   EXPECT_LT(destroyed, IndexOf(run, "left"));
 }
 
+// The host's buttons do their job on an article-media window: zoom, enlarge and back, the
+// copy dialog asked for, and a bookmark made in one window and shown in the next.
+TEST_F(HostScenario, HostButtonsDriveTheArticleMediaWindow) {
+  const HostRun run = RunScript(
+      "call atlas \"id=danube-map md=ATLS viewer=5\" as map\n"
+      "find class=ZAtlasViewer in $map as viewer\n"
+      "echo viewer=$viewer\n"
+      "find caption=\"Zoom in\" in $host as zin\n"
+      "clickw $zin\n"
+      "find caption=\"Zoom out\" in $host as zout\n"
+      "clickw $zout\n"
+      "find id=504 in $host as size\n"
+      "clickw $size\n"
+      "tree $map\n"
+      "find caption=\"Normal size\" in $host\n"
+      "clickw $size\n"
+      "find caption=Enlarge in $host\n"
+      "find caption=Copy in $host as copy\n"
+      "clickw $copy\n"
+      "find caption=Bookmark in $host as bm\n"
+      "clickw $bm\n"
+      "close $map\n"
+      "call article \"name=Volcanoes\" as vol\n"
+      "find caption=\"Go to bookmark\" in $host as go\n"
+      "clickw $go\n");
+  const std::smatch map = Match(run, R"(call atlas -> ([1-9][0-9]*))");
+  const std::smatch viewer = Match(run, R"(viewer=([1-9][0-9]*))");
+  const std::ptrdiff_t zoomIn = IndexOf(run, "viewer-cmd " + viewer.str(1) + " 7559 post");
+  EXPECT_NE(zoomIn, -1);
+  EXPECT_GT(IndexOf(run, "viewer-cmd " + viewer.str(1) + " 7558 post"), zoomIn);
+  Match(run, R"(  \d+ MxMedia "MediaWindow" \(28,56\)-\(614,386\) visible)");
+  EXPECT_NE(IndexOf(run, "dispatch \"copydlg ArticleMedia=" + map.str(1) + "\""), -1);
+  EXPECT_GT(IndexOf(run, "destroyed " + map.str(1)), 0);
+  Match(run, R"(viewer atlas \d+ parent=\d+ cmd="id=danube-map md=ATLS viewer=5")");
+  int maps = 0;
+  for (const std::string& line : run.Lines) {
+    if (line.starts_with("viewer atlas ")) ++maps;
+  }
+  EXPECT_EQ(maps, 2) << "the map of the bookmark, in the Volcanoes window";
+  for (const std::string& line : run.Lines) {
+    EXPECT_EQ(line.find("error"), std::string::npos) << line;
+  }
+}
+
 TEST_F(HostScenario, TourWritesEveryScreenshotWithoutErrors) {
   const HostRun run =
       RunCommand(std::string(MX_BIN_DIR) + "/mxhost tour --shots " + Folder.string() + " 2>&1");

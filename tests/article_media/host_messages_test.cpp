@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "article/main_article.h"
 #include "article_media/entry_points.h"
 #include "article_media_fixture.h"
 #include "media/media_frame.h"
@@ -206,6 +207,24 @@ TEST_F(HostMessages, ResizeWithoutAFrameOrAViewerChangesNothing) {
   EXPECT_EQ(RectIn(*empty->MediaFrame, *empty), kNormalFrame);
 }
 
+TEST_F(HostMessages, ABookmarkCreatedAfterTheUserLaunchedOtherItemsHoldsTheFirstCommand) {
+  MxArticleMedia* window = Open(article, "name=Volcanoes");
+  ASSERT_NE(window, nullptr);
+  for (const MxArticleMedia::MediaKind kind :
+       {MxArticleMedia::VideoKind, MxArticleMedia::AtlasKind, MxArticleMedia::PictureKind}) {
+    const HWND button = *window->Buttons[window->ButtonIndices[kind]];
+    MoveTo(Centre(button));
+    Click(Centre(button));
+    MoveTo(740, 560);
+  }
+  ASSERT_EQ(window->MediaType, "PIC");
+  ASSERT_NE(window->CurrentCommand, "name=Volcanoes") << "other items were launched";
+  const std::unique_ptr<ZBookmark> made(
+      reinterpret_cast<ZBookmark*>(Send(*window, WMU_CREATEBOOKMARK)));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Reference, "name=Volcanoes");
+}
+
 TEST_F(HostMessages, CreatedBookmarksHoldTheCommandStringTheWindowWasMadeWith) {
   struct Case {
     MxViewerEntryPoint Entry;
@@ -226,6 +245,118 @@ TEST_F(HostMessages, CreatedBookmarksHoldTheCommandStringTheWindowWasMadeWith) {
     EXPECT_NE(again.get(), made.get()) << "a new one each time, for the sender to keep";
     EXPECT_EQ(again->Reference, c.Command);
   }
+}
+
+// Bookmarks that the host hands the window to show, as the host keeps them: a reference with
+// no type code, made by a window's WMU_CREATEBOOKMARK.
+struct BookmarkCase {
+  const char* Name;
+  const char* Reference;  // null: no bookmark at all
+  LRESULT Result;
+  const char* MediaType;  // after the message
+  bool Selected;          // the reference became the selection
+  const char* Viewer;     // the sibling viewer that shows it in a new frame, if any
+  bool NewFrame;          // a new frame was made for it
+};
+void PrintTo(const BookmarkCase& c, std::ostream* os) { *os << c.Name; }
+
+class NewBookmark : public HostMessages, public ::testing::WithParamInterface<BookmarkCase> {};
+
+TEST_P(NewBookmark, ShowsABookmarkOfTheWindowsViewersByItsEntryName) {
+  const BookmarkCase& c = GetParam();
+  MxArticleMedia* window = Open(article, "name=Volcanoes");
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->MediaType, "PIC");
+  const std::string selected = "id=volcano-eruption md=VID viewer=5";
+  window->Selection = selected;
+  const std::string shown = window->CurrentCommand;
+  const HWND frameBefore = *window->MediaFrame;
+  const std::unique_ptr<ZBookmark> bookmark(c.Reference ? new ZBookmark(c.Reference) : nullptr);
+
+  EXPECT_EQ(::SendMessage(*window, WMU_NEWBOOKMARK, 0, reinterpret_cast<LPARAM>(bookmark.get())),
+            c.Result);
+  Pump();
+  const bool launched = c.Result == 1;
+  EXPECT_EQ(window->MediaType, c.MediaType);
+  EXPECT_EQ(window->Selection, c.Selected ? c.Reference : selected);
+  EXPECT_EQ(window->CurrentCommand, launched ? c.Reference : shown);
+  ASSERT_NE(window->MediaFrame.Get(), nullptr);
+  EXPECT_EQ(*window->MediaFrame != frameBefore, c.NewFrame);
+  if (c.Viewer) {
+    const std::string line = "viewer " + std::string(c.Viewer) + " " + Str(window->ViewerWindow) +
+                             " parent=" + Str(*window->MediaFrame) + " cmd=\"" + c.Reference + "\"";
+    const std::vector<std::string> viewers = Lines("viewer ");
+    EXPECT_TRUE(viewers.size() == 1 && viewers[0].starts_with(line)) << line;
+  }
+  if (!launched) {
+    EXPECT_TRUE(Lines("viewer ").empty()) << "no viewer called";
+    EXPECT_TRUE(Lines("article ").empty()) << "no article loaded";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArticleMedia, NewBookmark,
+    ::testing::Values(
+        BookmarkCase{"Picture", "id=danube-delta md=PIC viewer=5", 1, "PIC", true, "picture", true},
+        BookmarkCase{"Video", "id=vienna-tram md=VID viewer=5", 1, "VID", true, "video", true},
+        BookmarkCase{"WaveSound", "id=vienna-bells md=AUD viewer=5", 1, "AUD", true, "waveaudio",
+                     true},
+        BookmarkCase{"Atlas", "id=danube-map md=ATLS viewer=5", 1, "ATLS", true, "atlas", true},
+        BookmarkCase{"Event",
+                     "id=ev-congress md=EVNT tag=WORLDTIME stringref=<Congress of Vienna> viewer=5",
+                     1, "EVNT", true, nullptr, true},
+        BookmarkCase{"Fact", "tag=ALMA seqnum=1 viewer=4", 1, "FACT", true, nullptr, true},
+        BookmarkCase{"ArticleBesideTheMedia", "tag=ENCY seqnum=2 viewer=4", 1, "PIC", true, nullptr,
+                     false},
+        BookmarkCase{"AnotherViewerFamily", "id=danube-delta md=PIC viewer=3", 0, "PIC", false,
+                     nullptr, false},
+        BookmarkCase{"NoViewerFamily", "id=danube-delta md=PIC", 0, "PIC", false, nullptr, false},
+        BookmarkCase{"EmptyViewerFamily", "id=danube-delta md=PIC viewer=", 0, "PIC", false,
+                     nullptr, false},
+        BookmarkCase{"MusicHasNoLauncherHere", "id=haydn-minuet md=MIDI viewer=5", 0, "PIC", true,
+                     nullptr, false},
+        BookmarkCase{"NoBookmark", nullptr, 0, "PIC", false, nullptr, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(HostMessages, AnArticleBookmarkShowsTheArticleBesideTheMediaWithItsButtons) {
+  MxArticleMedia* window = Open(article, "name=Volcanoes");
+  ASSERT_NE(window, nullptr);
+  const ZBookmark vienna("tag=ENCY seqnum=2 viewer=4");
+  ASSERT_EQ(::SendMessage(*window, WMU_NEWBOOKMARK, 0, reinterpret_cast<LPARAM>(&vienna)), 1);
+  Pump();
+  const HWND control = FindByClass(*window->MainArticle, "ZArticleChildWindow");
+  EXPECT_EQ(Lines("article " + Str(control) + " load "),
+            std::vector<std::string>{"article " + Str(control) +
+                                     " load name=\"tag=ENCY seqnum=2 viewer=4\""});
+  EXPECT_EQ(window->CurrentIndex, -1);
+  EXPECT_EQ(window->ShownIndex, -1);
+}
+
+TEST_F(HostMessages, AFrameEnlargedStaysOverANewArticleAndANewItemComesAtItsNormalPlace) {
+  MxArticleMedia* window = Open(article, "name=Krakatoa");
+  ASSERT_NE(window, nullptr);
+  const TPoint overTheArticle(28 + 120, 36 + 150);
+  Send(*window, WMU_RESIZE);
+  Pump();
+
+  const ZBookmark vienna("tag=ENCY seqnum=2 viewer=4");
+  ::SendMessage(*window, WMU_NEWBOOKMARK, 0, reinterpret_cast<LPARAM>(&vienna));
+  Pump();
+  EXPECT_TRUE(PointsInto(overTheArticle, window->ViewerWindow))
+      << "the enlarged map stands over the new article";
+  EXPECT_EQ(Send(*window, WMU_GETDISPLAYSTATE), 1);
+
+  const ZBookmark picture("id=danube-delta md=PIC viewer=5");
+  ::SendMessage(*window, WMU_NEWBOOKMARK, 0, reinterpret_cast<LPARAM>(&picture));
+  Pump();
+  ASSERT_NE(window->MediaFrame.Get(), nullptr);
+  EXPECT_EQ(RectIn(*window->MediaFrame, *window), kNormalFrame);
+  EXPECT_EQ(Send(*window, WMU_GETDISPLAYSTATE), 0) << "the state says what the frame shows";
+  EXPECT_FALSE(PointsInto(overTheArticle, window->ViewerWindow));
+
+  Send(*window, WMU_RESIZE);
+  Pump();
+  EXPECT_EQ(RectIn(*window->MediaFrame, *window), kEnlargedFrame) << "one resize enlarges it";
 }
 
 // Refusing input stops what plays; an atlas map only loses its idle time, until input is taken
