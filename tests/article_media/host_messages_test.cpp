@@ -114,15 +114,16 @@ TEST_F(HostMessages, ZoomPostsInOrOutToTheViewerAndNothingWithoutOne) {
   EXPECT_TRUE(ViewerCommands().empty());
 }
 
-// Each kind of viewer goes with its frame to the enlarged layout, filling it, and back.
-struct ResizeCase {
+// A window as an entry point makes it for an item.
+struct EntryCase {
   const char* Name;
   MxViewerEntryPoint Entry;
   const char* Command;
 };
-void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.Name; }
 
-class Resize : public HostMessages, public ::testing::WithParamInterface<ResizeCase> {};
+// Each kind of viewer goes with its frame to the enlarged layout, filling it, and back.
+class Resize : public HostMessages, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(Resize, TwoResizesEnlargeTheFrameOverTheArticleAndBringItBack) {
   MxArticleMedia* window = Open(GetParam().Entry, GetParam().Command);
@@ -153,14 +154,14 @@ TEST_P(Resize, TwoResizesEnlargeTheFrameOverTheArticleAndBringItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     ArticleMedia, Resize,
-    ::testing::Values(ResizeCase{"Picture", article, "name=Volcanoes"},
-                      ResizeCase{"Video", video, "id=vienna-tram md=VID viewer=5"},
-                      ResizeCase{"Sound", waveaudio, "id=vienna-bells md=AUD viewer=5"},
-                      ResizeCase{"Atlas", atlas, "id=danube-map md=ATLS viewer=5"},
-                      ResizeCase{"Fact", fact, "tag=ALMA seqnum=2 viewer=4"},
-                      ResizeCase{"Timeline", timeline,
-                                 "id=ev-congress md=EVNT tag=WORLDTIME "
-                                 "stringref=<Congress of Vienna> viewer=5"}),
+    ::testing::Values(EntryCase{"Picture", article, "name=Volcanoes"},
+                      EntryCase{"Video", video, "id=vienna-tram md=VID viewer=5"},
+                      EntryCase{"Sound", waveaudio, "id=vienna-bells md=AUD viewer=5"},
+                      EntryCase{"Atlas", atlas, "id=danube-map md=ATLS viewer=5"},
+                      EntryCase{"Fact", fact, "tag=ALMA seqnum=2 viewer=4"},
+                      EntryCase{"Timeline", timeline,
+                                "id=ev-congress md=EVNT tag=WORLDTIME "
+                                "stringref=<Congress of Vienna> viewer=5"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HostMessages, TheEnlargedMapCoversTheArticleAndWhatItCoveredIsRepaintedAfter) {
@@ -361,14 +362,7 @@ TEST_F(HostMessages, AFrameEnlargedStaysOverANewArticleAndANewItemComesAtItsNorm
 
 // Refusing input stops what plays; an atlas map only loses its idle time, until input is taken
 // again.
-struct StopCase {
-  const char* Name;
-  MxViewerEntryPoint Entry;
-  const char* Command;
-};
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.Name; }
-
-class RefusingInput : public HostMessages, public ::testing::WithParamInterface<StopCase> {};
+class RefusingInput : public HostMessages, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(RefusingInput, StopsTheSoundOrMovingImageAtOnce) {
   MxArticleMedia* window = Open(GetParam().Entry, GetParam().Command);
@@ -384,9 +378,9 @@ TEST_P(RefusingInput, StopsTheSoundOrMovingImageAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     ArticleMedia, RefusingInput,
-    ::testing::Values(StopCase{"WaveSound", waveaudio, "id=vienna-bells md=AUD viewer=5"},
-                      StopCase{"Music", midiaudio, "id=haydn-minuet md=MIDI viewer=5"},
-                      StopCase{"Video", video, "id=vienna-tram md=VID viewer=5"}),
+    ::testing::Values(EntryCase{"WaveSound", waveaudio, "id=vienna-bells md=AUD viewer=5"},
+                      EntryCase{"Music", midiaudio, "id=haydn-minuet md=MIDI viewer=5"},
+                      EntryCase{"Video", video, "id=vienna-tram md=VID viewer=5"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HostMessages, RefusingInputTakesIdleTimeFromTheMapAndTakingItGivesItBack) {
