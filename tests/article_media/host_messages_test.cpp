@@ -183,7 +183,7 @@ TEST_F(HostMessages, TheEnlargedMapCoversTheArticleAndWhatItCoveredIsRepaintedAf
 
   Send(*window, WMU_RESIZE);
   Pump();
-  SaveShotTo("MX_SHOTS", "enlarged-map", TRect(0, 0, 800, 600));
+  SaveShotTo("MX_ARTICLE_MEDIA_SHOTS", "enlarged-map", TRect(0, 0, 800, 600));
   EXPECT_NE(PixelAt(besideTheButtons), Rgb(TestHostWindow::kBackground)) << "under the map";
   EXPECT_NE(pixels(articleArea), article) << "the map is drawn over the article";
 
