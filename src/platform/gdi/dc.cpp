@@ -289,6 +289,13 @@ bool TDC::StretchBlt(int x, int y, int w, int h, const TDC& src, int sx, int sy,
   const TRect visible = VisiblePart(*Handle, dest);
   if (visible.IsEmpty()) return true;
   const Surface& source = src.Handle->Target();
+  // A 1:1 blit reads the source where it stands, unless it is the area being drawn on.
+  const bool unscaled = from.Width() == dest.Width() && from.Height() == dest.Height() &&
+                        flipX == srcFlipX && flipY == srcFlipY;
+  if (unscaled && (&source != &Handle->Target() || !from.Touches(Handle->ToSurface(dest)))) {
+    gdi::RasterFrom(*Handle, dest, Handle->Clip(), source, from.TopLeft(), pattern, rop);
+    return true;
+  }
   const auto block =
       gdi::Sample(from.Width(), from.Height(), dest.Width(), dest.Height(), flipX != srcFlipX,
                   flipY != srcFlipY, visible, [&](int ox, int oy) {

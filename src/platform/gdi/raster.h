@@ -27,6 +27,14 @@ struct SourceBlock {
 void Raster(DeviceContext& dc, const TRect& dest, const Region& clip, const SourceBlock* source,
             Surface::Pixel pattern, std::uint32_t rop);
 
+// The same with the source read pixel for pixel from `source`, whose pixel `from` (in its
+// surface coordinates) goes to dest's top-left corner: what Raster does with a block sampled
+// 1:1 from that surface, without the block. Destination pixels whose source pixel lies outside
+// `source` are left alone. `source` is not the device context's target, or else the two areas
+// do not overlap.
+void RasterFrom(DeviceContext& dc, const TRect& dest, const Region& clip, const Surface& source,
+                TPoint from, Surface::Pixel pattern, std::uint32_t rop);
+
 // Fills `rect` (surface coordinates) inside `clip`.
 void FillClipped(Surface& surface, const TRect& rect, const Region& clip, Surface::Pixel pixel);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pixel_rows.h"
+
 Surface::Surface(int width, int height, Pixel fill) { Resize(width, height, fill); }
 
 void Surface::Resize(int width, int height, Pixel fill) {
@@ -23,7 +25,7 @@ void Surface::Set(int x, int y, Pixel p) {
 void Surface::Fill(const TRect& r, Pixel p) {
   const TRect clipped = r & Bounds();
   for (int y = clipped.top; y < clipped.bottom; ++y)
-    std::fill(Row(y) + clipped.left, Row(y) + clipped.right, p);
+    gdi::FillPixels(Row(y) + clipped.left, clipped.Width(), p);
 }
 
 void Surface::CopyFrom(const Surface& from, const TRect& src, int x, int y) {
