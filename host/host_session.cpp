@@ -7,6 +7,7 @@
 #include "front_end.h"
 #include "host_window.h"
 #include "platform/frame/messages.h"
+#include "platform/media/content_path.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/profile.h"
 #include "platform/toolkit/module.h"
@@ -38,8 +39,18 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
       Shots(settings.ShotsDir.empty() ? std::filesystem::current_path() : settings.ShotsDir),
       Module(settings.ModulePath.string()) {
   SetContentFolder(Scratch.Folder().string());
-  ZProfile::SetProfilePath(settings.ProfilePath.empty() ? Scratch.Profile().string()
-                                                        : settings.ProfilePath.string());
+  SetWritableFolder(Scratch.Scratch().string());
+  // The run's profile is its own copy of the content's (made now, before anything reads it),
+  // unless a profile file is named.
+  const std::string profile = settings.ProfilePath.empty()
+                                  ? content::WritableContentPath("profile.ini")
+                                  : settings.ProfilePath.string();
+  if (profile.empty()) {
+    throw std::runtime_error("cannot copy the profile " +
+                             (Scratch.Folder() / "profile.ini").string() + " into " +
+                             Scratch.Scratch().string());
+  }
+  ZProfile::SetProfilePath(profile);
   win::SetScreenSize(THostWindow::kWidth, THostWindow::kHeight);
   win::ReportPointerTo(kMediaMenuClass, WMU_MOUSEPOSITION);
   Application = std::make_unique<TApplication>("mxhost");
@@ -57,6 +68,7 @@ HostSession::~HostSession() {
   Host.reset();
   win::PumpMessages();
   Application.reset();
+  SetWritableFolder({});
 }
 
 HWND HostSession::HostHandle() const { return Host->GetHandle(); }

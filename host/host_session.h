@@ -1,6 +1,7 @@
-// A host session: everything a run of the host stands on. It makes the scratch copy of the
-// content, points the settings library at it, makes the application object and the host
-// window, loads the module on first use and answers the module's dispatched texts.
+// A host session: everything a run of the host stands on. It points the settings library at the
+// content folder (read in place) and at the run's scratch folder (for what the run writes), makes
+// the application object and the host window, loads the module on first use and answers the
+// module's dispatched texts.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +19,7 @@ class THostWindow;
 
 struct SessionSettings {
   std::filesystem::path ContentDir;
-  std::filesystem::path ProfilePath;  // empty: the scratch copy of the content's profile.ini
+  std::filesystem::path ProfilePath;  // empty: the run's copy of the content's profile.ini
   std::filesystem::path ModulePath;
   std::filesystem::path ShotsDir;
 };

@@ -17,19 +17,7 @@ fs::path MakeUniqueFolder(const fs::path& parent, const char* prefix) {
 }
 
 ScratchContent::ScratchContent(const fs::path& content)
-    : Root(MakeUniqueFolder(fs::temp_directory_path(), "mxhost")), Content(Root / "content") {
-  try {
-    if (fs::is_directory(content)) {
-      fs::copy(content, Content, fs::copy_options::recursive);
-    } else {
-      fs::create_directory(Content);
-    }
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove_all(Root, ignored);
-    throw;
-  }
-}
+    : Content(content), Root(MakeUniqueFolder(fs::temp_directory_path(), "mxhost")) {}
 
 ScratchContent::~ScratchContent() {
   std::error_code ignored;

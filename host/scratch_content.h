@@ -1,25 +1,27 @@
-// A temporary folder holding a copy of the content folder, so that nothing a run writes (the
-// profile, print header files) reaches the original. Removed with the object.
+// A run's scratch folder: a new temporary folder for everything the run writes beside the
+// content (its profile, print jobs, its copies of the content files it changes), so that the
+// content folder, which is read where it is, is never changed. Removed with the object.
 #pragma once
 
 #include <filesystem>
 
 class ScratchContent {
  public:
-  // Copies `content` (when it exists) into a new folder under the system's temporary folder.
-  // Throws std::filesystem::filesystem_error when the copy cannot be made.
+  // Makes the scratch folder for a run over `content` (which need not exist) under the system's
+  // temporary folder. Throws std::filesystem::filesystem_error when it cannot be made.
   explicit ScratchContent(const std::filesystem::path& content);
   ~ScratchContent();
   ScratchContent(const ScratchContent&) = delete;
   ScratchContent& operator=(const ScratchContent&) = delete;
 
-  // The copy of the content folder.
+  // The content folder, read in place.
   const std::filesystem::path& Folder() const { return Content; }
-  std::filesystem::path Profile() const { return Content / "profile.ini"; }
+  // The scratch folder.
+  const std::filesystem::path& Scratch() const { return Root; }
 
  private:
-  std::filesystem::path Root;
   std::filesystem::path Content;
+  std::filesystem::path Root;
 };
 
 // Makes a new, empty folder named PREFIX-XXXXXX inside `parent`.

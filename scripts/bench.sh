@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Runs every benchmark program of BUILD_DIR (bin/bench_*) and prints, per benchmark, its median
-# time and its ratio to the baseline of its group, measured in the same run. A group is the part
-# of a benchmark's name before the "/"; its baseline carries the label "baseline", the others
-# their goal ("goal:max=R" at most R times the baseline's time, "goal:speedup=S" at least S
-# times faster). A missed goal is shown, not failed: timings vary from machine to machine.
+# figure, its ratio to the baseline of its group measured in the same run, and its goal. A group
+# is the part of a benchmark's name before the "/"; its baseline carries the label "baseline",
+# the others their goal:
+#   goal:max=R       at most R times the baseline's time
+#   goal:speedup=S   at least S times faster than the baseline
+#   goal:time=T      at most the time T (ms, us or ns: "goal:time=3ms"), beside the ratio
+#   goal:memory      the benchmark reports the counters FirstPeakKiB and LastPeakKiB (peak
+#                    resident sizes); its figure is the last, its ratio last to first, and the
+#                    goal that the last is no higher
+# A label may hold the baseline and a goal of its own ("baseline goal:time=16.7ms"). A missed
+# goal is shown, not failed: timings vary from machine to machine.
 # Usage: scripts/bench.sh BUILD_DIR [REPETITIONS]   (default 5)
 set -euo pipefail
 build=${1:?usage: scripts/bench.sh BUILD_DIR [REPETITIONS]}
@@ -29,6 +36,19 @@ for program in "${programs[@]}"; do
         return t >= 1e6 ? sprintf("%.3f ms", t / 1e6) : t >= 1e3 ? sprintf("%.2f us", t / 1e3) \
                         : sprintf("%.1f ns", t)
       }
+      # The word of `label` that starts with `prefix`, without the prefix ("" when none does).
+      function word(label, prefix,    n, words, i) {
+        n = split(label, words, " ")
+        for (i = 1; i <= n; i++) if (index(words[i], prefix) == 1) return substr(words[i], length(prefix) + 1)
+        return ""
+      }
+      function isBaseline(label) { return (" " label " ") ~ / baseline / }
+      function timeGoal(label, t,    text, limit) {
+        text = word(label, "goal:time=")
+        if (text == "") return ""
+        limit = ns(text + 0, text ~ /ms$/ ? "ms" : text ~ /us$/ ? "us" : text ~ /ns$/ ? "ns" : "s")
+        return sprintf("at most %s: %s", shown(limit), t <= limit ? "met" : "MISSED")
+      }
       /^name,/ { for (i = 1; i <= NF; i++) column[$i] = i; next }
       {
         name = $column["name"]; gsub(/"/, "", name)
@@ -40,31 +60,43 @@ for program in "${programs[@]}"; do
         members[group] = members[group] SUBSEP name
         groupOf[name] = group; labelOf[name] = label
         time[name] = ns($column["real_time"], $column["time_unit"])
-        if (label == "baseline") baseline[group] = time[name]
+        if ("FirstPeakKiB" in column) { first[name] = $column["FirstPeakKiB"]; last[name] = $column["LastPeakKiB"] }
+        if (isBaseline(label)) baseline[group] = time[name]
       }
       END {
-        printf "%-36s %12s  %-22s %s\n", "benchmark", "median", "ratio to baseline", "goal"
+        printf "%-44s %12s  %-22s %s\n", "benchmark", "median", "ratio to baseline", "goal"
         count = 0
         for (g = 1; g <= groupCount; g++) {
           n = split(substr(members[groups[g]], 2), names, SUBSEP)
-          for (k = 1; k <= n; k++) if (labelOf[names[k]] == "baseline") order[++count] = names[k]
-          for (k = 1; k <= n; k++) if (labelOf[names[k]] != "baseline") order[++count] = names[k]
+          for (k = 1; k <= n; k++) if (isBaseline(labelOf[names[k]])) order[++count] = names[k]
+          for (k = 1; k <= n; k++) if (!isBaseline(labelOf[names[k]])) order[++count] = names[k]
         }
         for (i = 1; i <= count; i++) {
           name = order[i]; group = groupOf[name]; label = labelOf[name]; t = time[name]
-          if (label == "baseline") { printf "%-36s %12s  %-22s\n", name, shown(t), "baseline"; continue }
-          if (!(group in baseline) || t <= 0) { printf "%-36s %12s  %-22s\n", name, shown(t), "(no baseline)"; continue }
+          if ((" " label " ") ~ / goal:memory /) {
+            ratio = first[name] > 0 ? last[name] / first[name] : 0
+            printf "%-44s %9.1f MiB  %-22s %s\n", name, last[name] / 1024,
+                   sprintf("%.3f x first 1,000", ratio),
+                   sprintf("last 1,000 no higher than first: %s", last[name] <= first[name] ? "met" : "MISSED")
+            continue
+          }
+          if (isBaseline(label)) {
+            printf "%-44s %12s  %-22s %s\n", name, shown(t), "baseline", timeGoal(label, t)
+            continue
+          }
+          if (!(group in baseline) || t <= 0) {
+            printf "%-44s %12s  %-22s %s\n", name, shown(t), "(no baseline)", timeGoal(label, t)
+            continue
+          }
           ratio = t / baseline[group]
           ratioText = ratio >= 0.1 ? sprintf("%.3f x", ratio) : sprintf("%.0f x faster", 1 / ratio)
-          goal = ""
-          if (label ~ /^goal:max=/) {
-            limit = substr(label, 10) + 0
-            goal = sprintf("at most %.2f x: %s", limit, ratio <= limit ? "met" : "MISSED")
-          } else if (label ~ /^goal:speedup=/) {
-            limit = substr(label, 14) + 0
-            goal = sprintf("at least %d x faster: %s", limit, 1 / ratio >= limit ? "met" : "MISSED")
+          goal = timeGoal(label, t)
+          if ((limit = word(label, "goal:max=")) != "") {
+            goal = sprintf("at most %.2f x: %s", limit + 0, ratio <= limit + 0 ? "met" : "MISSED")
+          } else if ((limit = word(label, "goal:speedup=")) != "") {
+            goal = sprintf("at least %d x faster: %s", limit + 0, 1 / ratio >= limit + 0 ? "met" : "MISSED")
           }
-          printf "%-36s %12s  %-22s %s\n", name, shown(t), ratioText, goal
+          printf "%-44s %12s  %-22s %s\n", name, shown(t), ratioText, goal
         }
       }'
 done

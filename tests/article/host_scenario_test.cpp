@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -152,6 +154,44 @@ TEST_F(HostScenario, HostButtonsDriveTheArticleMediaWindow) {
   EXPECT_EQ(maps, 2) << "the map of the bookmark, in the Volcanoes window";
   for (const std::string& line : run.Lines) {
     EXPECT_EQ(line.find("error"), std::string::npos) << line;
+  }
+}
+
+// Every file of a folder, by its path inside it, with its bytes.
+std::map<std::string, std::string> FilesOf(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[fs::relative(entry.path(), folder).generic_string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+// The content folder is read where it is: the run's profile, its stamped print header and its
+// print job are its own, and the folder holds afterwards exactly what it held before.
+TEST_F(HostScenario, RunThatStampsAndPrintsLeavesTheContentFolderAsItWas) {
+  const fs::path content = Folder / "content";
+  fs::copy(MX_CONTENT_DIR, content, fs::copy_options::recursive);
+  const auto before = FilesOf(content);
+  std::ofstream(Folder / "print.scn") << "call article \"name=Danube\" as w\n"
+                                         "call printdlg \"ArticleMedia=$w\"\n"
+                                         "type \"Ann\"\n"
+                                         "key VK_RETURN\n"
+                                         "profile Copydlg Action nothing\n";
+  const HostRun run =
+      RunCommand(std::string(MX_BIN_DIR) + "/mxhost run " + (Folder / "print.scn").string() +
+                 " --content " + content.string() + " 2>&1");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_NE(IndexOf(run, R"(profile-set "Global Config" "UserName" "Ann")"), -1);
+  EXPECT_NE(IndexOf(run, R"(print-job "print/Danube-1.txt")"), -1)
+      << "the print job is shown as it stood in the content folder before";
+  const auto after = FilesOf(content);
+  EXPECT_EQ(after.size(), before.size()) << "files were added to or taken from the content";
+  for (const auto& [name, bytes] : before) {
+    const auto found = after.find(name);
+    EXPECT_TRUE(found != after.end() && found->second == bytes) << name << " was changed";
   }
 }
 

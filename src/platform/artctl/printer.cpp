@@ -30,7 +30,7 @@ void SetPrintFolder(const std::string& folder) { ChosenFolder() = folder; }
 
 std::string PrintFolder() {
   if (!ChosenFolder().empty()) return ChosenFolder();
-  return (fs::path(ContentFolder()) / "print").string();
+  return (fs::path(WritableFolder().empty() ? ContentFolder() : WritableFolder()) / "print").string();
 }
 
 std::string Print(std::string_view job, std::string_view text) {

@@ -1,8 +1,8 @@
-// The printer: a print job becomes a text file in the print folder (print/ in the content
-// folder unless the host names another), named after the job and numbered so that no earlier
-// job is overwritten: print/article-1.txt, print/article-2.txt, print/picture-1.txt ...
-// A job that was written is traced as `print-job "FILE"`, FILE relative to the content folder
-// when it lies inside it.
+// The printer: a print job becomes a text file in the print folder (print/ in the scratch
+// folder, or in the content folder while there is none, unless the host names another), named
+// after the job and numbered so that no earlier job is overwritten: print/article-1.txt,
+// print/article-2.txt, print/picture-1.txt ... A job that was written is traced as
+// `print-job "FILE"`, FILE as the settings library's ShownContentPath shows it.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace printer {
 
-// Empty: print/ in the content folder.
+// Empty: print/ in the scratch folder, or in the content folder without one.
 void SetPrintFolder(const std::string& folder);
 std::string PrintFolder();
 

@@ -156,7 +156,7 @@ std::string Article::Attribute(std::string_view name) const {
 
 std::string Article::PrintHeaderFile() const {
   const std::string file = Attribute("Copyright");
-  return file.empty() ? std::string() : ResolveContentPath(file);
+  return file.empty() ? std::string() : WritableContentPath(file);
 }
 
 bool ParseArticle(std::string_view text, Article& article, std::string& error) {

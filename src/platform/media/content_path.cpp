@@ -1,8 +1,29 @@
 #include "content_path.h"
 
+#include <filesystem>
+#include <set>
+
+#include "../settings/atomic_file.h"
 #include "../settings/cd_path.h"
 
 namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The run's own copies of content files, by their full path in the scratch folder.
+std::set<std::string>& Copies() {
+  static std::set<std::string> copies;
+  return copies;
+}
+
+std::string InFolder(const std::string& folder, std::string_view relativePath) {
+  std::string path = folder;
+  if (path.empty() || path.back() != '/') path += '/';
+  return path + fs::path(relativePath).lexically_normal().generic_string();
+}
+
+}  // namespace
 
 std::string ContentRoot() {
   std::string folder = ContentFolder();
@@ -12,7 +33,28 @@ std::string ContentRoot() {
 
 std::string ResolveContentPath(std::string_view relativePath) {
   if (!IsInsideContentFolder(relativePath)) return {};
+  if (!WritableFolder().empty()) {
+    std::string copy = InFolder(WritableFolder(), relativePath);
+    if (Copies().count(copy)) return copy;
+  }
   return ContentRoot() + std::string(relativePath);
+}
+
+std::string WritableContentPath(std::string_view relativePath) {
+  if (!IsInsideContentFolder(relativePath)) return {};
+  if (WritableFolder().empty()) return ContentRoot() + std::string(relativePath);
+  std::string copy = InFolder(WritableFolder(), relativePath);
+  if (Copies().count(copy)) return copy;
+  const std::string original = ResolveContentPath(relativePath);
+  std::error_code error;
+  if (fs::exists(original, error)) {
+    std::string problem;
+    const std::optional<std::string> text = settings::ReadWholeFile(original, problem);
+    fs::create_directories(fs::path(copy).parent_path(), error);
+    if (!text || !settings::ReplaceFile(copy, *text, problem)) return {};
+  }
+  Copies().insert(copy);
+  return copy;
 }
 
 }  // namespace content

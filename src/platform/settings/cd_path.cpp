@@ -13,6 +13,20 @@ std::string& Folder() {
   return folder;
 }
 
+std::string& Scratch() {
+  static std::string folder;
+  return folder;
+}
+
+// `absolute` relative to `folder` when it lies inside it; empty otherwise.
+std::filesystem::path Inside(const std::filesystem::path& absolute, const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::path relative =
+      absolute.lexically_relative(std::filesystem::weakly_canonical(folder, error));
+  if (relative.empty() || *relative.begin() == "..") return {};
+  return relative;
+}
+
 std::string Join(const std::string& folder, std::string_view rest) {
   if (rest.empty()) return folder;
   if (!folder.empty() && folder.back() == '/') return folder + std::string(rest);
@@ -24,6 +38,10 @@ std::string Join(const std::string& folder, std::string_view rest) {
 void SetContentFolder(const std::string& folder) { Folder() = folder.empty() ? "." : folder; }
 
 const std::string& ContentFolder() { return Folder(); }
+
+void SetWritableFolder(const std::string& folder) { Scratch() = folder; }
+
+const std::string& WritableFolder() { return Scratch(); }
 
 void replaceCDPath(std::string& path) {
   if (path.empty()) return;
@@ -41,11 +59,9 @@ void replaceCDPath(std::string& path) {
 }
 
 std::string ShownContentPath(const std::string& path) {
-  namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path content = fs::weakly_canonical(Folder(), error);
-  const fs::path absolute = fs::weakly_canonical(path, error);
-  const fs::path relative = absolute.lexically_relative(content);
-  if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
-  return absolute.generic_string();
+  const std::filesystem::path absolute = std::filesystem::weakly_canonical(path, error);
+  std::filesystem::path shown = Inside(absolute, Folder());
+  if (shown.empty() && !Scratch().empty()) shown = Inside(absolute, Scratch());
+  return (shown.empty() ? absolute : shown).generic_string();
 }
