@@ -1,20 +1,32 @@
 // Timeline index files at scale: reading a 1,000,000-event index against a plain read of the
-// same bytes, and the year search against the walk from the first event.
+// same bytes; the year search against the walk from the first event and against a plain search
+// by halves over the records, on 2^20 distinct random years; and the first search after a load,
+// timed on its own, against one walk over all the events after a load.
 //
 // Each group names one benchmark "baseline" in its label; the others carry their goal
 // ("goal:max=R": at most R times the baseline's time, "goal:speedup=S": at least S times faster)
 // for scripts/bench.sh, which prints every figure beside its ratio to the baseline of the run.
+//
+// The allocator is told to keep blocks of up to 32 MiB in its heap and to keep the heap (see
+// main): left to itself, it maps large blocks afresh (every page faulted in and cleared by the
+// system) until the first one is freed, then raises its threshold to that block's size, so that
+// whether the plain read's one block or the index's two blocks come from reused memory, and
+// what the reads cost, depended on the order the benchmarks happened to run in.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "timeline/timeline_index.h"
@@ -74,16 +86,45 @@ const MxTimelineData& Loaded() {
   return data;
 }
 
-// Years spread over the whole timeline and a little beyond both ends.
+// 2^20 distinct years spread over the whole timeline and a little beyond both ends, in random
+// order.
 const std::vector<float>& Queries() {
   static const std::vector<float> queries = [] {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> year(kFirstYear - 100.0f, kLastYear + 100.0f);
-    std::vector<float> q(4096);
-    for (float& y : q) y = year(random);
+    std::unordered_set<float> seen;
+    std::vector<float> q;
+    q.reserve(1u << 20);
+    while (q.size() < (1u << 20)) {
+      const float y = year(random);
+      if (seen.insert(y).second) q.push_back(y);
+    }
     return q;
   }();
   return queries;
+}
+
+// The answer by halves over all the records, with no table: the first event not before `year`
+// when it is of that year, else the one before it.
+const TimelineEvent* PlainBinarySearch(const MxTimelineData& data, float year) {
+  const TimelineEvent* first = data.Events.get();
+  const TimelineEvent* end = first + data.Count;
+  if (year > end[-1].Year) return end - 1;
+  const TimelineEvent* at =
+      std::partition_point(first, end, [year](const TimelineEvent& e) { return e.Year < year; });
+  return at == first || at->Year == year ? at : at - 1;
+}
+
+// Whether the three searches give the same answers for the first queries.
+bool SameAnswers() {
+  const MxTimelineData& data = Loaded();
+  const std::vector<float>& queries = Queries();
+  for (std::size_t i = 0; i < 2000; ++i) {
+    const TimelineEvent* walked = FindByYearLinear(data, queries[i]);
+    if (FindByYear(data, queries[i]) != walked || PlainBinarySearch(data, queries[i]) != walked)
+      return false;
+  }
+  return true;
 }
 
 void BM_PlainRead(benchmark::State& state) {
@@ -113,25 +154,55 @@ void BM_ReadIndexFile(benchmark::State& state) {
 
 using Finder = const TimelineEvent* (*)(const MxTimelineData&, float);
 
-void FindEach(benchmark::State& state, Finder find) {
+// Later calls: the data was searched before, and each call asks for another year.
+void FindEach(benchmark::State& state, Finder find, const char* label) {
+  static const bool same = SameAnswers();
+  if (!same) state.SkipWithError("the searches give different answers");
   const MxTimelineData& data = Loaded();
   const std::vector<float>& queries = Queries();
-  benchmark::DoNotOptimize(find(data, queries[0]));  // the first lookup makes the year table
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(find(data, queries[i]));
     i = (i + 1) % queries.size();
   }
+  state.SetLabel(label);
 }
 
-void BM_FindByYearLinear(benchmark::State& state) {
-  FindEach(state, FindByYearLinear);
-  state.SetLabel("baseline");
+void BM_FindByYearLinear(benchmark::State& state) { FindEach(state, FindByYearLinear, "baseline"); }
+void BM_FindByYear(benchmark::State& state) { FindEach(state, FindByYear, "goal:speedup=1000"); }
+void BM_PlainBinarySearch(benchmark::State& state) {
+  FindEach(state, PlainBinarySearch, "baseline");
+}
+void BM_FindByYearAgainstSearch(benchmark::State& state) {
+  FindEach(state, FindByYear, "goal:max=1");
 }
 
-void BM_FindByYear(benchmark::State& state) {
-  FindEach(state, FindByYear);
-  state.SetLabel("goal:speedup=10000");
+// One call right after a load, timed on its own: `year(i)` gives the year of iteration i.
+template <class Year>
+void FirstCallAfterLoad(benchmark::State& state, Finder find, Year year, const char* label) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    MxTimelineData data;
+    if (ReadIndexFile(data, Index().Path.c_str()) != kEvents) state.SkipWithError("not loaded");
+    const float y = year(i++);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(find(data, y));
+    const auto stop = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+  }
+  state.SetLabel(label);
+}
+
+// The baseline walks every event: the last event's year is found at the end.
+void BM_WalkAfterLoad(benchmark::State& state) {
+  FirstCallAfterLoad(
+      state, FindByYearLinear, [](std::size_t) { return Loaded().Events[kEvents - 1].Year; },
+      "baseline");
+}
+void BM_FirstFindByYear(benchmark::State& state) {
+  FirstCallAfterLoad(
+      state, FindByYear, [](std::size_t i) { return Queries()[i % Queries().size()]; },
+      "goal:max=2");
 }
 
 }  // namespace
@@ -140,5 +211,28 @@ BENCHMARK(BM_PlainRead)->Name("ReadIndexFile_1M/plain_read")->Unit(benchmark::kM
 BENCHMARK(BM_ReadIndexFile)->Name("ReadIndexFile_1M/ReadIndexFile")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindByYearLinear)->Name("FindByYear_1M/linear_walk")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindByYear)->Name("FindByYear_1M/FindByYear")->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PlainBinarySearch)
+    ->Name("FindByYear_1M_by_halves/plain_binary_search")
+    ->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_FindByYearAgainstSearch)
+    ->Name("FindByYear_1M_by_halves/FindByYear")
+    ->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_WalkAfterLoad)
+    ->Name("FindByYear_1M_first_call/walk_after_load")
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstFindByYear)
+    ->Name("FindByYear_1M_first_call/FindByYear_after_load")
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // see the top of this file
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -54,6 +54,7 @@ for program in "${programs[@]}"; do
         name = $column["name"]; gsub(/"/, "", name)
         if (name !~ /_median$/) next
         sub(/_median$/, "", name)
+        gsub(/\/(iterations:[0-9]+|manual_time|real_time)/, "", name)  # how it was timed
         label = $column["label"]; gsub(/"/, "", label)
         group = name; sub(/\/.*/, "", group)
         if (!(group in members)) groups[++groupCount] = group

@@ -77,35 +77,51 @@ bool NamesMatch(const char* name, const char* text) {
   return true;
 }
 
-std::size_t SliceOf(const timeline_detail::YearTable& table, float year) {
-  return static_cast<std::size_t>((static_cast<double>(year) - table.Low) * table.Scale);
-}
+constexpr std::size_t kFan = timeline_detail::YearTable::kFan;
 
-// Slices are made for about four events each. Years that all agree or reach an infinity get no
-// table and are searched by halves over all the events.
+// One pass over the years: they ascend when no year is below the one before it and none is
+// NaN (which compares with nothing).
 void BuildYearTable(const MxTimelineData& data, timeline_detail::YearTable& table) {
   const TimelineEvent* e = data.Events.get();
   const auto n = static_cast<std::size_t>(data.Count);
   table = {};
   table.Built = true;
   if (std::isnan(e[0].Year)) return;
-  for (std::size_t i = 1; i < n; ++i) {
-    if (!(e[i - 1].Year <= e[i].Year)) return;
+  std::vector<float> blockYears((n + kFan - 1) / kFan);
+  float before = e[0].Year;
+  for (std::size_t block = 0; block < blockYears.size(); ++block) {
+    const std::size_t first = block * kFan;
+    blockYears[block] = e[first].Year;
+    const std::size_t end = std::min(n, first + kFan);
+    bool ascending = true;
+    for (std::size_t i = first; i < end; ++i) {
+      ascending &= before <= e[i].Year;
+      before = e[i].Year;
+    }
+    if (!ascending) return;
   }
   table.Ascending = true;
-  const float low = e[0].Year;
-  const float high = e[n - 1].Year;
-  if (!std::isfinite(low) || !std::isfinite(high) || low == high) return;
-  table.Low = low;
-  table.Scale = static_cast<double>(n / 4 + 1) / (static_cast<double>(high) - low);
-  // Slices grow with the year, so each event's slice is at least the one before it.
-  table.Starts.resize(SliceOf(table, high) + 2);
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t slice = SliceOf(table, e[i].Year);
-    while (next <= slice) table.Starts[next++] = static_cast<std::uint32_t>(i);
-  }
-  while (next < table.Starts.size()) table.Starts[next++] = static_cast<std::uint32_t>(n);
+  for (std::size_t block = 0; block < blockYears.size(); block += kFan)
+    table.GroupYears.push_back(blockYears[block]);
+  table.BlockYears = std::move(blockYears);
+}
+
+// How many of the ascending `years` are below `year`, by halves: each step moves or stays
+// without a branch, so that no step waits for a guess to be undone.
+std::size_t CountBelowByHalves(const std::vector<float>& years, float year) {
+  const float* base = years.data();
+  for (std::size_t length = years.size(); length > 1; length -= length / 2)
+    base += base[length / 2] < year ? length / 2 : 0;
+  return static_cast<std::size_t>(base - years.data()) + (*base < year ? 1 : 0);
+}
+
+// How many of the values from `from` to `to` (ascending) are below `year`: the count is made
+// without a branch on each value, so that all of them are read at once.
+template <class Value, class YearOf>
+std::size_t CountBelow(const Value* from, const Value* to, float year, YearOf yearOf) {
+  std::size_t below = 0;
+  for (const Value* v = from; v != to; ++v) below += yearOf(*v) < year ? 1 : 0;
+  return below;
 }
 
 const timeline_detail::YearTable& YearTableOf(const MxTimelineData& data) {
@@ -149,20 +165,23 @@ const TimelineEvent* FindByYear(const MxTimelineData& data, float year) {
   if (!table.Ascending) return FindByYearLinear(data, year);
   if (std::isnan(year)) return nullptr;
   const TimelineEvent* first = data.Events.get();
-  const TimelineEvent* end = first + data.Count;
-  if (year > end[-1].Year) return end - 1;
+  const auto n = static_cast<std::size_t>(data.Count);
+  if (year > first[n - 1].Year) return first + n - 1;
   if (year <= first->Year) return first;
-  // The first event not before `year` lies within the slice of `year` or is the first event of
-  // the next slice; without a table, anywhere.
-  const TimelineEvent* from = first;
-  const TimelineEvent* to = end;
-  if (!table.Starts.empty()) {
-    const std::size_t slice = SliceOf(table, year);
-    from = first + table.Starts[slice];
-    to = first + table.Starts[slice + 1];
-  }
+  // Below `year` start all groups before group g and block 0 of group g - 1 at least (as the
+  // first event is), so the first block not below it is counted among the blocks of group
+  // g - 1; and so the first event not below it among the events after the start of the block
+  // before that one, up to its end (the start of the next block, or the last event).
+  const std::size_t g = CountBelowByHalves(table.GroupYears, year);
+  const std::vector<float>& blocks = table.BlockYears;
+  const float* groupStart = blocks.data() + (g - 1) * kFan;
+  const std::size_t k =
+      (g - 1) * kFan + CountBelow(groupStart, blocks.data() + std::min(g * kFan, blocks.size()),
+                                  year, [](float y) { return y; });
+  const TimelineEvent* from = first + (k - 1) * kFan + 1;
+  const TimelineEvent* to = first + std::min(k * kFan, n - 1) + 1;
   const TimelineEvent* at =
-      std::partition_point(from, to, [year](const TimelineEvent& e) { return e.Year < year; });
+      from + CountBelow(from, to, year, [](const TimelineEvent& e) { return e.Year; });
   return at->Year == year ? at : at - 1;
 }
 

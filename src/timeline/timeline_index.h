@@ -24,15 +24,17 @@ static_assert(std::endian::native == std::endian::little, "index files are littl
 
 namespace timeline_detail {
 
-// What FindByYear learns about the years on its first call: whether they ascend (no NaN among
-// them), and for ascending years a table that cuts the range from the first to the last year
-// into equal slices and holds, per slice, the index of the first event in it.
+// What FindByYear learns about the years on its first call after a load, in one pass over the
+// events: whether they ascend (no NaN among them), and for ascending years the years of every
+// kFan-th event and of every kFan * kFan-th one. A search by halves over the few of the second
+// kind, then a count among kFan of the first kind, then a count among kFan events finds the
+// answer; each count reads one short run of memory.
 struct YearTable {
+  static constexpr std::size_t kFan = 16;
   bool Built = false;
   bool Ascending = false;
-  double Low = 0;
-  double Scale = 0;
-  std::vector<std::uint32_t> Starts;
+  std::vector<float> BlockYears;  // the years of events 0, kFan, 2 * kFan, ...
+  std::vector<float> GroupYears;  // the years of events 0, kFan * kFan, 2 * kFan * kFan, ...
 };
 
 }  // namespace timeline_detail
@@ -65,8 +67,9 @@ int ReadIndexFile(MxTimelineData& data, const char* fileName);
 
 // The first event of exactly `year`, otherwise the latest event before it; the first event for a
 // year before all of them, the last for a year after all of them. Null when there are no events
-// or when `year` is not a number. Ascending years are searched by halves within the slice of the
-// year table that holds `year`; years out of order, or holding NaN, are walked.
+// or when `year` is not a number. Ascending years are searched through the year table (see
+// timeline_detail::YearTable); years out of order, or holding NaN, are walked. The first call
+// after a load looks at every year once.
 const TimelineEvent* FindByYear(const MxTimelineData& data, float year);
 
 // The same answer found by walking the events from the first, in single precision: this is the

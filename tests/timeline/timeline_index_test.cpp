@@ -273,6 +273,18 @@ TEST_F(YearSearchAgreesWithWalk, OnOrderedYearsOfEveryShapeAndSize) {
   }
 }
 
+// The search narrows to blocks of events first: counts on either side of a block's end, and
+// runs of one year that stand across the ends of blocks.
+TEST_F(YearSearchAgreesWithWalk, OnCountsAndRunsAcrossTheEndsOfSearchBlocks) {
+  for (int count : {15, 16, 17, 31, 32, 33, 47, 48, 49, 255, 256, 257}) {
+    ExpectAgreement(Events(count, SpreadYears), "spread years x" + std::to_string(count));
+    ExpectAgreement(Events(count, FewDistinctYears), "few years x" + std::to_string(count));
+  }
+  std::vector<Event> runs(200);
+  for (std::size_t i = 0; i < runs.size(); ++i) runs[i].Year = static_cast<float>(i / 37 * 10);
+  ExpectAgreement(runs, "runs of 37 events of one year");
+}
+
 TEST_F(YearSearchAgreesWithWalk, OnYearsOutOfOrderOrHoldingNaN) {
   ExpectAgreement(Events(300, FewDistinctYears, false), "shuffled");
   std::vector<Event> withNaN = Events(300, SpreadYears);
