@@ -88,11 +88,12 @@ void ZArticleChildWindow::Trace(const std::string& event) {
   trace::Line("article " + std::to_string(HWindow) + " " + event);
 }
 
-void ZArticleChildWindow::Show(std::optional<content::Article> article) {
-  Shown = article ? std::move(*article) : content::Article{};
+void ZArticleChildWindow::Show(content::SharedArticle article) {
+  Shown = article ? std::move(article) : std::make_shared<const content::Article>();
   std::vector<artctl::TextBlock> blocks;
-  for (const std::string& paragraph : Shown.Paragraphs) blocks.push_back({paragraph, {}});
-  for (const content::MediaListEntry& entry : Shown.Media) {
+  blocks.reserve(Shown->Paragraphs.size() + Shown->Media.size());
+  for (const std::string& paragraph : Shown->Paragraphs) blocks.push_back({paragraph, {}});
+  for (const content::MediaListEntry& entry : Shown->Media) {
     blocks.push_back({IconLabel(entry.Title), entry.TypeCode});
   }
   if (View) View->SetBlocks(std::move(blocks));
@@ -101,7 +102,7 @@ void ZArticleChildWindow::Show(std::optional<content::Article> article) {
 bool ZArticleChildWindow::LoadArticle(long number) {
   Trace("load number=" + std::to_string(number));
   auto article = content::FindArticleByNumber(number);
-  const bool found = article.has_value();
+  const bool found = article != nullptr;
   Show(std::move(article));
   return found;
 }
@@ -110,7 +111,7 @@ bool ZArticleChildWindow::LoadArticle(const char* command) {
   const std::string text = command ? command : "";
   Trace("load name=" + trace::Quote(text));
   auto article = content::FindArticle(text);
-  const bool found = article.has_value();
+  const bool found = article != nullptr;
   Show(std::move(article));
   return found;
 }
@@ -118,15 +119,15 @@ bool ZArticleChildWindow::LoadArticle(const char* command) {
 bool ZArticleChildWindow::LoadArticle(ZArticleTextChunk& chunk) {
   const std::size_t length = chunk.Text && chunk.Length > 0 ? chunk.Length : 0;
   Trace("load chunk=" + std::to_string(length));
-  content::Article text;
-  text.Paragraphs = ChunkParagraphs(chunk.Text.get(), length);
+  auto text = std::make_shared<content::Article>();
+  text->Paragraphs = ChunkParagraphs(chunk.Text.get(), length);
   Show(std::move(text));
   return true;
 }
 
 std::string ZArticleChildWindow::WholeText() const {
   std::string text;
-  for (const std::string& paragraph : Shown.Paragraphs) text += paragraph + "\n";
+  for (const std::string& paragraph : Shown->Paragraphs) text += paragraph + "\n";
   return text;
 }
 
@@ -134,39 +135,39 @@ void ZArticleChildWindow::CopyArticle() {
   Trace("copy");
   if (!Options.CopyEntireArticle) {
     clipboard::SetText(View ? View->PageText() : std::string());
-  } else if (Shown.Title.empty()) {
+  } else if (Shown->Title.empty()) {
     clipboard::SetText(WholeText());
   } else {
-    clipboard::SetText(Shown.Title + "\n\n" + WholeText());
+    clipboard::SetText(Shown->Title + "\n\n" + WholeText());
   }
 }
 
 void ZArticleChildWindow::PrintArticle() {
   Trace("print");
   std::string job;
-  for (const std::string& line : HeaderLines(Shown.PrintHeaderFile())) job += line + "\n";
+  for (const std::string& line : HeaderLines(Shown->PrintHeaderFile())) job += line + "\n";
   if (!job.empty()) job += "\n";
-  if (!Shown.Title.empty()) job += Shown.Title + "\n\n";
+  if (!Shown->Title.empty()) job += Shown->Title + "\n\n";
   job += WholeText();
-  printer::Print(Shown.Name.empty() ? "article" : Shown.Name, job);
+  printer::Print(Shown->Name.empty() ? "article" : Shown->Name, job);
 }
 
 ZBookmark* ZArticleChildWindow::GetMediaList(int, int* count) {
-  const std::size_t items = Shown.Media.size();
+  const std::size_t items = Shown->Media.size();
   if (count) *count = static_cast<int>(items);
   if (items == 0) return nullptr;
   auto* list = new ZBookmark[items];
   for (std::size_t i = 0; i < items; ++i) {
-    list[i].SetTypeCode(Shown.Media[i].TypeCode.c_str());
-    list[i].Title = Shown.Media[i].Title;
-    list[i].Reference = Shown.Media[i].Reference;
+    list[i].SetTypeCode(Shown->Media[i].TypeCode.c_str());
+    list[i].Title = Shown->Media[i].Title;
+    list[i].Reference = Shown->Media[i].Reference;
   }
   return list;
 }
 
 HWND ZArticleChildWindow::GetTextWindow() { return View ? View->GetHandle() : 0; }
 
-const char* ZArticleChildWindow::GetTitle() { return Shown.Title.c_str(); }
+const char* ZArticleChildWindow::GetTitle() { return Shown->Title.c_str(); }
 
 void ZArticleChildWindow::Page(int direction) {
   Trace("page " + std::to_string(direction));
@@ -185,17 +186,17 @@ void ZArticleChildWindow::GoToPosition(unsigned short paragraph, unsigned short 
 std::string ZArticleChildWindow::GetAttribute(const char* name) {
   const std::string_view wanted = name ? name : "";
   if (settings::EqualNoCase(wanted, "Copyright")) {
-    const std::string file = Shown.PrintHeaderFile();
-    const std::string named = Shown.Attribute("Copyright");
+    const std::string file = Shown->PrintHeaderFile();
+    const std::string named = Shown->Attribute("Copyright");
     if (file.empty() && !named.empty()) {
-      reporter(("The print header file \"" + named + "\" of \"" + Shown.Name +
+      reporter(("The print header file \"" + named + "\" of \"" + Shown->Name +
                 "\" lies outside the content folder and is not used")
                    .c_str(),
                "ZArticleChildWindow::GetAttribute", ZRF_ERROR, "article_child_window", __LINE__);
     }
     return file;
   }
-  return Shown.Attribute(wanted);
+  return Shown->Attribute(wanted);
 }
 
 void ZArticleChildWindow::SetOptions(const char* options) {

@@ -13,6 +13,7 @@
 
 #include "../frame/bookmark.h"
 #include "../media/article.h"
+#include "../media/article_library.h"
 #include "../media/article_text_chunk.h"
 #include "../toolkit/window.h"
 #include "../toolkit/window_ref.h"
@@ -66,11 +67,12 @@ class ZArticleChildWindow : public TWindow {
   explicit ZArticleChildWindow(TWindow& container);
 
  private:
-  void Show(std::optional<content::Article> article);
+  // Shows the article; null shows an empty view.
+  void Show(content::SharedArticle article);
   void Trace(const std::string& event);
   std::string WholeText() const;
 
-  content::Article Shown;
+  content::SharedArticle Shown = std::make_shared<const content::Article>();  // never null
   artctl::ArticleOptions Options;
   TWindowRef<artctl::ZArticleTextView> View;  // a child window, owned by the window tree
   std::vector<std::string> Untraced;          // events before the native window existed

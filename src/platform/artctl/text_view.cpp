@@ -63,7 +63,7 @@ ZArticleTextView::ZArticleTextView(TWindow* parent, int x, int y, int w, int h, 
 }
 
 void ZArticleTextView::SetBlocks(std::vector<TextBlock> blocks) {
-  Blocks = std::move(blocks);
+  Blocks = std::make_shared<const std::vector<TextBlock>>(std::move(blocks));
   Relayout({});
 }
 
@@ -77,7 +77,7 @@ void ZArticleTextView::SetOptions(const ArticleOptions& options) {
 
 bool ZArticleTextView::Page(int direction) {
   const int next = direction == 0 ? Shown - 1 : Shown + 1;
-  if (next < 0 || next >= PageCount()) return false;
+  if (next < 0 || !Layout().HasPage(next)) return false;
   Shown = next;
   Invalidate();
   return true;
@@ -85,7 +85,7 @@ bool ZArticleTextView::Page(int direction) {
 
 bool ZArticleTextView::IsAtTop() const { return Shown == 0; }
 
-bool ZArticleTextView::IsAtBottom() const { return Shown >= PageCount() - 1; }
+bool ZArticleTextView::IsAtBottom() const { return !Layout().HasPage(Shown + 1); }
 
 void ZArticleTextView::ShowPosition(const TextPosition& position) {
   Shown = Layout().PageOf(position);
@@ -103,11 +103,7 @@ int ZArticleTextView::TextWidth() const {
 
 const TextLayout& ZArticleTextView::Layout() const {
   if (!Laid) {
-    std::vector<TextBlock> shown;
-    for (const TextBlock& block : Blocks) {
-      if (Options.ShowIcons || block.Icon.empty()) shown.push_back(block);
-    }
-    Laid = std::make_unique<TextLayout>(shown, *Font.Instance(), TextWidth(),
+    Laid = std::make_unique<TextLayout>(Blocks, Options.ShowIcons, Font.Instance(), TextWidth(),
                                         std::max(1, Attr.H - 2 * kMargin));
   }
   return *Laid;
@@ -125,8 +121,7 @@ void ZArticleTextView::Paint(TDC& dc, bool, TRect&) {
   dc.ExtTextOut(0, 0, ETO_OPAQUE, &client, "", 0);
   dc.SelectObject(Font);
   dc.SetBkMode(TRANSPARENT);
-  for (const LaidOutLine& line : Layout().Lines()) {
-    if (line.Page != Shown) continue;
+  for (const LaidOutLine& line : Layout().PageLines(Shown)) {
     const int y = kMargin + line.Y;
     dc.SetTextColor(GetAppSysColor(8));
     if (line.Icon.empty()) {

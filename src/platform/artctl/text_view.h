@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "../gdi/font.h"
@@ -53,10 +54,12 @@ class ZArticleTextView : public TWindow {
   int TextWidth() const;
 
   PageRequest OnPage;
-  std::vector<TextBlock> Blocks;
+  std::shared_ptr<const std::vector<TextBlock>> Blocks =
+      std::make_shared<const std::vector<TextBlock>>();
   ArticleOptions Options;
   TFont Font;
-  mutable std::unique_ptr<TextLayout> Laid;  // made when first needed, for the current size
+  // Made when first needed, for the current size and options, and laid out as far as asked.
+  mutable std::unique_ptr<TextLayout> Laid;
   int Shown = 0;
 
   DECLARE_RESPONSE_TABLE(ZArticleTextView);

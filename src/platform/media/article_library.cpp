@@ -20,12 +20,88 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
   return !in.bad();
 }
 
-// The first article of the content folder for which `matches` holds.
-std::optional<Article> FindFirst(const std::function<bool(const Article&)>& matches) {
-  for (Article& article : LoadArticles()) {
-    if (matches(article)) return std::move(article);
+// An article file as the folder lists it: what tells that it was changed.
+struct FileStamp {
+  std::filesystem::path Path;
+  std::uintmax_t Size = 0;
+  std::filesystem::file_time_type Changed;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The .art files of the folder, sorted by name.
+std::vector<FileStamp> ListArticleFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<FileStamp> files;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() != ".art" || !it->is_regular_file(ec)) continue;
+    FileStamp file{it->path(), it->file_size(ec), it->last_write_time(ec)};
+    files.push_back(std::move(file));
   }
-  return std::nullopt;
+  std::sort(files.begin(), files.end(),
+            [](const FileStamp& a, const FileStamp& b) { return a.Path < b.Path; });
+  return files;
+}
+
+// The articles read from one folder's files, with the faults of those that were left out.
+struct Library {
+  std::string Folder;
+  std::vector<FileStamp> Files;
+  std::vector<SharedArticle> Articles;
+  std::vector<std::string> Errors;
+};
+
+Library ReadLibrary(std::string folder, std::vector<FileStamp> files) {
+  namespace fs = std::filesystem;
+  Library library{std::move(folder), std::move(files), {}, {}};
+  auto complain = [&library](const fs::path& file, const std::string& message) {
+    library.Errors.push_back(file.filename().string() + ":" + message);
+  };
+  std::vector<SharedArticle>& articles = library.Articles;
+  for (const FileStamp& stamp : library.Files) {
+    const fs::path& file = stamp.Path;
+    std::string text, error;
+    Article article;
+    if (!ReadFile(file, text)) {
+      complain(file, " cannot be read");
+      continue;
+    }
+    if (!ParseArticle(text, article, error)) {
+      complain(file, (error.front() >= '0' && error.front() <= '9' ? "" : " ") + error);
+      continue;
+    }
+    const auto clash = std::find_if(articles.begin(), articles.end(), [&](const SharedArticle& a) {
+      return settings::EqualNoCase(a->Name, article.Name) || a->Number == article.Number ||
+             (a->SeqNum != 0 && a->SeqNum == article.SeqNum &&
+              settings::EqualNoCase(a->Tag, article.Tag));
+    });
+    if (clash != articles.end()) {
+      complain(file, " repeats the name, number or tag and seqnum of " +
+                         fs::path((*clash)->SourceFile).filename().string());
+      continue;
+    }
+    article.SourceFile = file.string();
+    articles.push_back(std::make_shared<const Article>(std::move(article)));
+  }
+  return library;
+}
+
+// The articles of the content folder: read again only when the folder or its files changed.
+const Library& CurrentLibrary() {
+  static Library library;
+  std::string folder = ResolveContentPath("articles");
+  std::vector<FileStamp> files = ListArticleFiles(folder);
+  if (folder != library.Folder || files != library.Files)
+    library = ReadLibrary(std::move(folder), std::move(files));
+  return library;
+}
+
+// The first article of the content folder for which `matches` holds.
+SharedArticle FindFirst(const std::function<bool(const Article&)>& matches) {
+  for (const SharedArticle& article : CurrentLibrary().Articles) {
+    if (matches(*article)) return article;
+  }
+  return nullptr;
 }
 
 bool ParseLong(const std::string& text, long& value) {
@@ -42,77 +118,46 @@ std::string Trimmed(std::string_view text) {
 }  // namespace
 
 std::vector<Article> LoadArticles(std::vector<std::string>* errors) {
-  namespace fs = std::filesystem;
-  const std::string folder = ResolveContentPath("articles");
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() == ".art" && it->is_regular_file(ec)) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  auto complain = [errors](const fs::path& file, const std::string& message) {
-    if (errors != nullptr) errors->push_back(file.filename().string() + ":" + message);
-  };
+  const Library& library = CurrentLibrary();
+  if (errors != nullptr)
+    errors->insert(errors->end(), library.Errors.begin(), library.Errors.end());
   std::vector<Article> articles;
-  for (const fs::path& file : files) {
-    std::string text, error;
-    Article article;
-    if (!ReadFile(file, text)) {
-      complain(file, " cannot be read");
-      continue;
-    }
-    if (!ParseArticle(text, article, error)) {
-      complain(file, (error.front() >= '0' && error.front() <= '9' ? "" : " ") + error);
-      continue;
-    }
-    const auto clash = std::find_if(articles.begin(), articles.end(), [&](const Article& a) {
-      return settings::EqualNoCase(a.Name, article.Name) || a.Number == article.Number ||
-             (a.SeqNum != 0 && a.SeqNum == article.SeqNum &&
-              settings::EqualNoCase(a.Tag, article.Tag));
-    });
-    if (clash != articles.end()) {
-      complain(file, " repeats the name, number or tag and seqnum of " +
-                         fs::path(clash->SourceFile).filename().string());
-      continue;
-    }
-    article.SourceFile = file.string();
-    articles.push_back(std::move(article));
-  }
+  for (const SharedArticle& article : library.Articles) articles.push_back(*article);
   return articles;
 }
 
-std::optional<Article> FindArticleByName(std::string_view name) {
+SharedArticle FindArticleByName(std::string_view name) {
   return FindFirst([name](const Article& a) { return settings::EqualNoCase(a.Name, name); });
 }
 
-std::optional<Article> FindArticleByNumber(long number) {
+SharedArticle FindArticleByNumber(long number) {
   return FindFirst([number](const Article& a) { return a.Number == number; });
 }
 
-std::optional<Article> FindArticleByTag(std::string_view tag, long seqNum) {
+SharedArticle FindArticleByTag(std::string_view tag, long seqNum) {
   return FindFirst([tag, seqNum](const Article& a) {
     return a.SeqNum != 0 && a.SeqNum == seqNum && settings::EqualNoCase(a.Tag, tag);
   });
 }
 
-std::optional<Article> FindArticle(const ZCmdLine& command) {
+SharedArticle FindArticle(const ZCmdLine& command) {
   std::string tag, seqNum, name, number;
   long value = 0;
   if (command.GetValue("tag", tag) && command.GetValue("seqnum", seqNum) && !tag.empty()) {
-    if (!ParseLong(seqNum, value)) return std::nullopt;
+    if (!ParseLong(seqNum, value)) return nullptr;
     return FindArticleByTag(tag, value);
   }
   if (command.GetValue("name", name) && !name.empty()) return FindArticleByName(name);
   if (command.GetValue("number", number) && ParseLong(number, value)) {
     return FindArticleByNumber(value);
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-std::optional<Article> FindArticle(std::string_view commandText) {
+SharedArticle FindArticle(std::string_view commandText) {
   if (commandText.find('=') == std::string_view::npos) {
     const std::string name = Trimmed(commandText);
-    return name.empty() ? std::nullopt : FindArticleByName(name);
+    return name.empty() ? nullptr : FindArticleByName(name);
   }
   return FindArticle(ZCmdLine(std::string(commandText)));
 }

@@ -1,9 +1,10 @@
 // Finding the articles of the reference work: the files articles/*.art of the content folder
-// that the host set. Each call reads the folder afresh, so that a changed or replaced content
-// folder is seen at once.
+// that the host set. The articles are read once for a content folder and kept; each call lists
+// the folder again, so that another content folder, or an article file added, removed or
+// changed (in its size or its time of change), is read afresh.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +19,18 @@ namespace content {
 // SeqNum repeat an earlier one's is left out with an error too.
 std::vector<Article> LoadArticles(std::vector<std::string>* errors = nullptr);
 
-std::optional<Article> FindArticleByName(std::string_view name);
-std::optional<Article> FindArticleByNumber(long number);
-std::optional<Article> FindArticleByTag(std::string_view tag, long seqNum);
+// An article as the library keeps it: shared, unchanged, for as long as anyone holds it.
+using SharedArticle = std::shared_ptr<const Article>;
+
+// Null when no article matches.
+SharedArticle FindArticleByName(std::string_view name);
+SharedArticle FindArticleByNumber(long number);
+SharedArticle FindArticleByTag(std::string_view tag, long seqNum);
 
 // The article a command text names, in this order: the keys "tag" and "seqnum" together, the
 // key "name", the key "number"; a text without any '=' is the name itself ("World timeline").
-std::optional<Article> FindArticle(std::string_view commandText);
+SharedArticle FindArticle(std::string_view commandText);
 // The same for a parsed command string (no bare-name form).
-std::optional<Article> FindArticle(const ZCmdLine& command);
+SharedArticle FindArticle(const ZCmdLine& command);
 
 }  // namespace content

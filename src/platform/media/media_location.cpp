@@ -41,7 +41,7 @@ bool ZMediaLocation::operator==(const ZMediaLocation& other) const {
 ZMediaLocation* locateMedia(ZCmdLine& command) {
   std::string id;
   if (command.GetValue("id", id) && !id.empty()) return LocatePackItem(id);
-  const std::optional<content::Article> article = content::FindArticle(command);
+  const content::SharedArticle article = content::FindArticle(command);
   if (!article) return nullptr;
   auto* location = new ZMediaLocation;
   location->DataFile = article->SourceFile;
