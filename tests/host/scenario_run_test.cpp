@@ -495,9 +495,10 @@ TEST_F(ScenarioRun, WindowOpenedForADispatchedTextGetsTheKeyboard) {
 
 TEST_F(ScenarioRun, ProfileCommandWritesTheScratchOrTheNamedProfileWithoutTraceLine) {
   const fs::path content = Folder / "content";
-  fs::create_directory(content);
+  fs::create_directories(content / "articles");
   const std::string original = "[Copydlg]\nAction=copydlg\n";
   WriteFile(content / "profile.ini", original);
+  WriteFile(content / "articles" / "a.art", "Name: A\nNumber: 1\nTitle: A\n");
   const fs::path named = Folder / "named.ini";
   WriteFile(named, original);
   const std::string script = "profile \"Global Config\" UserName Ann\necho done\n";

@@ -65,11 +65,13 @@ const Sound kSounds[] = {
 
 constexpr int kHarpsichord = 6;        // General MIDI program 7, numbered from 0
 constexpr int kMinuetTempo = 600'000;  // microseconds per quarter note: 100 a minute
+constexpr const char* kMusic = "music/minuet.mid";
 
 }  // namespace
 
-void WriteGeneratedMedia(const std::string& contentDir) {
+std::vector<std::string> WriteGeneratedMedia(const std::string& contentDir) {
   const std::string root = contentDir + "/";
+  std::vector<std::string> written;
   for (const Picture& picture : kPictures) {
     const Canvas canvas = picture.draw();
     if (picture.eightBit) {
@@ -77,14 +79,21 @@ void WriteGeneratedMedia(const std::string& contentDir) {
     } else {
       WriteBmp24(root + picture.path, canvas);
     }
+    written.push_back(picture.path);
   }
   for (const Video& video : kVideos) {
     for (int frame = 0; frame < video.frames; ++frame) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame%02d.bmp", frame);
       WriteBmp8(root + video.folder + name, video.draw(frame, video.frames));
+      written.push_back(video.folder + std::string(name));
     }
   }
-  for (const Sound& sound : kSounds) WriteWav(root + sound.path, sound.make());
-  WriteMidi(root + "music/minuet.mid", Minuet(), kHarpsichord, kMinuetTempo);
+  for (const Sound& sound : kSounds) {
+    WriteWav(root + sound.path, sound.make());
+    written.push_back(sound.path);
+  }
+  WriteMidi(root + kMusic, Minuet(), kHarpsichord, kMinuetTempo);
+  written.push_back(kMusic);
+  return written;
 }

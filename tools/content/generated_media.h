@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// Writes them all under `contentDir`; throws std::runtime_error when a file cannot be written.
-void WriteGeneratedMedia(const std::string& contentDir);
+// Writes them all under `contentDir` and gives their paths inside it; throws std::runtime_error
+// when a file cannot be written.
+std::vector<std::string> WriteGeneratedMedia(const std::string& contentDir);

@@ -1,4 +1,6 @@
-// mxcontent: the builder of a reference work's binary files.
+// mxcontent: the builder and checker of a reference work's content folder.
+//   mxcontent build SOURCE OUT    the content folder OUT from the source folder SOURCE
+//   mxcontent check DIR           every fault of the content folder DIR
 //   mxcontent timeline LIST OUT   a timeline index file from a text list of events
 //   mxcontent pack CATALOG OUT    the media pack from the media catalogue
 //   mxcontent media DIR           the generated pictures, maps, videos, sounds and music
@@ -9,6 +11,8 @@
 
 #include "byte_buffer.h"
 #include "catalog.h"
+#include "content_build.h"
+#include "content_check.h"
 #include "generated_media.h"
 #include "timeline_list.h"
 
@@ -16,6 +20,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mxcontent COMMAND ARGUMENTS\n"
+    "  build SOURCE OUT    build the content folder OUT from the source folder SOURCE\n"
+    "                      (the sample's content/, or a copy of it with your own\n"
+    "                      articles, and your own media files in SOURCE/files/)\n"
+    "  check DIR           list every fault of the content folder DIR with its file and\n"
+    "                      line; the exit status is 1 when there is one\n"
     "  timeline LIST OUT   write the timeline index file OUT from the event list LIST\n"
     "                      (lines: YEAR PARAGRAPH OFFSET NAME)\n"
     "  pack CATALOG OUT    write the media pack OUT from the media catalogue CATALOG\n"
@@ -23,17 +32,50 @@ constexpr const char* kUsage =
     "                      and music into the content folder DIR\n"
     "docs/content.md describes the formats.\n";
 
+// Lists the faults on standard output, then how many there are on standard error.
+int Check(const char* folder) {
+  int faults = 0;
+  for (const contentcheck::Fault& fault : contentcheck::CheckContentFolder(folder)) {
+    std::printf("%s\n", contentcheck::FaultText(fault).c_str());
+    faults += fault.Level != contentcheck::Severity::Warning;
+  }
+  std::fflush(stdout);
+  if (faults == 0) {
+    std::fprintf(stderr, "mxcontent: no faults in %s\n", folder);
+    return 0;
+  }
+  std::fprintf(stderr, "mxcontent: %d fault%s in %s\n", faults, faults == 1 ? "" : "s", folder);
+  return 1;
+}
+
 struct Command {
   const char* name;
   int arguments;
-  void (*run)(char** arguments);
+  int (*run)(char** arguments);  // the exit status
 };
 
 const Command kCommands[] = {
+    {"build", 2,
+     [](char** a) {
+       BuildContentFolder(a[0], a[1]);
+       return 0;
+     }},
+    {"check", 1, [](char** a) { return Check(a[0]); }},
     {"timeline", 2,
-     [](char** a) { WriteFileAtomically(a[1], BuildTimelineIndex(ParseTimelineList(a[0]))); }},
-    {"pack", 2, [](char** a) { WriteFileAtomically(a[1], BuildMediaPack(ParseCatalog(a[0]))); }},
-    {"media", 1, [](char** a) { WriteGeneratedMedia(a[0]); }},
+     [](char** a) {
+       WriteFileAtomically(a[1], BuildTimelineIndex(ParseTimelineList(a[0])));
+       return 0;
+     }},
+    {"pack", 2,
+     [](char** a) {
+       WriteFileAtomically(a[1], BuildMediaPack(ParseCatalog(a[0])));
+       return 0;
+     }},
+    {"media", 1,
+     [](char** a) {
+       WriteGeneratedMedia(a[0]);
+       return 0;
+     }},
 };
 
 }  // namespace
@@ -47,8 +89,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], command.name) == 0) {
       if (argc != command.arguments + 2) break;
       try {
-        command.run(argv + 2);
-        return 0;
+        return command.run(argv + 2);
       } catch (const std::exception& e) {
         std::fprintf(stderr, "mxcontent: %s\n", e.what());
         return 1;

@@ -113,7 +113,7 @@ class ArticleParser {
     if (second == std::string_view::npos) return Fail("expected CODE | TITLE | REFERENCE");
     MediaListEntry entry{std::string(Trim(line.substr(0, first))),
                          std::string(Trim(line.substr(first + 1, second - first - 1))),
-                         std::string(Trim(line.substr(second + 1)))};
+                         std::string(Trim(line.substr(second + 1))), line_};
     if (!IsTypeCode(entry.TypeCode)) return Fail("a media type code has 1 to 4 capital letters");
     if (entry.Reference.empty()) return Fail("a media entry needs a reference");
     article_.Media.push_back(std::move(entry));

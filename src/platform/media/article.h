@@ -14,6 +14,7 @@ struct MediaListEntry {
   std::string TypeCode;   // 1 to 4 capital letters: PIC, ART, EVNT, ...
   std::string Title;      // shown in menus
   std::string Reference;  // the item's command string: id=... md=... viewer=...
+  int Line = 0;           // its line in the article file
 };
 
 struct Article {

@@ -1,0 +1,79 @@
+// Running the built programs (mxcontent, mxhost) as an author runs them: arguments quoted for the
+// shell, standard output and standard error read back apart.
+#pragma once
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/file_bytes.h"
+
+struct ProgramRun {
+  int Status = -1;
+  std::string Out;
+  std::string Errors;
+
+  // The lines of standard output.
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(Out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+inline std::string ShellQuoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs PROGRAM ARGS... (a program of the build's bin/ folder when the name has no '/').
+inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
+  std::string errors = (std::filesystem::temp_directory_path() / "mx-run-XXXXXX").string();
+  close(mkstemp(errors.data()));
+  std::string command = ShellQuoted(
+      program.find('/') == std::string::npos ? std::string(MX_BIN_DIR) + "/" + program : program);
+  for (const std::string& arg : args) command += " " + ShellQuoted(arg);
+  command += " 2>" + ShellQuoted(errors) + " </dev/null";
+  ProgramRun run;
+  if (std::FILE* out = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+      run.Out.append(buffer, n);
+    const int status = pclose(out);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  run.Errors = ReadText(errors);
+  std::filesystem::remove(errors);
+  return run;
+}
+
+// The 1-based line of the first line of the file that holds `text`; 0 when none does.
+inline int LineHolding(const std::filesystem::path& file, const std::string& text) {
+  std::ifstream in(file);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (line.find(text) != std::string::npos) return number;
+  }
+  return 0;
+}
+
+// Puts `replacement` in place of the first `text` in the file; false when it is not there.
+inline bool ReplaceInFile(const std::filesystem::path& file, const std::string& text,
+                          const std::string& replacement) {
+  std::string content = ReadText(file);
+  const std::size_t at = content.find(text);
+  if (at == std::string::npos) return false;
+  content.replace(at, text.size(), replacement);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+  return true;
+}

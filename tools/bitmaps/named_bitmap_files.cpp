@@ -1,0 +1,47 @@
+#include "named_bitmap_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "bmp_writer.h"
+#include "button_art.h"
+#include "frame_art.h"
+#include "looks.h"
+#include "named_bitmaps.h"
+
+namespace bitmaps {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& dir, const std::string& name, const Surface& picture,
+           std::vector<std::string>& written) {
+  const fs::path path = dir / name;
+  if (!WriteFileBytes(path.string(), EncodeBmp24(picture)))
+    throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+  written.push_back(name);
+}
+
+void WriteButtons(const fs::path& dir, const ButtonLook& look, std::vector<std::string>& written) {
+  const fs::path folder = dir / look.SetFolder;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw std::runtime_error("cannot make " + folder.string() + ": " + error.message());
+  const std::string prefix = *look.SetFolder ? std::string(look.SetFolder) + "/" : "";
+  for (const ButtonArt& button : NamedButtons())
+    Write(dir, prefix + button.Name, DrawButton(button, look), written);
+}
+
+}  // namespace
+
+std::vector<std::string> WriteNamedBitmaps(const fs::path& dir) {
+  std::vector<std::string> written;
+  WriteButtons(dir, MainButtons(), written);
+  WriteButtons(dir, ClassicButtons(), written);
+  for (const FrameArt& frame : NamedFrames())
+    Write(dir, frame.Name, DrawFrame(frame, Frames()), written);
+  return written;
+}
+
+}  // namespace bitmaps

@@ -1,0 +1,30 @@
+// The files that a build of a content folder wrote, kept in a list in the folder (.mxcontent-files)
+// so that the next build removes those it no longer writes (an article renamed, a hand-made file
+// taken away), and nothing else.
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+inline constexpr const char* kBuiltFilesList = ".mxcontent-files";
+
+class BuiltFiles {
+ public:
+  // Reads the list that an earlier build left in `folder`, if any.
+  explicit BuiltFiles(std::filesystem::path folder);
+
+  // Whether the folder was made by a build: it has the list.
+  bool FolderWasBuilt() const { return HadList; }
+  // Notes a file written now, by its path inside the folder.
+  void Wrote(const std::string& path) { Now.insert(path); }
+  // Removes the files of the earlier list that were not written now, and writes the new list.
+  // Throws std::runtime_error when the list cannot be written.
+  void Finish();
+
+ private:
+  std::filesystem::path Folder;
+  std::set<std::string> Before;
+  std::set<std::string> Now;
+  bool HadList = false;
+};

@@ -1,0 +1,41 @@
+#include "check_context.h"
+
+#include "platform/media/media_item.h"
+#include "platform/settings/profile.h"
+
+namespace contentcheck {
+
+CheckContext::CheckContext(const std::filesystem::path& folder,
+                           const std::filesystem::path& profile, std::string profileName)
+    : Folder(folder),
+      ProfilePath(profile),
+      ProfileName(std::move(profileName)),
+      Profile(profile),
+      Catalogue(folder / kCatalogueCopy) {}
+
+void CheckContext::Add(Severity level, std::string file, int line, std::string message) {
+  Faults.push_back({level, std::move(file), line, std::move(message)});
+}
+
+void CheckContext::AddItemFault(const std::string& id, const char* key, const std::string& value,
+                                std::string message) {
+  if (!Catalogue.Read()) {
+    Add(Severity::Fault, content::kMediaPack, 0, std::move(message));
+    return;
+  }
+  int line = key ? Catalogue.KeyLine(id, key, ':', value) : 0;
+  if (line == 0) line = Catalogue.SectionLine(id);
+  Add(Severity::Fault, kCatalogueCopy, line, std::move(message));
+}
+
+void CheckContext::AddProfileFault(const char* section, const char* key, std::string message) {
+  int line = Profile.KeyLine(section, key, '=');
+  if (line == 0) line = Profile.SectionLine(section);
+  Add(Severity::Fault, ProfileName, line, std::move(message));
+}
+
+std::string CheckContext::ProfileValue(const char* section, const char* key) const {
+  return ZProfile().Get(section, key, "");
+}
+
+}  // namespace contentcheck

@@ -1,0 +1,56 @@
+// What the checks of one content folder share: the folder and its articles, the places of keys
+// in the profile and in the copy of the media catalogue, the media items the articles use, and
+// the faults found so far.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content_fault.h"
+#include "keyed_lines.h"
+#include "platform/media/article.h"
+#include "platform/media/media_item.h"
+
+namespace contentcheck {
+
+// The copy of the media catalogue that `mxcontent build` leaves beside the pack, so that a
+// fault of an item can name the line to change in the source.
+inline constexpr const char* kCatalogueCopy = "media/catalog.txt";
+inline constexpr const char* kProfile = "profile.ini";
+
+struct CheckContext {
+  // `profile` is the profile's path, `profileName` how faults name it.
+  CheckContext(const std::filesystem::path& folder, const std::filesystem::path& profile,
+               std::string profileName);
+
+  std::filesystem::path Folder;
+  std::filesystem::path ProfilePath;
+  std::string ProfileName;
+  KeyedLines Profile;
+  KeyedLines Catalogue;
+  std::vector<content::Article> Articles;
+  bool HasPack = false;
+  // The media items that the articles' media lists name, by id in lower case.
+  std::map<std::string, content::MediaItem> UsedItems;
+  std::vector<Fault> Faults;
+
+  void Add(Severity level, std::string file, int line, std::string message);
+  // A fault of the item `id`: at the line of its key (with that value, when one is given) or
+  // of its block in the catalogue copy, or in the pack when the folder has no catalogue copy.
+  void AddItemFault(const std::string& id, const char* key, const std::string& value,
+                    std::string message);
+  // A fault at the profile's line of the key.
+  void AddProfileFault(const char* section, const char* key, std::string message);
+  // The profile's value of the key, "" when it has none.
+  std::string ProfileValue(const char* section, const char* key) const;
+};
+
+// The checks, in the order they run. Each adds what it finds to the context.
+void CheckMediaLines(CheckContext& context);
+void CheckUsedItems(CheckContext& context);
+void CheckTags(CheckContext& context);
+void CheckBitmaps(CheckContext& context);
+
+}  // namespace contentcheck

@@ -1,0 +1,60 @@
+#include "keyed_lines.h"
+
+#include <fstream>
+
+#include "platform/settings/text_compare.h"
+
+namespace contentcheck {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The name of a "[name]" line, or nothing for another line.
+bool SectionName(std::string_view line, std::string_view& name) {
+  line = Trim(line);
+  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return false;
+  name = Trim(line.substr(1, line.size() - 2));
+  return true;
+}
+
+}  // namespace
+
+KeyedLines::KeyedLines(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  Read_ = static_cast<bool>(in);
+  for (std::string line; std::getline(in, line);) Lines.push_back(std::move(line));
+}
+
+int KeyedLines::SectionLine(std::string_view section) const {
+  std::string_view name;
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    if (SectionName(Lines[i], name) && settings::EqualNoCase(name, section))
+      return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+int KeyedLines::KeyLine(std::string_view section, std::string_view key, char separator,
+                        std::string_view value) const {
+  bool inside = section.empty();
+  std::string_view name;
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    const std::string_view line = Lines[i];
+    if (SectionName(line, name)) {
+      inside = settings::EqualNoCase(name, section);
+      continue;
+    }
+    const auto at = line.find(separator);
+    if (!inside || at == std::string_view::npos) continue;
+    if (settings::EqualNoCase(Trim(line.substr(0, at)), key) &&
+        (value.empty() || Trim(line.substr(at + 1)) == value))
+      return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+}  // namespace contentcheck
