@@ -100,13 +100,15 @@ Usage:
   mxhost --help                this text.
 
 Options:
-  --content DIR    the reference work to show (default: the build's content folder). The host
-                   works on a scratch copy of it, so that nothing a run writes changes DIR.
+  --content DIR    the reference work to show (default: the sample work, built or installed
+                   with mxhost). The host works on a scratch copy of it, so that nothing a run
+                   writes changes DIR. It is checked first: a folder that is no content folder
+                   stops the host; other faults are listed and the host goes on.
   --profile FILE   the profile to read and write (default: the scratch copy of the content's
                    profile.ini).
   --shots DIR      where `shot` writes relative file names (default: the current folder for
                    `run`, a new folder for `tour`).
-  --module PATH    the module to load (default: libarticlemedia.so in ../lib beside mxhost).
+  --module PATH    the module to load (default: the module built or installed with mxhost).
   --script FILE    in the window: run this scenario first, then hand over to the user; the
                    exit status is 1 when a line of it gave an error.
   --frames N       in the window: close after N frames.

@@ -60,6 +60,7 @@ struct RefusedSource {
   const char* Name;
   std::function<std::string(const fs::path& source, fs::path& out)> Spoil;
 };
+void PrintTo(const RefusedSource& c, std::ostream* out) { *out << c.Name; }
 
 const RefusedSource kRefused[] = {
     {"FolderWithoutCatalogue",

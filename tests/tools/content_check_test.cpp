@@ -46,6 +46,7 @@ struct BrokenContent {
   const char* Name;
   std::function<std::string(const fs::path& content)> Fault;
 };
+void PrintTo(const BrokenContent& c, std::ostream* out) { *out << c.Name; }
 
 void Repack(const fs::path& content) {
   ASSERT_EQ(RunProgram("mxcontent", {"pack", (content / "media/catalog.txt").string(),
@@ -163,6 +164,7 @@ struct NoContent {
   std::function<fs::path(const fs::path& scratch)> Folder;
   std::vector<std::string> Faults;  // the check's lines; FOLDER stands for the folder's path
 };
+void PrintTo(const NoContent& c, std::ostream* out) { *out << c.Name; }
 
 const NoContent kNoContent[] = {
     {"MissingFolder",
