@@ -7,17 +7,13 @@
 namespace contentcheck {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+using settings::TrimLine;
 
 // The name of a "[name]" line, or nothing for another line.
 bool SectionName(std::string_view line, std::string_view& name) {
-  line = Trim(line);
+  line = TrimLine(line);
   if (line.size() < 2 || line.front() != '[' || line.back() != ']') return false;
-  name = Trim(line.substr(1, line.size() - 2));
+  name = TrimLine(line.substr(1, line.size() - 2));
   return true;
 }
 
@@ -50,8 +46,8 @@ int KeyedLines::KeyLine(std::string_view section, std::string_view key, char sep
     }
     const auto at = line.find(separator);
     if (!inside || at == std::string_view::npos) continue;
-    if (settings::EqualNoCase(Trim(line.substr(0, at)), key) &&
-        (value.empty() || Trim(line.substr(at + 1)) == value))
+    if (settings::EqualNoCase(TrimLine(line.substr(0, at)), key) &&
+        (value.empty() || TrimLine(line.substr(at + 1)) == value))
       return static_cast<int>(i) + 1;
   }
   return 0;

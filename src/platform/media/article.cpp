@@ -10,11 +10,7 @@
 namespace content {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+using settings::TrimLine;
 
 bool ParseNumber(std::string_view text, long& value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -52,7 +48,7 @@ class ArticleParser {
   }
 
   bool Line(std::string_view raw) {
-    const std::string_view line = Trim(raw);
+    const std::string_view line = TrimLine(raw);
     if (section_ == Section::Text) {
       if (line.empty()) {
         EndParagraph();
@@ -79,8 +75,8 @@ class ArticleParser {
   bool HeaderLine(std::string_view line) {
     const auto colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return Fail("expected KEY: VALUE");
-    const std::string key(Trim(line.substr(0, colon)));
-    const std::string value(Trim(line.substr(colon + 1)));
+    const std::string key(TrimLine(line.substr(0, colon)));
+    const std::string value(TrimLine(line.substr(colon + 1)));
     for (const auto& [name, unused] : article_.Attributes) {
       if (settings::EqualNoCase(name, key)) return Fail("the key " + key + " is given twice");
     }
@@ -111,9 +107,9 @@ class ArticleParser {
     const auto first = line.find('|');
     const auto second = first == std::string_view::npos ? first : line.find('|', first + 1);
     if (second == std::string_view::npos) return Fail("expected CODE | TITLE | REFERENCE");
-    MediaListEntry entry{std::string(Trim(line.substr(0, first))),
-                         std::string(Trim(line.substr(first + 1, second - first - 1))),
-                         std::string(Trim(line.substr(second + 1))), line_};
+    MediaListEntry entry{std::string(TrimLine(line.substr(0, first))),
+                         std::string(TrimLine(line.substr(first + 1, second - first - 1))),
+                         std::string(TrimLine(line.substr(second + 1))), line_};
     if (!IsTypeCode(entry.TypeCode)) return Fail("a media type code has 1 to 4 capital letters");
     if (entry.Reference.empty()) return Fail("a media entry needs a reference");
     article_.Media.push_back(std::move(entry));
