@@ -101,9 +101,10 @@ Usage:
 
 Options:
   --content DIR    the reference work to show (default: the sample work, built or installed
-                   with mxhost). The host works on a scratch copy of it, so that nothing a run
-                   writes changes DIR. It is checked first: a folder that is no content folder
-                   stops the host; other faults are listed and the host goes on.
+                   with mxhost). The host reads it in place and writes only into a scratch
+                   folder of its own, so that no run changes DIR. It is checked first: a
+                   folder that is no content folder stops the host; other faults are listed
+                   and the host goes on.
   --profile FILE   the profile to read and write (default: the scratch copy of the content's
                    profile.ini).
   --shots DIR      where `shot` writes relative file names (default: the current folder for
