@@ -5,6 +5,7 @@
 #include "media/media_frame.h"
 #include "media/media_menu.h"
 #include "media_kinds.h"
+#include "platform/frame/handed_out_bookmarks.h"
 #include "platform/frame/idle.h"
 #include "platform/frame/messages.h"
 #include "platform/frame/screen_to_client.h"
@@ -105,7 +106,10 @@ MxArticleMedia::MxArticleMedia(TWindow* parent, const char* commandString)
   RegisterIdle(this, 1);
 }
 
-MxArticleMedia::~MxArticleMedia() { RegisterIdle(this, 0); }
+MxArticleMedia::~MxArticleMedia() {
+  RegisterIdle(this, 0);
+  WithdrawHandedOutBookmarks(RelatedList.get());
+}
 
 void MxArticleMedia::SetupWindow() {
   TWindow::SetupWindow();

@@ -5,6 +5,7 @@
 #include "article/main_article.h"
 #include "article_media.h"
 #include "media_kinds.h"
+#include "platform/frame/handed_out_bookmarks.h"
 #include "platform/frame/screen_to_client.h"
 #include "platform/toolkit/gadget_window_font.h"
 
@@ -19,8 +20,10 @@ constexpr int kButtonStep = 1;
 
 void MxArticleMedia::LoadButtons() {
   if (!MainArticle) return;
-  // An open menu lists one of the arrays replaced below.
+  // An open menu lists one of the arrays replaced below, and the host may read the related
+  // articles only while they are the window's.
   DestroyMediaMenu();
+  WithdrawHandedOutBookmarks(RelatedList.get());
   RemoveButtons();
 
   MediaItems.reset();
@@ -35,6 +38,7 @@ void MxArticleMedia::LoadButtons() {
   RelatedList = std::make_unique<MxBookmarkArray>();
   FactList = std::make_unique<MxBookmarkArray>();
   CheckForRelatedArticles(RelatedList.get(), FactList.get(), longestTitle);
+  RegisterHandedOutBookmarks(RelatedList.get(), GetHandle());
 
   int x = 0;
   int slot = 0;
