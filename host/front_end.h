@@ -20,6 +20,8 @@ class FrontEnd {
   // Plays a wave file and returns when it has finished; false when this front end has no sound
   // or the file cannot be played. The frame library's sounds come here in the window.
   virtual bool PlaySound(const std::string& path) = 0;
+  // Puts a copied text on the desktop's clipboard; the null front end has none.
+  virtual void SetClipboardText(const std::string& text) = 0;
 };
 
 std::unique_ptr<FrontEnd> MakeNullFrontEnd();

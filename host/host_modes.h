@@ -6,8 +6,8 @@
 #include "host_session.h"
 
 // The trace on standard output; 1 when a line gave an error.
-int RunScenarioMode(const HostOptions& options, const SessionSettings& settings);
+int RunScenarioMode(const HostOptions& options, SessionSettings settings);
 // Screenshots into --shots or a new folder, errors on standard error; 1 when a step failed.
 int RunTourMode(const HostOptions& options, SessionSettings settings);
 // The SDL2 window until the user closes it (or --frames, --seconds); 3 without a display.
-int RunWindowMode(const HostOptions& options, const SessionSettings& settings);
+int RunWindowMode(const HostOptions& options, SessionSettings settings);

@@ -18,6 +18,7 @@ constexpr std::array kPathOptions = {
     ValueOption{"--shots", &HostOptions::ShotsDir},
     ValueOption{"--module", &HostOptions::ModulePath},
     ValueOption{"--script", &HostOptions::Script},
+    ValueOption{"--print", &HostOptions::PrintDir},
 };
 
 template <typename Number>
@@ -63,7 +64,9 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args) {
       }
     }
     if (known) continue;
-    if (Matches(arg, "--frames")) {
+    if (arg == "--start" || arg == "--no-start") {
+      options.StartArticle = arg == "--start";
+    } else if (Matches(arg, "--frames")) {
       options.Frames = ParsePositive<int>("--frames", TakeValue(args, i, "--frames"));
     } else if (Matches(arg, "--seconds")) {
       options.Seconds = ParsePositive<double>("--seconds", TakeValue(args, i, "--seconds"));
@@ -110,6 +113,12 @@ Options:
   --shots DIR      where `shot` writes relative file names (default: the current folder for
                    `run`, a new folder for `tour`).
   --module PATH    the module to load (default: the module built or installed with mxhost).
+  --print DIR      where print jobs go, kept there (default: the run's scratch folder, removed
+                   at the end; in the window a new folder in the temporary folder, named on the
+                   status line with each job; in the tour print/ beside the screenshots).
+  --start          open the work's first article (the lowest number) at start. The window
+                   does so unless it runs a --script, the tour always; `run` only with --start.
+  --no-start       start with no article shown.
   --script FILE    in the window: run this scenario first, then hand over to the user; the
                    exit status is 1 when a line of it gave an error.
   --frames N       in the window: close after N frames.

@@ -2,6 +2,7 @@
 // options that every mode shares.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,13 @@ struct HostOptions {
   std::string ProfilePath;  // empty: a scratch copy of the content's profile
   std::string ShotsDir;     // empty: the current folder for `run`, a new folder for `tour`
   std::string ModulePath;   // empty: the build's module in ../lib beside the program
-  int Frames = 0;           // the window closes after this many frames (0: when the user closes it)
-  double Seconds = 0;       // ... or after this many seconds
+  std::string PrintDir;     // empty: the scratch folder (the window: a folder of its own; the
+                            // tour: beside its screenshots)
+  // Whether the host opens the work's first article at start; unset: only in the window
+  // without a script, and in the tour.
+  std::optional<bool> StartArticle;
+  int Frames = 0;      // the window closes after this many frames (0: when the user closes it)
+  double Seconds = 0;  // ... or after this many seconds
 };
 
 // Throws std::invalid_argument with a message for the user on a bad command line.

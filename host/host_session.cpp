@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "dispatch_answers.h"
 #include "front_end.h"
 #include "host_window.h"
+#include "platform/artctl/clipboard.h"
+#include "platform/artctl/printer.h"
 #include "platform/frame/messages.h"
 #include "platform/media/content_path.h"
 #include "platform/settings/cd_path.h"
@@ -31,6 +34,16 @@ bool IsArticleMediaEntry(std::string_view name) {
   return false;
 }
 
+// What the status line says of a text copied: its beginning, on one line.
+std::string CopiedNote(const std::string& text) {
+  constexpr std::size_t kShown = 48;
+  std::string shown = text.substr(0, kShown);
+  for (char& c : shown) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  }
+  return "Copied to the clipboard: \"" + shown + (text.size() > kShown ? "...\"" : "\"");
+}
+
 }  // namespace
 
 HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
@@ -53,21 +66,38 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
   ZProfile::SetProfilePath(profile);
   win::SetScreenSize(THostWindow::kWidth, THostWindow::kHeight);
   win::ReportPointerTo(kMediaMenuClass, WMU_MOUSEPOSITION);
+  if (!settings.PrintDir.empty()) printer::SetPrintFolder(settings.PrintDir.string());
   Application = std::make_unique<TApplication>("mxhost");
-  Host = std::make_unique<THostWindow>();
+  // The reader's bookmarks are kept beside the profile, never in the content folder.
+  Host = std::make_unique<THostWindow>(
+      [this](const std::string& entry, const std::string& command, std::string& error) {
+        return CallEntry(entry, command, HostHandle(), error).value_or(0);
+      },
+      std::filesystem::path(profile).parent_path() / "bookmarks.txt");
   if (!Host->Create()) throw std::runtime_error("cannot make the host window");
   PreviousHandler = SetDispatchHandler([this](const char* text) { AnswerDispatch(text); });
+  PreviousClipboardObserver = clipboard::SetObserver([this](const std::string& text) {
+    Front_.SetClipboardText(text);
+    Host->SetStatus(CopiedNote(text));
+  });
+  PreviousPrintObserver = printer::SetJobObserver([this](const std::string& file) {
+    Host->SetStatus("Printed to " + file, "Printed to " + ShownContentPath(file));
+  });
+  if (settings.OpenFirstArticle) Host->OpenFirstArticle();
   Pump();
 }
 
 HostSession::~HostSession() {
   SetDispatchHandler(std::move(PreviousHandler));
+  clipboard::SetObserver(std::move(PreviousClipboardObserver));
+  printer::SetJobObserver(std::move(PreviousPrintObserver));
   win::ReportPointerTo(kMediaMenuClass, 0);
   // Windows of the module may still be waiting to be deleted; their code must still be there.
   win::PumpMessages();
   Host.reset();
   win::PumpMessages();
   Application.reset();
+  printer::SetPrintFolder({});
   SetWritableFolder({});
 }
 
@@ -79,7 +109,7 @@ std::optional<HWND> HostSession::CallEntry(const std::string& name, const std::s
   if (!entry) return std::nullopt;
   const HWND result = entry(parent, command.c_str());
   trace::Line("call " + name + " -> " + std::to_string(result));
-  if (result && IsArticleMediaEntry(name)) Host->SetArticleMedia(result);
+  if (result && IsArticleMediaEntry(name)) Host->ArticleMediaShown(result, name, command);
   return result;
 }
 
@@ -94,13 +124,15 @@ void HostSession::Pump() {
 }
 
 void HostSession::AnswerDispatch(const char* text) {
-  const std::string_view command(text);
-  const std::size_t blank = command.find(' ');
-  const std::string name(command.substr(0, blank));
-  const std::string rest(blank == std::string_view::npos ? "" : command.substr(blank + 1));
+  const DispatchAnswer answer = AnswerFor(text);
+  if (answer.What == DispatchAnswer::Kind::RelatedArticles) {
+    Host->ShowRelatedArticles(answer.Command);
+    return;
+  }
   std::string error;
   // The window the user asked for takes the keyboard, as a newly opened window does.
-  if (const std::optional<HWND> window = CallEntry(name, rest, HostHandle(), error);
+  if (const std::optional<HWND> window =
+          CallEntry(answer.Entry, answer.Command, HostHandle(), error);
       window && *window) {
     ::SetFocus(*window);
   }

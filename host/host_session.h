@@ -1,10 +1,12 @@
 // A host session: everything a run of the host stands on. It points the settings library at the
 // content folder (read in place) and at the run's scratch folder (for what the run writes), makes
-// the application object and the host window, loads the module on first use and answers the
-// module's dispatched texts.
+// the application object and the host window, loads the module on first use, answers the
+// module's dispatched texts (dispatch_answers.h), and tells the front end and the status line of
+// what is copied to the clipboard and printed.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,8 @@ struct SessionSettings {
   std::filesystem::path ProfilePath;  // empty: the run's copy of the content's profile.ini
   std::filesystem::path ModulePath;
   std::filesystem::path ShotsDir;
+  std::filesystem::path PrintDir;  // empty: print/ in the scratch folder
+  bool OpenFirstArticle = false;   // the host opens the work's first article at start
 };
 
 class HostSession {
@@ -36,7 +40,8 @@ class HostSession {
 
   // Calls the module's entry point `name` with `parent` and `command`, traces
   // `call NAME -> H` and returns H; an article-media entry point's window becomes the one the
-  // host's buttons act on. Without such an entry point: nothing, and the reason in `error`.
+  // host's buttons act on, and joins the host's history. Without such an entry point: nothing,
+  // and the reason in `error`.
   std::optional<HWND> CallEntry(const std::string& name, const std::string& command, HWND parent,
                                 std::string& error);
   // Sets a profile value without a trace line; false when it cannot be stored.
@@ -46,8 +51,8 @@ class HostSession {
   void Pump();
 
  private:
-  // "NAME rest...": the module's entry point NAME is called with the rest as its command, and
-  // the window it makes gets the keyboard focus.
+  // A request of the module's: an entry point called with the rest of the text as its
+  // command (the window it makes gets the keyboard focus), or the host's related articles.
   void AnswerDispatch(const char* text);
 
   FrontEnd& Front_;
@@ -57,4 +62,6 @@ class HostSession {
   std::unique_ptr<TApplication> Application;
   std::unique_ptr<THostWindow> Host;
   DispatchHandler PreviousHandler;
+  std::function<void(const std::string&)> PreviousClipboardObserver;
+  std::function<void(const std::string&)> PreviousPrintObserver;
 };

@@ -1,11 +1,14 @@
 #include "host_window.h"
 
+#include "article_list.h"
+#include "bookmark_list.h"
 #include "message_names.h"
 #include "platform/frame/bookmark.h"
 #include "platform/frame/messages.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/button.h"
 #include "platform/win/trace.h"
+#include "related_articles.h"
 
 struct THostWindow::Button {
   int Id;
@@ -20,6 +23,7 @@ namespace {
 
 constexpr TColor kBackground(236, 233, 216);
 constexpr TColor kTitleStrip(0, 0, 128);
+constexpr TColor kStatusStrip(214, 210, 190);
 constexpr int kTitleHeight = 28;
 constexpr const char* kTitle = "Article media host";
 
@@ -28,22 +32,30 @@ constexpr int kButtonX = 680;
 constexpr int kButtonW = 108;
 constexpr int kButtonH = 28;
 
+// Below the article-media window: the articles on the left, the bookmarks on the right; the
+// status line along the bottom.
+constexpr TRect kArticlesPlace{28, 404, 28 + 340, 404 + 168};
+constexpr TRect kBookmarksPlace{380, 404, 380 + 408, 404 + 168};
+constexpr TRect kStatusLine{0, 578, THostWindow::kWidth, THostWindow::kHeight};
+
 constexpr int kEnlargeId = 504;
 constexpr int kBookmarkId = 510;
-constexpr int kGoToBookmarkId = 511;
+constexpr int kBackId = 520;
+constexpr int kForwardId = 521;
 
 bool IsHostButton(WPARAM id) { return id >= HOST_BUTTON_FIRST && id <= HOST_BUTTON_LAST; }
 
 }  // namespace
 
 const THostWindow::Button THostWindow::Buttons[] = {
-    {500, "Copy", 44, &THostWindow::Send, WMU_COPY, 0},
-    {501, "Print", 78, &THostWindow::Send, WMU_PRINT, 0},
-    {502, "Zoom in", 112, &THostWindow::Send, WMU_ZOOM, 1},
-    {503, "Zoom out", 146, &THostWindow::Send, WMU_ZOOM, 0},
-    {kEnlargeId, "Enlarge", 180, &THostWindow::ToggleSize, WMU_RESIZE, 0},
-    {kBookmarkId, "Bookmark", 226, &THostWindow::CreateBookmark},
-    {kGoToBookmarkId, "Go to bookmark", 260, &THostWindow::GoToBookmark},
+    {kBackId, "Back", 44, &THostWindow::GoBack},
+    {kForwardId, "Forward", 78, &THostWindow::GoForward},
+    {500, "Copy", 124, &THostWindow::Send, WMU_COPY, 0},
+    {501, "Print", 158, &THostWindow::Send, WMU_PRINT, 0},
+    {502, "Zoom in", 192, &THostWindow::Send, WMU_ZOOM, 1},
+    {503, "Zoom out", 226, &THostWindow::Send, WMU_ZOOM, 0},
+    {kEnlargeId, "Enlarge", 260, &THostWindow::ToggleSize, WMU_RESIZE, 0},
+    {kBookmarkId, "Bookmark", 306, &THostWindow::CreateBookmark},
 };
 
 const THostWindow::Button* THostWindow::FindButton(WPARAM id) {
@@ -53,7 +65,10 @@ const THostWindow::Button* THostWindow::FindButton(WPARAM id) {
   return nullptr;
 }
 
-THostWindow::THostWindow() : TWindow(nullptr, kTitle) {
+THostWindow::THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFile)
+    : TWindow(nullptr, kTitle),
+      CallEntry(std::move(callEntry)),
+      Bookmarks(std::move(bookmarkFile), BookmarkProblems) {
   Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
   Attr.X = 0;
   Attr.Y = 0;
@@ -62,6 +77,21 @@ THostWindow::THostWindow() : TWindow(nullptr, kTitle) {
   SetBkgndColor(kBackground);
   for (const Button& b : Buttons)
     new TButton(this, b.Id, b.Text, kButtonX, b.Y, kButtonW, kButtonH);
+  Articles = new TArticleList(this, kArticlesPlace.left, kArticlesPlace.top, kArticlesPlace.Width(),
+                              kArticlesPlace.Height(), [this](const TArticleList::Entry& article) {
+                                Open("article", "number=" + std::to_string(article.Number));
+                              });
+  BookmarkPanel = new TBookmarkList(
+      this, kBookmarksPlace.left, kBookmarksPlace.top, kBookmarksPlace.Width(),
+      kBookmarksPlace.Height(), [this](int index) { ShowBookmark(index); },
+      [this](int index) { RemoveBookmark(index); });
+  ShowBookmarks(Bookmarks.Items().empty() ? -1 : 0);
+  if (!BookmarkProblems.empty()) {
+    SetStatus(BookmarkProblems.front() +
+              (BookmarkProblems.size() > 1
+                   ? " (and " + std::to_string(BookmarkProblems.size() - 1) + " more)"
+                   : ""));
+  }
 }
 
 THostWindow::~THostWindow() = default;
@@ -70,13 +100,6 @@ void THostWindow::SetupWindow() {
   TWindow::SetupWindow();
   // Until an article-media window exists and says which apply, no button has anything to do.
   for (const Button& b : Buttons) EnableButton(b.Id, false);
-}
-
-void THostWindow::SetArticleMedia(HWND window) {
-  ArticleMedia = window;
-  EnableButton(kBookmarkId, true);
-  // A new article-media window stands at its normal size.
-  SetButtonText(kEnlargeId, "Enlarge");
 }
 
 LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -110,16 +133,9 @@ void THostWindow::ToggleSize(const Button& button) {
   SetButtonText(kEnlargeId, ToArticleMedia(WMU_GETDISPLAYSTATE) ? "Normal size" : "Enlarge");
 }
 
-void THostWindow::CreateBookmark(const Button&) {
-  if (auto* made = reinterpret_cast<ZBookmark*>(ToArticleMedia(WMU_CREATEBOOKMARK))) {
-    Bookmark.reset(made);
-    EnableButton(kGoToBookmarkId, true);
-  }
-}
+void THostWindow::GoBack(const Button&) { Revisit(Visits.Back()); }
 
-void THostWindow::GoToBookmark(const Button&) {
-  if (Bookmark) ToArticleMedia(WMU_NEWBOOKMARK, 0, reinterpret_cast<LPARAM>(Bookmark.get()));
-}
+void THostWindow::GoForward(const Button&) { Revisit(Visits.Forward()); }
 
 LRESULT THostWindow::ToArticleMedia(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!::IsWindow(ArticleMedia)) return 0;
@@ -140,6 +156,12 @@ void THostWindow::SetButtonText(int id, const char* text) {
   }
 }
 
+void THostWindow::SetStatus(const std::string& text, const std::string& traced) {
+  Status = text;
+  trace::Line("status " + trace::Quote(traced.empty() ? text : traced));
+  InvalidateRect(kStatusLine);
+}
+
 void THostWindow::Paint(TDC& dc, bool, TRect&) {
   dc.FillRect(TRect(0, 0, kWidth, kTitleHeight), TBrush(kTitleStrip));
   TFont font("MS Sans Serif", -14, 0, 0, 0, FW_BOLD);
@@ -148,5 +170,15 @@ void THostWindow::Paint(TDC& dc, bool, TRect&) {
   dc.SetTextColor(TColor::White);
   dc.DrawText(kTitle, -1, TRect(12, 0, kWidth - 12, kTitleHeight),
               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  dc.RestoreFont();
+
+  dc.FillRect(kStatusLine, TBrush(kStatusStrip));
+  TFont statusFont("MS Sans Serif", -12);
+  dc.SelectObject(statusFont);
+  dc.SetTextColor(TColor::Black);
+  dc.DrawText(
+      Status.c_str(), -1,
+      TRect(kStatusLine.left + 12, kStatusLine.top, kStatusLine.right - 12, kStatusLine.bottom),
+      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   dc.RestoreFont();
 }

@@ -1,26 +1,50 @@
-// The host's main window: top-level, 800 x 600 at (0, 0), with a title strip and the buttons
-// that drive the current article-media window (copy, print, zoom in and out, enlarge or normal
-// size, make a bookmark and go to it). It answers WMU_ENABLEBUTTON for its buttons 500 to 504
-// and traces `host MSG WPARAM LPARAM` for every private message that reaches it.
+// The host's main window, the reader's browser: top-level, 800 x 600 at (0, 0). Along the top a
+// title strip; beside the article-media window the buttons Back and Forward (through the
+// article-media windows shown), the host buttons 500 to 504 that drive the current window
+// (copy, print, zoom in and out, enlarge or normal size) and Bookmark; below it the list of the
+// work's articles with its filter box and the list of bookmarks; along the bottom a status line.
+// It answers WMU_ENABLEBUTTON for its buttons 500 to 504, traces `host MSG WPARAM LPARAM` for
+// every private message that reaches it and `status "TEXT"` for each new status line.
 #pragma once
 
-#include <memory>
+#include <filesystem>
+#include <functional>
+#include <string>
 
+#include "bookmarks.h"
+#include "history.h"
 #include "platform/toolkit/window.h"
+#include "platform/toolkit/window_ref.h"
 
-class ZBookmark;
+class TArticleList;
+class TBookmarkList;
+class TRelatedArticles;
 
 class THostWindow : public TWindow {
  public:
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
 
-  THostWindow();
+  // Calls the module's entry point `entry` with the host window as the parent and `command`;
+  // the window it made, or 0 (with the reason in `error` when the call could not be made).
+  using EntryCaller =
+      std::function<HWND(const std::string& entry, const std::string& command, std::string& error)>;
+
+  // The bookmarks are read from `bookmarkFile` and written back to it.
+  THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFile);
   ~THostWindow() override;
 
-  // The article-media window that the buttons act on (the last one an article-media entry
-  // point returned); nothing goes to it once it is gone.
-  void SetArticleMedia(HWND window);
+  // The article-media entry point `entry` made `window` from `command`: the buttons act on it
+  // from now on, and it joins the history (unless Back or Forward asked for it).
+  void ArticleMediaShown(HWND window, const std::string& entry, const std::string& command);
+  // Opens the work's first article (the lowest number) in place of the window shown.
+  void OpenFirstArticle();
+  // The module's request for the related articles (the rest of its dispatched text): their
+  // list, when the text names a related-article list that the module handed out and that is
+  // still alive; otherwise a report, and nothing is read.
+  void ShowRelatedArticles(const std::string& command);
+  // A new status line; `traced` (default: the same) is what the trace line shows.
+  void SetStatus(const std::string& text, const std::string& traced = {});
 
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   void SetupWindow() override;
@@ -32,15 +56,37 @@ class THostWindow : public TWindow {
   static const Button Buttons[];
   static const Button* FindButton(WPARAM id);
 
+  // The buttons' actions.
   void Send(const Button& button);
   void ToggleSize(const Button& button);
   void CreateBookmark(const Button& button);
-  void GoToBookmark(const Button& button);
+  void GoBack(const Button& button);
+  void GoForward(const Button& button);
+
+  // Browsing (browsing.cpp).
+  void Open(const std::string& entry, const std::string& command);
+  void Revisit(const Visit* visit);
+  void ShowBookmark(int index);
+  void RemoveBookmark(int index);
+  void ShowRelated(const ZBookmark& article, HWND asker);
+  void ShowInWindowOrOpen(HWND window, const ZBookmark& mark, const std::string& entry);
+  void CloseRelatedArticles();
+  void ShowBookmarks(int marked);
+  void ShowNavigation();
 
   LRESULT ToArticleMedia(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
   void EnableButton(int id, bool enable);
   void SetButtonText(int id, const char* text);
 
+  EntryCaller CallEntry;
   HWND ArticleMedia = 0;
-  std::unique_ptr<ZBookmark> Bookmark;  // made by the article-media window, kept by the host
+  std::string ArticleMediaEntry;  // the entry point that made it
+  History Visits;
+  bool Revisiting = false;  // Back or Forward is opening a visit of the history
+  std::vector<std::string> BookmarkProblems;
+  BookmarkStore Bookmarks;
+  std::string Status;
+  TWindowRef<TArticleList> Articles;
+  TWindowRef<TBookmarkList> BookmarkPanel;
+  TWindowRef<TRelatedArticles> Related;
 };

@@ -20,6 +20,7 @@ SessionSettings SettingsFrom(const HostOptions& options) {
   settings.ModulePath =
       options.ModulePath.empty() ? DefaultModulePath() : fs::path(options.ModulePath);
   settings.ShotsDir = options.ShotsDir;
+  settings.PrintDir = options.PrintDir;
   return settings;
 }
 

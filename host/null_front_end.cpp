@@ -10,6 +10,7 @@ class NullFrontEnd : public FrontEnd {
     return true;
   }
   bool PlaySound(const std::string&) override { return false; }
+  void SetClipboardText(const std::string&) override {}
 };
 
 }  // namespace

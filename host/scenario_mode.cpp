@@ -6,7 +6,8 @@
 #include "scenario_runner.h"
 #include "trace_output.h"
 
-int RunScenarioMode(const HostOptions& options, const SessionSettings& settings) {
+int RunScenarioMode(const HostOptions& options, SessionSettings settings) {
+  settings.OpenFirstArticle = options.StartArticle.value_or(false);
   std::ifstream file;
   if (options.Script != "-") {
     file.open(options.Script);

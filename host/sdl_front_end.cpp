@@ -118,6 +118,9 @@ class SdlFrontEnd : public FrontEnd {
     return played;
   }
 
+  // The X clipboard is served by this window while the program runs.
+  void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
  private:
   // A device for sounds of this format, starting SDL's audio on the first sound. The audio
   // libraries complain on standard error while they look for a device: without one, the host

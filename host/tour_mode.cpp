@@ -3,17 +3,17 @@
 
 #include "front_end.h"
 #include "host_modes.h"
-#include "platform/artctl/printer.h"
 #include "platform/win/trace.h"
 #include "scenario_runner.h"
 #include "tour.h"
 
-int RunTourMode(const HostOptions&, SessionSettings settings) {
+int RunTourMode(const HostOptions& options, SessionSettings settings) {
   if (settings.ShotsDir.empty()) {
     settings.ShotsDir = MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-tour");
   }
-  // The tour's print jobs are kept beside its screenshots.
-  printer::SetPrintFolder((settings.ShotsDir / "print").string());
+  // The tour's print jobs are kept beside its screenshots; it starts on the work's first article.
+  if (settings.PrintDir.empty()) settings.PrintDir = settings.ShotsDir / "print";
+  settings.OpenFirstArticle = options.StartArticle.value_or(true);
   // Only what went wrong is worth a reader's attention here; the shots are the tour's output.
   trace::SetSink([](std::string_view line) {
     if (line.starts_with("error ")) std::cerr << "mxhost: tour " << line << "\n";

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <utility>
@@ -16,9 +17,42 @@ namespace {
 constexpr int kBusyWaitMs = 16;
 constexpr int kQuietWaitMs = 100;
 
+// The session in the window: the scenario first, if any, then the user's input until the
+// window closes. 1 when a line of the scenario gave an error.
+int RunWindow(const HostOptions& options, const SessionSettings& settings, FrontEnd& front,
+              std::istream* script) {
+  HostSession session(settings, front);
+  trace::SetSink(LinesTo(stdout));
+  const int errors = script ? ScenarioRunner(session).Run(*script) : 0;
+
+  const auto start = std::chrono::steady_clock::now();
+  int frames = 0;
+  long idleCount = 0;
+  bool idleWanted = true;
+  while (true) {
+    bool fed = false;
+    if (!front.FeedInput(idleWanted ? kBusyWaitMs : kQuietWaitMs, fed)) break;
+    if (fed) {
+      idleCount = 0;
+      idleWanted = true;
+    } else {
+      idleWanted = win::RunIdle(idleCount++);
+    }
+    session.Pump();
+    ++frames;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if ((options.Frames && frames >= options.Frames) ||
+        (options.Seconds > 0 && elapsed.count() >= options.Seconds)) {
+      break;
+    }
+  }
+  trace::SetSink({});
+  return errors == 0 ? 0 : 1;
+}
+
 }  // namespace
 
-int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
+int RunWindowMode(const HostOptions& options, SessionSettings settings) {
   std::string error;
   const auto front = MakeSdlFrontEnd(THostWindow::kWidth, THostWindow::kHeight, error);
   if (!front) {
@@ -35,35 +69,22 @@ int RunWindowMode(const HostOptions& options, const SessionSettings& settings) {
       return 2;
     }
   }
-  // The frame library's sounds play on the window's audio device while the window is open.
-  SoundPlayer previousPlayer =
-      SetSoundPlayer([&front](const std::string& path) { front->PlaySound(path); });
-  HostSession session(settings, *front);
-  trace::SetSink(LinesTo(stdout));
-  const int errors = script.is_open() ? ScenarioRunner(session).Run(script) : 0;
-
-  const auto start = std::chrono::steady_clock::now();
-  int frames = 0;
-  long idleCount = 0;
-  bool idleWanted = true;
-  while (true) {
-    bool fed = false;
-    if (!front->FeedInput(idleWanted ? kBusyWaitMs : kQuietWaitMs, fed)) break;
-    if (fed) {
-      idleCount = 0;
-      idleWanted = true;
-    } else {
-      idleWanted = win::RunIdle(idleCount++);
-    }
-    session.Pump();
-    ++frames;
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if ((options.Frames && frames >= options.Frames) ||
-        (options.Seconds > 0 && elapsed.count() >= options.Seconds)) {
-      break;
-    }
+  // The frame library's sounds play on the window's audio device while the window is open; what
+  // was drawn for the sound (a title in red, a viewer saying "Playing") is shown first.
+  SoundPlayer previousPlayer = SetSoundPlayer([&front](const std::string& path) {
+    front->Present(win::Screen());
+    front->PlaySound(path);
+  });
+  // A reader's print jobs outlive the window, in a folder that the status line names.
+  const bool ownPrintFolder = settings.PrintDir.empty();
+  if (ownPrintFolder) {
+    settings.PrintDir = MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-print");
   }
-  trace::SetSink({});
+  settings.OpenFirstArticle = options.StartArticle.value_or(options.Script.empty());
+  const int status = RunWindow(options, settings, *front, script.is_open() ? &script : nullptr);
   SetSoundPlayer(std::move(previousPlayer));
-  return errors == 0 ? 0 : 1;
+  // A folder that no job went into is not left behind.
+  std::error_code ignored;
+  if (ownPrintFolder) std::filesystem::remove(settings.PrintDir, ignored);
+  return status;
 }

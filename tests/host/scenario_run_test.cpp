@@ -110,7 +110,7 @@ TEST_F(ScenarioRun, ShotWritesPngOfTheScreenOrOfOneWindow) {
                 {239, 159, kRed},
                 {240, 159, kHostBackground},
                 {5, 5, kTitleNavy},
-                {400, 500, kHostBackground}};
+                {700, 380, kHostBackground}};
   for (const auto& p : points) {
     EXPECT_EQ(screen.Get(p.X, p.Y), p.Expected) << "screen pixel (" << p.X << ", " << p.Y << ")";
   }
@@ -470,9 +470,12 @@ TEST_F(ScenarioRun, DispatchedTextCallsTheEntryPointItNamesAndNothingElse) {
       "created " + child + " TestPanel \"Child\" 300 300 200 100 parent=" + Echoed(run, "host"));
   EXPECT_EQ(run.Lines[call + 2], "call article -> " + child);
 
+  // The related-articles request is the host's own (and this address is refused).
   const int relart = FindLine(run.Lines, "dispatch \"relart RelArtBMs=7ffe\"");
   ASSERT_GE(relart, 0) << Joined(run.Lines);
-  EXPECT_EQ(run.Lines[relart + 1], "after relart");
+  for (int i = relart + 1; i < FindLine(run.Lines, "after relart"); ++i) {
+    EXPECT_FALSE(run.Lines[i].starts_with("call ")) << run.Lines[i];
+  }
   const int system = FindLine(run.Lines, "dispatch \"system touch " + marker.string() + "\"");
   ASSERT_GE(system, 0) << Joined(run.Lines);
   EXPECT_EQ(run.Lines[system + 1], "end");

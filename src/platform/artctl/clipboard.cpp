@@ -1,5 +1,7 @@
 #include "clipboard.h"
 
+#include <utility>
+
 #include "../win/trace.h"
 
 namespace clipboard {
@@ -10,12 +12,20 @@ std::string& Held() {
   return text;
 }
 
+Observer& Installed() {
+  static Observer observer;
+  return observer;
+}
+
 }  // namespace
 
 void SetText(std::string_view text) {
   Held() = std::string(text);
   trace::Line("clipboard " + trace::Quote(text));
+  if (const Observer observer = Installed()) observer(Held());
 }
+
+Observer SetObserver(Observer observer) { return std::exchange(Installed(), std::move(observer)); }
 
 const std::string& Text() { return Held(); }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "../settings/cd_path.h"
 #include "../settings/reporter.h"
@@ -24,13 +25,23 @@ std::string JobName(std::string_view job) {
   return name.empty() ? "job" : name;
 }
 
+JobObserver& Installed() {
+  static JobObserver observer;
+  return observer;
+}
+
 }  // namespace
+
+JobObserver SetJobObserver(JobObserver observer) {
+  return std::exchange(Installed(), std::move(observer));
+}
 
 void SetPrintFolder(const std::string& folder) { ChosenFolder() = folder; }
 
 std::string PrintFolder() {
   if (!ChosenFolder().empty()) return ChosenFolder();
-  return (fs::path(WritableFolder().empty() ? ContentFolder() : WritableFolder()) / "print").string();
+  return (fs::path(WritableFolder().empty() ? ContentFolder() : WritableFolder()) / "print")
+      .string();
 }
 
 std::string Print(std::string_view job, std::string_view text) {
@@ -46,6 +57,7 @@ std::string Print(std::string_view job, std::string_view text) {
     out.close();
     if (!out) break;
     trace::Line("print-job " + trace::Quote(ShownContentPath(file.string())));
+    if (const JobObserver observer = Installed()) observer(file.string());
     return file.string();
   }
   reporter(("The print job could not be written to " + folder.string()).c_str(), "printer::Print",

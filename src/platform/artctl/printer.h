@@ -5,6 +5,7 @@
 // `print-job "FILE"`, FILE as the settings library's ShownContentPath shows it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,10 @@ std::string PrintFolder();
 // Writes one job; `job` names it (letters and digits are kept, anything else becomes '-').
 // Returns the file's path, or an empty text (and a report) when it could not be written.
 std::string Print(std::string_view job, std::string_view text);
+
+// Told of the full path of each job written, after its trace line (the host names it on its
+// status line). Returns the observer installed before (empty: none).
+using JobObserver = std::function<void(const std::string& file)>;
+JobObserver SetJobObserver(JobObserver observer);
 
 }  // namespace printer

@@ -4,13 +4,20 @@
 // traces the input and private messages it receives (`panel H ...`).
 //
 // Command string: x=N y=N w=N h=N color=RRGGBB caption=WORD enable=BUTTON idle=1 (trace the
-// idle rounds), and last dispatch=TEXT, which takes the rest of the string.
+// idle rounds), related=1 (the panel hands out a list of two related articles, as the module's
+// related-articles button does: a click dispatches "relart RelArtBMs=<its address>", and the
+// command 1 frees the list, whose address a click then still dispatches), and last
+// dispatch=TEXT, which takes the rest of the string.
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/frame/bookmark.h"
 #include "platform/frame/dispatch.h"
+#include "platform/frame/handed_out_bookmarks.h"
 #include "platform/frame/idle.h"
 #include "platform/frame/messages.h"
 #include "platform/toolkit/window.h"
@@ -56,8 +63,16 @@ class TestPanel : public TWindow {
     const int rgb = command.Number("color", 0x3366CC, 16);
     SetBkgndColor(TColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
     if (command.Number("idle", 0)) RegisterIdle(this, 1);
+    HandsOutRelated = command.Number("related", 0) != 0;
   }
-  ~TestPanel() override { RegisterIdle(this, 0); }
+  void SetupWindow() override {
+    TWindow::SetupWindow();
+    if (HandsOutRelated) HandOutRelatedArticles();
+  }
+  ~TestPanel() override {
+    RegisterIdle(this, 0);
+    FreeRelatedArticles();
+  }
 
   bool IdleAction(long idleCount) override {
     trace::Line(Prefix() + "idle " + std::to_string(idleCount));
@@ -81,6 +96,9 @@ class TestPanel : public TWindow {
         return 0;
       case WM_RBUTTONUP:
         Trace("rbuttonup", lParam);
+        return 0;
+      case WM_COMMAND:
+        if (LOWORD(wParam) == 1) FreeRelatedArticles();
         return 0;
       case WM_KEYDOWN:
       case WM_KEYUP:
@@ -122,9 +140,30 @@ class TestPanel : public TWindow {
                 std::to_string(GET_Y_LPARAM(lParam)));
   }
 
+  void HandOutRelatedArticles() {
+    for (const char* name : {"First", "Second"}) {
+      ZBookmark& item = RelatedItems.emplace_back("name=" + std::string(name) + " viewer=4");
+      item.SetTypeCode("ART");
+      item.Title = std::string(name) + " related";
+    }
+    Related = std::make_unique<ZBookmarkArray>(10, 0, 4);
+    for (ZBookmark& item : RelatedItems) Related->Add(&item);
+    RegisterHandedOutBookmarks(Related.get(), HWindow);
+    std::ostringstream address;
+    address << std::hex << reinterpret_cast<std::uintptr_t>(Related.get());
+    DispatchText = "relart RelArtBMs=" + address.str();
+  }
+  void FreeRelatedArticles() {
+    WithdrawHandedOutBookmarks(Related.get());
+    Related.reset();
+  }
+
   std::string Command;
   std::string DispatchText;
   bool Enlarged = false;
+  bool HandsOutRelated = false;
+  std::vector<ZBookmark> RelatedItems;  // filled before the array points into it
+  std::unique_ptr<ZBookmarkArray> Related;
 };
 
 }  // namespace

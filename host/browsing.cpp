@@ -1,0 +1,169 @@
+// The host window as a browser: what it opens, its history, its bookmarks and the related
+// articles that the module asks it to list.
+#include "article_list.h"
+#include "bookmark_list.h"
+#include "dispatch_answers.h"
+#include "host_window.h"
+#include "item_titles.h"
+#include "platform/frame/handed_out_bookmarks.h"
+#include "platform/frame/messages.h"
+#include "platform/media/article_library.h"
+#include "platform/media/media_item.h"
+#include "platform/settings/reporter.h"
+#include "related_articles.h"
+
+namespace {
+
+constexpr int kBackId = 520;
+constexpr int kForwardId = 521;
+constexpr int kBookmarkId = 510;
+
+// The number of the article that a window made from `command` shows: the article it names, or
+// the article of the media item it names.
+std::optional<long> ArticleNumberOf(const std::string& command) {
+  if (const auto article = content::FindArticle(command)) return article->Number;
+  if (const auto item = content::FindMediaItem(command); item && !item->Article.empty()) {
+    if (const auto article = content::FindArticle(item->Article)) return article->Number;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
+                                    const std::string& command) {
+  ArticleMedia = window;
+  ArticleMediaEntry = entry;
+  CloseRelatedArticles();
+  EnableButton(kBookmarkId, true);
+  // A new article-media window stands at its normal size.
+  SetButtonText(504, "Enlarge");
+  if (!Revisiting) Visits.Add({entry, command, ItemTitle(command)});
+  ShowNavigation();
+}
+
+void THostWindow::OpenFirstArticle() {
+  if (const auto first = Articles ? Articles->First() : std::nullopt) {
+    Open("article", "number=" + std::to_string(first->Number));
+  } else {
+    SetStatus("The content folder holds no article to show");
+  }
+}
+
+void THostWindow::Open(const std::string& entry, const std::string& command) {
+  // The window shown goes first: as it closes it turns the host's buttons off, and the new one
+  // turns on those that apply to it.
+  if (::IsWindow(ArticleMedia)) ::SendMessage(ArticleMedia, WM_CLOSE, 0, 0);
+  std::string error;
+  if (!CallEntry(entry, command, error)) {
+    SetStatus(error.empty() ? "The module could not show " + ItemTitle(command) : error);
+  }
+}
+
+void THostWindow::Revisit(const Visit* visit) {
+  if (!visit) return;
+  const Visit shown = *visit;
+  Revisiting = true;
+  Open(shown.Entry, shown.Command);
+  Revisiting = false;
+  ShowNavigation();
+}
+
+void THostWindow::ShowNavigation() {
+  EnableButton(kBackId, Visits.CanGoBack());
+  EnableButton(kForwardId, Visits.CanGoForward());
+  if (const Visit* now = Visits.Current(); now && Articles) {
+    if (const auto number = ArticleNumberOf(now->Command)) Articles->MarkShown(*number);
+  }
+}
+
+void THostWindow::ShowInWindowOrOpen(HWND window, const ZBookmark& mark, const std::string& entry) {
+  if (::IsWindow(window) &&
+      ::SendMessage(window, WMU_NEWBOOKMARK, 0, reinterpret_cast<LPARAM>(&mark)) != 0) {
+    if (window == ArticleMedia) {
+      Visits.Add(
+          {entry, mark.Reference, mark.Title.empty() ? ItemTitle(mark.Reference) : mark.Title});
+      ShowNavigation();
+    }
+    return;
+  }
+  // The window does not take it: the entry point that shows it opens it anew.
+  if (entry.empty()) {
+    SetStatus("Nothing the host can show: " + mark.Reference);
+    return;
+  }
+  Open(entry, mark.Reference);
+}
+
+void THostWindow::CreateBookmark(const Button&) {
+  std::unique_ptr<ZBookmark> made(reinterpret_cast<ZBookmark*>(ToArticleMedia(WMU_CREATEBOOKMARK)));
+  if (!made) return;
+  made->Title = ItemTitle(made->Reference);
+  const std::string entry = ArticleMediaEntry.empty() ? made->GetEntryName() : ArticleMediaEntry;
+  const std::string title = made->Title;
+  std::string error;
+  const bool saved = Bookmarks.Add({entry, *made}, error);
+  ShowBookmarks(static_cast<int>(Bookmarks.Items().size()) - 1);
+  SetStatus(saved ? "Bookmarked: " + title : "Bookmarked for this session only (" + error + ")");
+}
+
+void THostWindow::ShowBookmark(int index) {
+  if (index < 0 || index >= static_cast<int>(Bookmarks.Items().size())) return;
+  const SavedBookmark bookmark = Bookmarks.Items()[static_cast<std::size_t>(index)];
+  const std::string entry = bookmark.Entry.empty() ? bookmark.Mark.GetEntryName() : bookmark.Entry;
+  ShowInWindowOrOpen(ArticleMedia, bookmark.Mark, entry);
+}
+
+void THostWindow::RemoveBookmark(int index) {
+  if (index < 0 || index >= static_cast<int>(Bookmarks.Items().size())) return;
+  const std::string title = Bookmarks.Items()[static_cast<std::size_t>(index)].Mark.Title;
+  std::string error;
+  const bool saved = Bookmarks.Remove(static_cast<std::size_t>(index), error);
+  const int count = static_cast<int>(Bookmarks.Items().size());
+  ShowBookmarks(count == 0 ? -1 : std::min(index, count - 1));
+  SetStatus(saved ? "Removed the bookmark " + title
+                  : "Removed the bookmark " + title + " for this session only (" + error + ")");
+}
+
+void THostWindow::ShowBookmarks(int marked) {
+  std::vector<std::string> titles;
+  for (const SavedBookmark& b : Bookmarks.Items()) titles.push_back(b.Mark.Title);
+  if (BookmarkPanel) BookmarkPanel->SetTitles(std::move(titles), marked);
+}
+
+void THostWindow::ShowRelatedArticles(const std::string& command) {
+  const std::optional<std::uintptr_t> address = RelatedArticlesAddress(command);
+  const std::optional<HandedOutBookmarks> list =
+      address ? FindHandedOutBookmarks(*address) : std::nullopt;
+  if (!list) {
+    const std::string text = "Refused the request for related articles \"" + command +
+                             "\": it names no list that the module handed out and that is "
+                             "still there, so nothing was read";
+    reporter(text.c_str(), "THostWindow::ShowRelatedArticles", ZRF_ERROR, "host", __LINE__);
+    SetStatus(text);
+    return;
+  }
+  std::vector<ZBookmark> articles;
+  for (const ZBookmark* article : *list->Array) {
+    if (article) articles.push_back(*article);
+  }
+  CloseRelatedArticles();
+  Related = new TRelatedArticles(
+      this, std::move(articles), list->Owner,
+      [this](const ZBookmark& article, HWND asker) { ShowRelated(article, asker); });
+  if (!Related->Create()) {
+    delete Related.Get();
+    Related = nullptr;
+  }
+}
+
+void THostWindow::ShowRelated(const ZBookmark& article, HWND asker) {
+  ShowInWindowOrOpen(asker, article, article.GetEntryName());
+}
+
+void THostWindow::CloseRelatedArticles() {
+  // It may be the list whose handler is running now (a title chosen opens the article), so it
+  // is deleted once the current message is done.
+  if (Related && Related->IsWindow()) Related->ShutDownWindow();
+  Related = nullptr;
+}

@@ -1,0 +1,34 @@
+#include "item_titles.h"
+
+#include "platform/media/article_library.h"
+#include "platform/settings/cmd_line.h"
+
+namespace {
+
+// A media list title without the database tag that an event's title begins with ("#WORLD# ").
+std::string WithoutTag(const std::string& title) {
+  if (title.size() > 1 && title.front() == '#') {
+    const std::size_t end = title.find('#', 1);
+    const std::size_t text = end == std::string::npos ? end : title.find_first_not_of(' ', end + 1);
+    if (text != std::string::npos) return title.substr(text);
+  }
+  return title;
+}
+
+}  // namespace
+
+std::string ItemTitle(const std::string& command) {
+  if (const auto article = content::FindArticle(command)) return article->Title;
+  std::string id;
+  if (ZCmdLine(command).GetValue("id", id) && !id.empty()) {
+    for (const content::Article& article : content::LoadArticles()) {
+      for (const content::MediaListEntry& item : article.Media) {
+        std::string itemId;
+        if (ZCmdLine(item.Reference).GetValue("id", itemId) && itemId == id) {
+          return WithoutTag(item.Title) + " (" + article.Title + ")";
+        }
+      }
+    }
+  }
+  return command;
+}

@@ -1,0 +1,55 @@
+// THostListBox: the host's list of lines (articles, bookmarks, related articles). A click on a
+// line marks it and chooses it; Up, Down, Page Up, Page Down, Home and End move the mark,
+// Enter chooses the marked line, Delete and Escape tell the owner. When the lines do not fit,
+// a strip on the right scrolls them: its arrows by a line, the rest of it by a page.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/font.h"
+#include "platform/toolkit/window.h"
+
+// The bold font of the labels above the host's lists.
+const TFont& PanelLabelFont();
+
+class THostListBox : public TWindow {
+ public:
+  using LineAction = std::function<void(int line)>;
+  static constexpr int kLineHeight = 18;
+  static constexpr int kStripWidth = 14;
+
+  THostListBox(TWindow* parent, int id, int x, int y, int w, int h, const char* emptyText);
+
+  // New lines; the mark goes to `marked` (-1: none) and the first lines are shown.
+  void SetLines(std::vector<std::string> lines, int marked = -1);
+  const std::vector<std::string>& Lines() const { return Items; }
+  int Marked() const { return Mark; }
+  void SetMarked(int line);
+  // Moves the mark by `step` lines, staying within the lines.
+  void MoveMark(int step);
+
+  LineAction OnChoose;  // a line clicked, or Enter on the marked line
+  LineAction OnDelete;  // Delete on the marked line
+  std::function<void()> OnEscape;
+
+  const char* GetClassName() override { return "MxHostList"; }
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+ private:
+  int VisibleLines() const;
+  bool Scrolls() const { return static_cast<int>(Items.size()) > VisibleLines(); }
+  void ScrollTo(int top);
+  void Click(TPoint point);
+  void ClickStrip(int y);
+  bool Key(UINT vk);
+  void Choose(int line, const LineAction& action) const;
+  void DrawStrip(TDC& dc, const TRect& strip) const;
+
+  std::vector<std::string> Items;
+  std::string EmptyText;
+  int Mark = -1;
+  int Top = 0;  // the first line shown
+};
