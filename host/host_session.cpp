@@ -37,11 +37,14 @@ bool IsArticleMediaEntry(std::string_view name) {
 // What the status line says of a text copied: its beginning, on one line.
 std::string CopiedNote(const std::string& text) {
   constexpr std::size_t kShown = 48;
-  std::string shown = text.substr(0, kShown);
-  for (char& c : shown) {
-    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  std::string shown;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    if (blank && (shown.empty() || shown.back() == ' ')) continue;
+    if (shown.size() == kShown) return "Copied to the clipboard: \"" + shown + "...\"";
+    shown += blank ? ' ' : c;
   }
-  return "Copied to the clipboard: \"" + shown + (text.size() > kShown ? "...\"" : "\"");
+  return "Copied to the clipboard: \"" + shown + "\"";
 }
 
 }  // namespace

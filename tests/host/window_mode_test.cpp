@@ -232,6 +232,44 @@ class WindowMode : public ::testing::Test {
     return run;
   }
 
+  // The groups of the first line of the host's trace (out.txt) that matches, waited for a
+  // while; empty when no line came.
+  std::vector<std::string> AwaitLine(const std::string& pattern) const {
+    const std::regex re(pattern);
+    for (int i = 0; i < 200; ++i) {
+      std::istringstream lines(ReadFile(Folder / "out.txt"));
+      for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, re)) return std::vector<std::string>(m.begin(), m.end());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "no line " << pattern << " in\n"
+                  << ReadFile(Folder / "out.txt") << ReadFile(Folder / "errors.txt");
+    return {};
+  }
+  // Moves or clicks the X pointer.
+  void Pointer(const fs::path& xdotool, const std::string& action) const {
+    const std::string command =
+        "DISPLAY=" + Display->Display() + " " + xdotool.string() + " " + action;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  // The display once its pixel at `probe` shows `colour`, looked at a few times.
+  Surface CaptureShowing(const fs::path& xwd, TPoint probe, std::uint32_t colour) const {
+    Surface capture;
+    const std::string command = xwd.string() + " -root -silent -display " + Display->Display() +
+                                " -out " + (Folder / "capture.xwd").string();
+    for (int i = 0; i < 40; ++i) {
+      if (std::system(command.c_str()) == 0 && ReadXwd(Folder / "capture.xwd", capture) &&
+          capture.Get(probe.x, probe.y) == colour) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return capture;
+  }
+  static fs::path RealModule() { return fs::path(MX_LIB_DIR) / "libarticlemedia.so"; }
+
   TestFolder Folder;
   std::optional<VirtualDisplay> Display;
 };
@@ -287,54 +325,19 @@ TEST_F(WindowMode, PointingAtAMediaButtonOpensItsMenuAndAClickOnALineLaunchesIt)
   if (!xdotool) GTEST_SKIP() << "xdotool is not installed (apt-get install xdotool)";
   const auto xwd = FindProgram("xwd");
   if (!xwd) GTEST_SKIP() << "xwd is not installed (apt-get install x11-apps)";
-  Child host(Arguments((fs::path(MX_LIB_DIR) / "libarticlemedia.so").string(),
-                       "call article \"name=Volcanoes\"\necho ready\n", 100000),
-             Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+  Child host(
+      Arguments(RealModule().string(), "call article \"name=Volcanoes\"\necho ready\n", 100000),
+      Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
   ASSERT_TRUE(host.Started());
-  // The groups of the first line of the host's trace that matches, waited for a while; empty
-  // when no line came.
-  const auto awaitLine = [&](const std::string& pattern) {
-    const std::regex re(pattern);
-    for (int i = 0; i < 200; ++i) {
-      std::istringstream lines(ReadFile(Folder / "out.txt"));
-      for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, re)) return std::vector<std::string>(m.begin(), m.end());
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "no line " << pattern << " in\n"
-                  << ReadFile(Folder / "out.txt") << ReadFile(Folder / "errors.txt");
-    return std::vector<std::string>{};
-  };
-  const auto pointer = [&](const std::string& action) {
-    const std::string command =
-        "DISPLAY=" + Display->Display() + " " + xdotool->string() + " " + action;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  };
-  // The display once its pixel at `probe` shows `colour`, looked at a few times.
-  const auto captureShowing = [&](TPoint probe, std::uint32_t colour) {
-    Surface capture;
-    const std::string command = xwd->string() + " -root -silent -display " + Display->Display() +
-                                " -out " + (Folder / "capture.xwd").string();
-    for (int i = 0; i < 40; ++i) {
-      if (std::system(command.c_str()) == 0 && ReadXwd(Folder / "capture.xwd", capture) &&
-          capture.Get(probe.x, probe.y) == colour) {
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return capture;
-  };
-  ASSERT_FALSE(awaitLine("ready").empty());
+  ASSERT_FALSE(AwaitLine("ready").empty());
 
-  pointer("mousemove 208 370");  // the timeline button, fifth of Volcanoes' six
-  const auto menu = awaitLine(R"(created (\d+) MxMediaMenuWindowClass "" 188 392 (\d+) 68 .*)");
+  Pointer(*xdotool, "mousemove 208 370");  // the timeline button, fifth of Volcanoes' six
+  const auto menu = AwaitLine(R"(created (\d+) MxMediaMenuWindowClass "" 188 392 (\d+) 68 .*)");
   ASSERT_EQ(menu.size(), 3u);
   const int right = 188 + std::stoi(menu[2]);
-  pointer("mousemove 230 407");
-  pointer("mousemove 230 423");  // the second of the three lines
-  const Surface shown = captureShowing({right - 14, 423}, 0x000000);
+  Pointer(*xdotool, "mousemove 230 407");
+  Pointer(*xdotool, "mousemove 230 423");  // the second of the three lines
+  const Surface shown = CaptureShowing(*xwd, {right - 14, 423}, 0x000000);
   const fs::path kept = fs::path(MX_BIN_DIR).parent_path() / "test-shots";
   fs::create_directories(kept);
   WritePng(shown, shown.Bounds(), (kept / "media-menu-on-x-display.png").string());
@@ -342,11 +345,101 @@ TEST_F(WindowMode, PointingAtAMediaButtonOpensItsMenuAndAClickOnALineLaunchesIt)
   EXPECT_EQ(shown.Get(right - 14, 407), 0xFFFFFFu) << "the line above it, plain";
   EXPECT_EQ(shown.Get(230, 392), 0x004C3Fu) << "the menu's frame, under the button";
 
-  pointer("click 1");
-  EXPECT_FALSE(awaitLine("destroyed " + menu[1]).empty());
-  EXPECT_FALSE(awaitLine(R"(created \d+ MxMedia "MediaWindow" 248 2 338 328 parent=\d+)").empty());
-  EXPECT_FALSE(awaitLine(R"(article \d+ load name="tag=TIME seqnum=1")").empty())
+  Pointer(*xdotool, "click 1");
+  EXPECT_FALSE(AwaitLine("destroyed " + menu[1]).empty());
+  EXPECT_FALSE(AwaitLine(R"(created \d+ MxMedia "MediaWindow" 248 2 338 328 parent=\d+)").empty());
+  EXPECT_FALSE(AwaitLine(R"(article \d+ load name="tag=TIME seqnum=1")").empty())
       << "the world timeline";
+}
+
+// The reader's window opens on the work's first article; a click on a title of the article
+// list, with the real pointer, opens that article, and the capture shows it marked.
+TEST_F(WindowMode, TheReaderStartsOnTheFirstArticleAndAClickOnATitleOpensIt) {
+  const auto xdotool = FindProgram("xdotool");
+  if (!xdotool) GTEST_SKIP() << "xdotool is not installed (apt-get install xdotool)";
+  const auto xwd = FindProgram("xwd");
+  if (!xwd) GTEST_SKIP() << "xwd is not installed (apt-get install x11-apps)";
+  std::vector<std::string> args =
+      Arguments(RealModule().string(),
+                "find caption=ArticleMediaWindow in $host as first\necho first=$first\n", 100000);
+  args.push_back("--start");
+  Child host(args, Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+  ASSERT_TRUE(host.Started());
+  const auto first = AwaitLine(R"(first=(\d+))");
+  ASSERT_EQ(first.size(), 2u);
+
+  Pointer(*xdotool, "mousemove 100 442");  // the first title: Ancient Rome
+  Pointer(*xdotool, "click 1");
+  EXPECT_FALSE(AwaitLine("destroyed " + first[1]).empty()) << "the first article's window goes";
+  EXPECT_FALSE(AwaitLine(R"(article \d+ load name="number=112")").empty());
+  const Surface shown = CaptureShowing(*xwd, {340, 442}, 0x000080);
+  EXPECT_EQ(shown.Get(340, 442), 0x000080u) << "the title opened, marked";
+}
+
+// A copy in the window lands on the desktop's clipboard as well: another program reads it
+// there while the host runs.
+TEST_F(WindowMode, ACopyLandsOnTheDesktopsClipboard) {
+  const auto xclip = FindProgram("xclip");
+  if (!xclip) GTEST_SKIP() << "xclip is not installed (apt-get install xclip)";
+  Child host(Arguments(RealModule().string(),
+                       "call article \"name=Volcanoes\"\n"
+                       "find caption=Copy in $host as copy\n"
+                       "clickw $copy\n"
+                       "key VK_RETURN\n"
+                       "echo ready\n",
+                       100000),
+             Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+  ASSERT_TRUE(host.Started());
+  const auto copied = AwaitLine(R"re(clipboard "(.*)")re");
+  ASSERT_EQ(copied.size(), 2u);
+  ASSERT_FALSE(AwaitLine("ready").empty());
+  std::string expected = std::regex_replace(copied[1], std::regex(R"(\\n)"), "\n");
+  const std::string command = "DISPLAY=" + Display->Display() + " " + xclip->string() +
+                              " -selection clipboard -o > " + (Folder / "pasted.txt").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_TRUE(expected.starts_with("Volcanoes\n\nA volcano is")) << expected;
+  EXPECT_EQ(ReadFile(Folder / "pasted.txt"), expected);
+}
+
+// Sounds play through the audio device: SDL's disk driver writes what the device plays into a
+// file, and the click of the Down button is there, sample for sample.
+TEST_F(WindowMode, ASoundPlaysThroughTheAudioDevice) {
+  const fs::path played = Folder / "played.raw";
+  const HostRun run = RunToTheEnd(RealModule().string(),
+                                  "call article \"name=Volcanoes\" as w\n"
+                                  "find caption=ArticleWindow in $w as art\n"
+                                  "find id=401 in $art as down\n"
+                                  "clickw $down\n",
+                                  {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + played.string()});
+  EXPECT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  ASSERT_GE(FindLine(run.Lines, "sound \"sounds/click.wav\""), 0) << Joined(run.Lines);
+  const std::string wave = ReadFile(fs::path(MX_CONTENT_DIR) / "sounds" / "click.wav");
+  const std::size_t data = wave.find("data");
+  ASSERT_NE(data, std::string::npos);
+  const std::string samples = wave.substr(data + 8);
+  ASSERT_GT(samples.size(), 1000u);
+  EXPECT_NE(ReadFile(played).find(samples), std::string::npos)
+      << "the device did not play the click's samples";
+}
+
+// A print job's file is named on the status line, and kept where --print says.
+TEST_F(WindowMode, APrintJobsFileIsNamedOnTheStatusLine) {
+  const fs::path jobs = Folder / "jobs";
+  WriteFile(Folder / "print.scn",
+            "call article \"name=Volcanoes\"\n"
+            "find caption=Print in $host as print\n"
+            "clickw $print\n"
+            "key VK_RETURN\n");
+  Child host({HostProgram().string(), "--module", RealModule().string(), "--script",
+              (Folder / "print.scn").string(), "--print", jobs.string(), "--frames", "10"},
+             Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+  ASSERT_TRUE(host.Started());
+  EXPECT_EQ(host.Wait(), 0) << ReadFile(Folder / "errors.txt");
+  const std::string out = ReadFile(Folder / "out.txt");
+  EXPECT_NE(out.find("status \"Printed to " + (jobs / "Volcanoes-1.txt").string() + "\""),
+            std::string::npos)
+      << out;
+  EXPECT_TRUE(fs::is_regular_file(jobs / "Volcanoes-1.txt"));
 }
 
 // A line of the scenario that gives an error makes the exit status 1, as for `mxhost run`.

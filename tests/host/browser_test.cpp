@@ -1,0 +1,408 @@
+// The host window as a reader uses it, driven by pointer and keys in `mxhost run`: the list of
+// articles and its filter box, back and forward, bookmarks kept beside the profile, the related
+// articles the module asks for (and the addresses refused), the profile's actions answered, and
+// the status line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "host_process.h"
+#include "platform/gdi/png.h"
+#include "platform/gdi/surface.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Surface::Pixel kWhite = 0xFFFFFF;
+constexpr Surface::Pixel kMarkNavy = 0x000080;
+
+// The lines of the host's two lists: the articles (x 28 to 368) and the bookmarks (x 380 to
+// 668), both from y 433 down, 18 pixels a line.
+std::string Line(int x, int line) {
+  return std::to_string(x) + " " + std::to_string(442 + 18 * line);
+}
+std::string ArticleLine(int line) { return Line(100, line); }
+std::string BookmarkLine(int line) { return Line(450, line); }
+
+// How far right the status line's text reaches in a screenshot (0: it shows none).
+int RightmostInk(const Surface& shot) {
+  int right = 0;
+  for (int y = 580; y < 598; ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      const Surface::Pixel p = shot.Get(x, y);
+      if (((p >> 16) & 0xFF) < 0x60 && (p & 0xFF) < 0x60) right = std::max(right, x);
+    }
+  }
+  return right;
+}
+
+fs::path RealModule() { return fs::path(MX_LIB_DIR) / "libarticlemedia.so"; }
+
+class Browser : public ::testing::Test {
+ protected:
+  // A run on the real module over the sample work, with a profile of the test's own.
+  HostRun Run(const std::string& script, std::vector<std::string> args = {}) {
+    if (!fs::exists(Profile)) fs::copy_file(fs::path(MX_CONTENT_DIR) / "profile.ini", Profile);
+    args.insert(args.begin(), {"--module", RealModule().string(), "--profile", Profile.string()});
+    HostRun run = RunScenario(Folder, script, args);
+    EXPECT_EQ(run.Errors.find("error"), std::string::npos) << run.Errors;
+    return run;
+  }
+
+  // What the article text controls loaded, in order ("number=101", "tag=BIOG seqnum=1 ...").
+  static std::vector<std::string> Loads(const HostRun& run) {
+    std::vector<std::string> loads;
+    const std::regex load(R"re(article \d+ load name="(.*)")re");
+    for (const std::string& line : run.Lines) {
+      std::smatch m;
+      if (std::regex_match(line, m, load)) loads.push_back(m[1]);
+    }
+    return loads;
+  }
+  static std::vector<std::string> Matching(const HostRun& run, const std::string& pattern) {
+    std::vector<std::string> found;
+    const std::regex re(pattern);
+    for (const std::string& line : run.Lines) {
+      if (std::regex_match(line, re)) found.push_back(line);
+    }
+    return found;
+  }
+  static std::string Echoed(const HostRun& run, const std::string& name) {
+    for (const std::string& line : run.Lines) {
+      if (line.starts_with(name + "=")) return line.substr(name.size() + 1);
+    }
+    ADD_FAILURE() << "no line " << name << "=... in\n" << Joined(run.Lines);
+    return "?";
+  }
+  static int Count(const HostRun& run, const std::string& pattern) {
+    return static_cast<int>(Matching(run, pattern).size());
+  }
+
+  TestFolder Folder;
+  fs::path Profile = Folder / "profile.ini";
+};
+
+TEST_F(Browser, TheWorksFirstArticleIsShownAtStartOnlyWhenAsked) {
+  const std::string script =
+      "find caption=Bookmark in $host as mark\n"
+      "clickw $mark\n"
+      "find caption=ArticleMediaWindow in $host\n";
+  const HostRun started = Run(script, {"--start"});
+  EXPECT_EQ(started.Status, 0) << Joined(started.Lines);
+  EXPECT_EQ(Count(started, R"(status "Bookmarked: The Danube")"), 1) << Joined(started.Lines);
+
+  const HostRun empty = Run(script);
+  EXPECT_EQ(empty.Status, 1) << "no article-media window without --start";
+  EXPECT_EQ(Count(empty, "status .*"), 0) << "Bookmark is off with nothing shown";
+}
+
+TEST_F(Browser, TheFilterNarrowsTheArticlesAsOneTypesAndTheOneChosenOpens) {
+  const HostRun run =
+      Run("find caption=ArticleMediaWindow in $host as first\n"
+          "echo first=$first\n"
+          "find id=601 in $host as filter\n"
+          "clickw $filter\n"
+          "type \"VOL\"\n"
+          "shot narrowed.png\n"
+          "click " +
+              ArticleLine(1) +
+              "\n"
+              "echo clicked\n"
+              "clickw $filter\n"
+              "key VK_ESCAPE\n"
+              "type \"pom\"\n"
+              "key VK_RETURN\n"
+              "echo entered\n"
+              "type \"zzz\"\n"
+              "shot nothing.png\n"
+              "key VK_RETURN\n"
+              "echo end\n",
+          {"--start"});
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  // The second of the two titles holding "vol", then the first of those holding "pom".
+  std::vector<std::string> articles;
+  for (const std::string& load : Loads(run)) {
+    if (load.starts_with("number=")) articles.push_back(load);
+  }
+  EXPECT_EQ(articles, (std::vector<std::string>{"number=111", "number=114"}));
+  const int gone = FindLine(run.Lines, "destroyed " + Echoed(run, "first"));
+  EXPECT_GE(gone, 0) << "the article shown before goes";
+  EXPECT_LT(gone, FindLine(run.Lines, "clicked"));
+  EXPECT_EQ(FindLine(run.Lines, "end"), FindLine(run.Lines, "entered") + 1)
+      << "Enter with no title left opens nothing";
+
+  Surface narrowed;
+  ASSERT_TRUE(ReadPng((Folder / "narrowed.png").string(), narrowed));
+  EXPECT_EQ(narrowed.Get(340, 442), kMarkNavy) << "the first title left, marked for Enter";
+  EXPECT_EQ(narrowed.Get(340, 460), kWhite) << "the second title left";
+  for (int y = 470; y < 570; ++y) {
+    for (int x = 30; x < 366; ++x) ASSERT_EQ(narrowed.Get(x, y), kWhite) << x << ", " << y;
+  }
+  Surface nothing;
+  ASSERT_TRUE(ReadPng((Folder / "nothing.png").string(), nothing));
+  EXPECT_NE(nothing.Get(340, 442), kMarkNavy) << "no title left to mark";
+}
+
+TEST_F(Browser, BackAndForwardGoThroughWhatWasShownAndANewArticleDropsWhatLayAhead) {
+  const HostRun run =
+      Run("find id=601 in $host as filter\n"
+          "find caption=Back in $host as back\n"
+          "find caption=Forward in $host as forward\n"
+          "clickw $filter\n"
+          "type \"vienna\"\n"
+          "key VK_RETURN\n"
+          "find caption=ArticleWindow in $host as art\n"
+          "find id=460 in $art as related\n"
+          "clickw $related\n"
+          "find class=MxHostRelatedArticles as list\n"
+          "key VK_RETURN\n"  // Joseph Haydn, the first of Vienna's two
+          "clickw $back\n"
+          "clickw $back\n"
+          "echo at the start\n"
+          "clickw $back\n"
+          "echo nothing before it\n"
+          "clickw $forward\n"
+          "clickw $filter\n"
+          "key VK_ESCAPE\n"
+          "type \"krak\"\n"
+          "key VK_RETURN\n"
+          "echo opened\n"
+          "clickw $forward\n"
+          "echo nothing ahead\n"
+          "clickw $back\n",
+          {"--start"});
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  EXPECT_EQ(Loads(run),
+            (std::vector<std::string>{"number=102", "tag=BIOG seqnum=1 viewer=4", "number=102",
+                                      "number=101", "number=102", "number=113", "number=102"}));
+  EXPECT_EQ(FindLine(run.Lines, "nothing before it"), FindLine(run.Lines, "at the start") + 1);
+  EXPECT_EQ(FindLine(run.Lines, "nothing ahead"), FindLine(run.Lines, "opened") + 1);
+}
+
+TEST_F(Browser, RelatedArticlesAreListedAndTheChosenOneShowsInTheWindowThatAsked) {
+  const HostRun run =
+      Run("call article \"name=Vienna\" as vie\n"
+          "echo vie=$vie\n"
+          "find caption=ArticleWindow in $vie as art\n"
+          "find id=460 in $art as related\n"
+          "clickw $related\n"
+          "find class=MxHostRelatedArticles as list\n"
+          "echo list=$list\n"
+          "shot related.png\n"
+          "key VK_ESCAPE\n"
+          "echo closed\n"
+          "clickw $related\n"
+          "find class=MxHostRelatedArticles as again\n"
+          "click 100 155\n"  // its second line: The Danube
+          "tree $host\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  EXPECT_EQ(Loads(run), (std::vector<std::string>{"name=Vienna", "tag=ENCY seqnum=1 viewer=4"}))
+      << "in the same window: the module's article window loads it";
+  EXPECT_EQ(Count(run, R"(call article -> \d+)"), 1) << "no other window opened";
+  EXPECT_GE(FindLine(run.Lines, "destroyed " + Echoed(run, "list")), 0) << "Escape closed it";
+  EXPECT_EQ(Count(run, " +\\d+ MxHostRelatedArticles .*"), 0) << "the list closed on a choice";
+  Surface shot;
+  ASSERT_TRUE(ReadPng((Folder / "related.png").string(), shot));
+  EXPECT_EQ(shot.Get(300, 100), kMarkNavy) << "the list's title strip";
+  EXPECT_EQ(shot.Get(320, 136), kMarkNavy) << "its first line, marked";
+}
+
+// Bookmarks made of what is shown, kept in bookmarks.txt beside the profile, shown in the
+// window when it takes them and otherwise by their entry point, removed, and read again by the
+// next run; a line of the file that is no bookmark is reported and kept.
+TEST_F(Browser, BookmarksAreKeptBesideTheProfileAndShownInTheWindowOrByTheirEntryPoint) {
+  const HostRun first =
+      Run("find caption=Bookmark in $host as mark\n"
+          "clickw $mark\n"
+          "call picture \"id=flag-france md=FLAG viewer=5\" as pic\n"
+          "clickw $mark\n"
+          "close $pic\n"
+          "find id=601 in $host as filter\n"
+          "clickw $filter\n"
+          "type \"volcanoes\"\n"
+          "key VK_RETURN\n"
+          "echo volcanoes\n"
+          "click " +
+              BookmarkLine(1) +
+              "\n"
+              "echo flag shown\n"
+              "click " +
+              BookmarkLine(0) +
+              "\n"
+              "echo danube shown\n"
+              "find caption=\"Remove bookmark\" in $host as remove\n"
+              "clickw $remove\n",
+          {"--start"});
+  ASSERT_EQ(first.Status, 0) << Joined(first.Lines);
+  EXPECT_EQ(Matching(first, "status .*"),
+            (std::vector<std::string>{R"(status "Bookmarked: The Danube")",
+                                      R"x(status "Bookmarked: France (Flags)")x",
+                                      R"(status "Removed the bookmark The Danube")"}));
+  // The picture's bookmark goes to the Volcanoes window, which takes it; the article's is
+  // not for the window (no viewer key), so the article is opened in its place.
+  const int volcanoes = FindLine(first.Lines, "volcanoes");
+  const int flag = FindLine(first.Lines, "flag shown");
+  int flags = 0;
+  for (int i = volcanoes; i < flag; ++i) {
+    EXPECT_FALSE(first.Lines[i].starts_with("call ")) << "shown in the window: " << first.Lines[i];
+    flags += std::regex_match(first.Lines[i], std::regex(R"(viewer picture .*flag-france.*)"));
+  }
+  EXPECT_EQ(flags, 1) << Joined(first.Lines);
+  EXPECT_EQ(Loads(first).back(), "number=101") << "the article's bookmark opened the article";
+  EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"),
+            "picture\t\tFrance (Flags)\tid=flag-france md=FLAG viewer=5\n");
+
+  // A line damaged by hand is reported and kept; Go to bookmark without a window opens the
+  // bookmark by its entry point.
+  WriteFile(Folder / "bookmarks.txt", "not a bookmark\n" + ReadFile(Folder / "bookmarks.txt"));
+  const HostRun second =
+      Run("shot status.png\n"
+          "find caption=\"Go to bookmark\" in $host as go\n"
+          "clickw $go\n"
+          "find caption=Bookmark in $host as mark\n"
+          "clickw $mark\n");
+  ASSERT_EQ(second.Status, 0) << Joined(second.Lines);
+  Surface shot;
+  ASSERT_TRUE(ReadPng((Folder / "status.png").string(), shot));
+  EXPECT_GT(RightmostInk(shot), 300) << "the status line says which line is no bookmark";
+  EXPECT_EQ(Count(second, R"(call picture -> [1-9]\d*)"), 1) << Joined(second.Lines);
+  EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"),
+            "not a bookmark\n"
+            "picture\t\tFrance (Flags)\tid=flag-france md=FLAG viewer=5\n"
+            "picture\t\tFrance (Flags)\tid=flag-france md=FLAG viewer=5\n");
+}
+
+// The requests are known by the profile's actions, whatever words they are.
+TEST_F(Browser, TheModulesRequestsAreAnsweredAsTheProfilesActionsNameThem) {
+  const HostRun run =
+      Run("profile Copydlg Action ShowCopy\n"
+          "profile Printdlg Action \"Show print\"\n"
+          "profile PictureFact Action ShowCaption\n"
+          "profile Yeardlg Action AskYear\n"
+          "profile Rlartdlg Action ListRelated\n"
+          "call article \"name=Volcanoes\" as vol\n"
+          "find caption=Copy in $host as copy\n"
+          "clickw $copy\n"
+          "key VK_ESCAPE\n"
+          "find caption=Print in $host as print\n"
+          "clickw $print\n"
+          "find caption=PrintWindow as dialog\n"
+          "find id=2 in $dialog as cancel\n"
+          "clickw $cancel\n"
+          "find caption=ArticleWindow in $vol as art\n"
+          "find id=470 in $art as caption\n"
+          "clickw $caption\n"
+          "key VK_ESCAPE\n"
+          "find id=460 in $art as related\n"
+          "clickw $related\n"
+          "find class=MxHostRelatedArticles\n"
+          "key VK_ESCAPE\n"
+          "call article \"name=Rome\" as rome\n"
+          "find id=100 in $rome as year\n"
+          "clickw $year\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  for (const char* entry : {"copydlg", "printdlg", "picturefact", "yeardlg"}) {
+    EXPECT_EQ(Count(run, std::string("call ") + entry + R"( -> [1-9]\d*)"), 1) << entry;
+  }
+  EXPECT_EQ(Count(run, R"(dispatch "Show print ArticleMedia=\d+")"), 1);
+}
+
+TEST_F(Browser, StatusLineNamesThePrintJobsFileAndWhatWasCopied) {
+  const fs::path print = Folder / "jobs";
+  const HostRun run =
+      Run("call article \"name=Volcanoes\"\n"
+          "find caption=Print in $host as print\n"
+          "clickw $print\n"
+          "type \"Ann\"\n"
+          "key VK_RETURN\n"
+          "shot printed.png\n"
+          "find caption=Copy in $host as copy\n"
+          "clickw $copy\n"
+          "key VK_RETURN\n",
+          {"--print", print.string()});
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  const std::vector<std::string> status = Matching(run, "status .*");
+  ASSERT_EQ(status.size(), 2u) << Joined(run.Lines);
+  EXPECT_EQ(status[0], "status \"Printed to " + (print / "Volcanoes-1.txt").string() + "\"");
+  EXPECT_TRUE(fs::is_regular_file(print / "Volcanoes-1.txt")) << "kept where --print said";
+  EXPECT_TRUE(
+      status[1].starts_with(R"(status "Copied to the clipboard: \"Volcanoes A volcano is an)"))
+      << status[1];
+  Surface shot;
+  ASSERT_TRUE(ReadPng((Folder / "printed.png").string(), shot));
+  EXPECT_GT(RightmostInk(shot), 250) << "the status line shows the file's name";
+}
+
+// The host reads a related-article list behind an address only while the module has it handed
+// out: the test module's panel hands out a list, then frees it and still sends its address.
+TEST(RelatedArticlesAddress, OnlyAListHandedOutAndStillThereIsReadAnyOtherAddressIsRefused) {
+  const TestFolder folder;
+  const HostRun run =
+      RunScenario(folder,
+                  "call article \"x=10 y=40 related=1\" as p\n"
+                  "echo p=$p\n"
+                  "clickw $p\n"
+                  "find class=MxHostRelatedArticles as list\n"
+                  "click 100 155\n"  // its second line
+                  "command $p 1\n"   // the panel frees its list
+                  "echo freed\n"
+                  "clickw $p\n"
+                  "call article \"x=300 y=40 dispatch=relart RelArtBMs=7ffe\" as a\n"
+                  "clickw $a\n"
+                  "call article \"x=300 y=160 dispatch=relart RelArtBMs=zz\" as b\n"
+                  "clickw $b\n"
+                  "call article \"x=300 y=280 dispatch=relart\" as c\n"
+                  "clickw $c\n"
+                  "call article \"x=300 y=400 dispatch=relart "
+                  "RelArtBMs=1ffffffffffffffff\" as d\n"
+                  "clickw $d\n"
+                  "echo end\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  std::smatch address;
+  const int asked = [&] {
+    for (int i = 0; i < static_cast<int>(run.Lines.size()); ++i) {
+      if (std::regex_match(run.Lines[i], address,
+                           std::regex(R"re(dispatch "relart RelArtBMs=([0-9a-f]+)")re"))) {
+        return i;
+      }
+    }
+    return -1;
+  }();
+  ASSERT_GE(asked, 0) << Joined(run.Lines);
+  const std::string p = [&] {
+    for (const std::string& line : run.Lines) {
+      if (line.starts_with("p=")) return line.substr(2);
+    }
+    return std::string("?");
+  }();
+  EXPECT_GE(FindLine(run.Lines, "panel " + p + " bookmark \"name=Second viewer=4\""), asked)
+      << "the second title chosen goes to the panel that asked\n"
+      << Joined(run.Lines);
+
+  // After the list was freed: its old address, a forged one, none that parses, none at all and
+  // one too large; each is refused in a report, and no list is opened.
+  const int freed = FindLine(run.Lines, "freed");
+  const std::vector<std::string> refused = {"RelArtBMs=" + address.str(1), "RelArtBMs=7ffe",
+                                            "RelArtBMs=zz", "", "RelArtBMs=1ffffffffffffffff"};
+  int at = freed;
+  for (const std::string& request : refused) {
+    at = FindLine(run.Lines, "dispatch \"relart" + (request.empty() ? "" : " " + request) + "\"",
+                  at);
+    ASSERT_GE(at, 0) << request << "\n" << Joined(run.Lines);
+    EXPECT_TRUE(std::regex_match(
+        run.Lines[at + 1],
+        std::regex(R"re(report "Refused the request for related articles \\")re" + request +
+                   R"re(\\": it names no list .*nothing was read" where=.* flag=2 .*)re")))
+        << run.Lines[at + 1];
+  }
+  for (int i = freed; i < static_cast<int>(run.Lines.size()); ++i) {
+    EXPECT_EQ(run.Lines[i].find("MxHostRelatedArticles"), std::string::npos) << run.Lines[i];
+  }
+}
+
+}  // namespace
