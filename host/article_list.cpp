@@ -118,11 +118,13 @@ std::optional<TArticleList::Entry> TArticleList::First() const {
   return *first;
 }
 
-void TArticleList::MarkShown(long number) {
+void TArticleList::MarkShown(std::optional<long> number) {
   if (!List) return;
-  for (std::size_t i = 0; i < Shown.size(); ++i) {
-    if (Shown[i].Number == number) List->SetMarked(static_cast<int>(i));
+  int line = -1;
+  for (std::size_t i = 0; number && i < Shown.size(); ++i) {
+    if (Shown[i].Number == *number) line = static_cast<int>(i);
   }
+  List->SetMarked(line);
 }
 
 void TArticleList::Filter() {

@@ -32,8 +32,8 @@ class TArticleList : public TWindow {
   void Load();
   // The work's first article: the one with the lowest number.
   std::optional<Entry> First() const;
-  // Marks the article shown (by its number) when the list holds it.
-  void MarkShown(long number);
+  // Marks the article shown (by its number) when the list holds it; no title otherwise.
+  void MarkShown(std::optional<long> number);
 
   const char* GetClassName() override { return "MxHostArticleList"; }
   void Paint(TDC& dc, bool erase, TRect& rect) override;

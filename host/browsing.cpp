@@ -73,7 +73,7 @@ void THostWindow::ShowNavigation() {
   EnableButton(kBackId, Visits.CanGoBack());
   EnableButton(kForwardId, Visits.CanGoForward());
   if (const Visit* now = Visits.Current(); now && Articles) {
-    if (const auto number = ArticleNumberOf(now->Command)) Articles->MarkShown(*number);
+    Articles->MarkShown(ArticleNumberOf(now->Command));
   }
 }
 
