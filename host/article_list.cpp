@@ -147,10 +147,5 @@ void TArticleList::Open(int line) const {
 }
 
 void TArticleList::Paint(TDC& dc, bool, TRect&) {
-  dc.SelectObject(PanelLabelFont());
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(toolkit::kFrameColor);
-  dc.DrawText(kLabel, -1, TRect(0, 0, kLabelWidth, kFilterHeight),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  dc.RestoreFont();
+  DrawPanelLabel(dc, kLabel, TRect(0, 0, kLabelWidth, kFilterHeight));
 }

@@ -2,7 +2,6 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/button.h"
-#include "platform/toolkit/control_look.h"
 
 namespace {
 
@@ -61,10 +60,5 @@ LRESULT TBookmarkList::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TBookmarkList::Paint(TDC& dc, bool, TRect&) {
-  dc.SelectObject(PanelLabelFont());
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(toolkit::kFrameColor);
-  dc.DrawText(kLabel, -1, TRect(0, 0, Attr.W, kLabelHeight),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  dc.RestoreFont();
+  DrawPanelLabel(dc, kLabel, TRect(0, 0, Attr.W, kLabelHeight));
 }

@@ -35,6 +35,14 @@ const TFont& PanelLabelFont() {
   return font;
 }
 
+void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect) {
+  dc.SelectObject(PanelLabelFont());
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(toolkit::kFrameColor);
+  dc.DrawText(label, -1, rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc.RestoreFont();
+}
+
 THostListBox::THostListBox(TWindow* parent, int id, int x, int y, int w, int h,
                            const char* emptyText)
     : TWindow(parent, nullptr), EmptyText(emptyText ? emptyText : "") {

@@ -13,6 +13,8 @@
 
 // The bold font of the labels above the host's lists.
 const TFont& PanelLabelFont();
+// Draws such a label, in black, at the left of `rect` and centred in its height.
+void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect);
 
 class THostListBox : public TWindow {
  public:
