@@ -50,7 +50,7 @@ class TFilterEdit : public TEdit {
 
   void Paint(TDC& dc, bool erase, TRect& rect) override {
     TEdit::Paint(dc, erase, rect);
-    if (GetTextLen() > 0 || ::GetFocus() == HWindow) return;
+    if (GetTextLen() > 0) return;
     TRect hint = GetClientRect();
     hint.left += 4;
     dc.SelectObject(toolkit::ControlFont());
@@ -116,6 +116,10 @@ std::optional<TArticleList::Entry> TArticleList::First() const {
       All.begin(), All.end(), [](const Entry& a, const Entry& b) { return a.Number < b.Number; });
   if (first == All.end()) return std::nullopt;
   return *first;
+}
+
+void TArticleList::FocusFilter() {
+  if (Edit) Edit->SetFocus();
 }
 
 void TArticleList::MarkShown(std::optional<long> number) {

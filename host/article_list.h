@@ -32,6 +32,8 @@ class TArticleList : public TWindow {
   void Load();
   // The work's first article: the one with the lowest number.
   std::optional<Entry> First() const;
+  // Gives the filter box the keyboard, so that typing narrows the list at once.
+  void FocusFilter();
   // Marks the article shown (by its number) when the list holds it; no title otherwise.
   void MarkShown(std::optional<long> number);
 

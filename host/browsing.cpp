@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kBackId = 520;
-constexpr int kForwardId = 521;
-constexpr int kBookmarkId = 510;
-
 // The number of the article that a window made from `command` shows: the article it names, or
 // the article of the media item it names.
 std::optional<long> ArticleNumberOf(const std::string& command) {
@@ -37,7 +33,7 @@ void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
   CloseRelatedArticles();
   EnableButton(kBookmarkId, true);
   // A new article-media window stands at its normal size.
-  SetButtonText(504, "Enlarge");
+  SetButtonText(kEnlargeId, "Enlarge");
   if (!Revisiting) Visits.Add({entry, command, ItemTitle(command)});
   ShowNavigation();
 }
@@ -45,6 +41,8 @@ void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
 void THostWindow::OpenFirstArticle() {
   if (const auto first = Articles ? Articles->First() : std::nullopt) {
     Open("article", "number=" + std::to_string(first->Number));
+    // The reader may look for another article by typing at once.
+    if (Articles) Articles->FocusFilter();
   } else {
     SetStatus("The content folder holds no article to show");
   }

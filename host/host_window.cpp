@@ -38,11 +38,6 @@ constexpr TRect kArticlesPlace{28, 404, 28 + 340, 404 + 168};
 constexpr TRect kBookmarksPlace{380, 404, 380 + 408, 404 + 168};
 constexpr TRect kStatusLine{0, 578, THostWindow::kWidth, THostWindow::kHeight};
 
-constexpr int kEnlargeId = 504;
-constexpr int kBookmarkId = 510;
-constexpr int kBackId = 520;
-constexpr int kForwardId = 521;
-
 bool IsHostButton(WPARAM id) { return id >= HOST_BUTTON_FIRST && id <= HOST_BUTTON_LAST; }
 
 }  // namespace

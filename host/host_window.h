@@ -24,6 +24,11 @@ class THostWindow : public TWindow {
  public:
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
+  // Its own buttons beside the host buttons 500 to 504 (504 is Enlarge).
+  static constexpr int kEnlargeId = 504;
+  static constexpr int kBookmarkId = 510;
+  static constexpr int kBackId = 520;
+  static constexpr int kForwardId = 521;
 
   // Calls the module's entry point `entry` with the host window as the parent and `command`;
   // the window it made, or 0 (with the reason in `error` when the call could not be made).
@@ -37,7 +42,8 @@ class THostWindow : public TWindow {
   // The article-media entry point `entry` made `window` from `command`: the buttons act on it
   // from now on, and it joins the history (unless Back or Forward asked for it).
   void ArticleMediaShown(HWND window, const std::string& entry, const std::string& command);
-  // Opens the work's first article (the lowest number) in place of the window shown.
+  // Opens the work's first article (the lowest number) in place of the window shown, and gives
+  // the filter box of the article list the keyboard.
   void OpenFirstArticle();
   // The module's request for the related articles (the rest of its dispatched text): their
   // list, when the text names a related-article list that the module handed out and that is

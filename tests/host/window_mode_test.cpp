@@ -352,9 +352,10 @@ TEST_F(WindowMode, PointingAtAMediaButtonOpensItsMenuAndAClickOnALineLaunchesIt)
       << "the world timeline";
 }
 
-// The reader's window opens on the work's first article; a click on a title of the article
-// list, with the real pointer, opens that article, and the capture shows it marked.
-TEST_F(WindowMode, TheReaderStartsOnTheFirstArticleAndAClickOnATitleOpensIt) {
+// The reader's window opens on the work's first article; a title typed on the real keyboard
+// opens that article, and so does a click on a title of the list with the real pointer, which
+// the capture then shows marked.
+TEST_F(WindowMode, TheReaderStartsOnTheFirstArticleAndOpensOthersByTypingAndClicking) {
   const auto xdotool = FindProgram("xdotool");
   if (!xdotool) GTEST_SKIP() << "xdotool is not installed (apt-get install xdotool)";
   const auto xwd = FindProgram("xwd");
@@ -368,9 +369,14 @@ TEST_F(WindowMode, TheReaderStartsOnTheFirstArticleAndAClickOnATitleOpensIt) {
   const auto first = AwaitLine(R"(first=(\d+))");
   ASSERT_EQ(first.size(), 2u);
 
+  // The filter box has the keyboard: a title typed and Enter open that article.
+  Pointer(*xdotool, "type haydn");
+  Pointer(*xdotool, "key Return");
+  EXPECT_FALSE(AwaitLine("destroyed " + first[1]).empty()) << "the first article's window goes";
+  EXPECT_FALSE(AwaitLine(R"(article \d+ load name="number=103")").empty());
+  Pointer(*xdotool, "key Escape");
   Pointer(*xdotool, "mousemove 100 442");  // the first title: Ancient Rome
   Pointer(*xdotool, "click 1");
-  EXPECT_FALSE(AwaitLine("destroyed " + first[1]).empty()) << "the first article's window goes";
   EXPECT_FALSE(AwaitLine(R"(article \d+ load name="number=112")").empty());
   const Surface shown = CaptureShowing(*xwd, {340, 442}, 0x000080);
   EXPECT_EQ(shown.Get(340, 442), 0x000080u) << "the title opened, marked";
