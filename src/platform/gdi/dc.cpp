@@ -296,14 +296,18 @@ bool TDC::StretchBlt(int x, int y, int w, int h, const TDC& src, int sx, int sy,
     gdi::RasterFrom(*Handle, dest, Handle->Clip(), source, from.TopLeft(), pattern, rop);
     return true;
   }
-  const auto block =
-      gdi::Sample(from.Width(), from.Height(), dest.Width(), dest.Height(), flipX != srcFlipX,
-                  flipY != srcFlipY, visible, [&](int ox, int oy) {
-                    const int px = from.left + ox, py = from.top + oy;
-                    if (px < 0 || py < 0 || px >= source.Width() || py >= source.Height())
-                      return gdi::kNoSource;
-                    return source.Row(py)[px];
-                  });
+  const auto block = gdi::Sample(from.Width(), from.Height(), dest.Width(), dest.Height(),
+                                 flipX != srcFlipX, flipY != srcFlipY, visible,
+                                 [&](int oy, const std::vector<int>& columns, Surface::Pixel* out) {
+                                   const long long py = static_cast<long long>(from.top) + oy;
+                                   if (py < 0 || py >= source.Height()) return;
+                                   const Surface::Pixel* row = source.Row(static_cast<int>(py));
+                                   for (std::size_t i = 0; i < columns.size(); ++i) {
+                                     const long long px =
+                                         static_cast<long long>(from.left) + columns[i];
+                                     if (px >= 0 && px < source.Width()) out[i] = row[px];
+                                   }
+                                 });
   gdi::Raster(*Handle, visible.OffsetBy(dest.left, dest.top), Handle->Clip(), &block, pattern, rop);
   return true;
 }
@@ -332,7 +336,6 @@ int TDC::StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int s
       header.biCompression != BI_RGB ||
       !(bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || bpp == 32))
     return 0;
-  const int width = header.biWidth;
   const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
 
   const int colors = TableColors(header);
@@ -358,14 +361,13 @@ int TDC::StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int s
     from = TRect(from.left, height - from.bottom, from.right, height - from.top);
   const TRect visible = VisiblePart(*Handle, dest);
   if (!visible.IsEmpty()) {
-    const auto* data = static_cast<const std::uint8_t*>(bits);
-    const auto block =
-        gdi::Sample(from.Width(), from.Height(), dest.Width(), dest.Height(), flipX != srcFlipX,
-                    flipY != srcFlipY, visible, [&](int ox, int oy) {
-                      const int px = from.left + ox, py = from.top + oy;
-                      if (px < 0 || py < 0 || px >= width || py >= height) return gdi::kNoSource;
-                      return gdi::DibPixel(header, data, table, colors, px, py);
-                    });
+    const auto block = gdi::Sample(
+        from.Width(), from.Height(), dest.Width(), dest.Height(), flipX != srcFlipX,
+        flipY != srcFlipY, visible,
+        [&, data = static_cast<const std::uint8_t*>(bits)](int oy, const std::vector<int>& columns,
+                                                           Surface::Pixel* out) {
+          gdi::DibRow(header, data, table, colors, from.left, from.top + oy, columns, out);
+        });
     gdi::Raster(*Handle, visible.OffsetBy(dest.left, dest.top), Handle->Clip(), &block,
                 Surface::FromColor(Handle->State().Brush), rop);
   }

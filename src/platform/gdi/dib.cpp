@@ -17,35 +17,74 @@ int TableSize(int bits) { return bits <= 8 ? 1 << bits : 0; }
 }  // namespace
 
 namespace gdi {
+namespace {
+
+// Pixel x of a stored row of a DIB of `Bits` bits per pixel.
+template <int Bits>
+Surface::Pixel LinePixel(const std::uint8_t* line, const Surface::Pixel* table, int colors, int x) {
+  if constexpr (Bits >= 24) {
+    const std::uint8_t* p = line + (Bits / 8) * x;
+    return static_cast<Surface::Pixel>(p[2]) << 16 | p[1] << 8 | p[0];
+  } else {
+    int index = 0;
+    if constexpr (Bits == 1) index = (line[x >> 3] >> (7 - (x & 7))) & 1;
+    if constexpr (Bits == 4) index = (line[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F;
+    if constexpr (Bits == 8) index = line[x];
+    return index < colors ? table[index] : 0;
+  }
+}
+
+const std::uint8_t* StoredRow(const BITMAPINFOHEADER& header, const std::uint8_t* bits, int y) {
+  const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+  const int row = header.biHeight < 0 ? y : height - 1 - y;
+  return bits + DibRowBytes(header.biWidth, header.biBitCount) * row;
+}
+
+// Calls work(pixelOfLine) with LinePixel of the header's depth; other depths give black.
+template <class Work>
+void WithDepth(const BITMAPINFOHEADER& header, Work work) {
+  switch (header.biBitCount) {
+    case 1:
+      return work(LinePixel<1>);
+    case 4:
+      return work(LinePixel<4>);
+    case 8:
+      return work(LinePixel<8>);
+    case 24:
+      return work(LinePixel<24>);
+    case 32:
+      return work(LinePixel<32>);
+    default:
+      return work(
+          [](const std::uint8_t*, const Surface::Pixel*, int, int) -> Surface::Pixel { return 0; });
+  }
+}
+
+}  // namespace
 
 Surface::Pixel DibPixel(const BITMAPINFOHEADER& header, const std::uint8_t* bits,
                         const Surface::Pixel* table, int colors, int x, int y) {
-  const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-  const int row = header.biHeight < 0 ? y : height - 1 - y;
-  const std::uint8_t* line = bits + DibRowBytes(header.biWidth, header.biBitCount) * row;
-  int index = 0;
-  switch (header.biBitCount) {
-    case 1:
-      index = (line[x >> 3] >> (7 - (x & 7))) & 1;
-      break;
-    case 4:
-      index = (line[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F;
-      break;
-    case 8:
-      index = line[x];
-      break;
-    case 24: {
-      const std::uint8_t* p = line + 3 * x;
-      return static_cast<Surface::Pixel>(p[2]) << 16 | p[1] << 8 | p[0];
+  Surface::Pixel pixel = 0;
+  WithDepth(header, [&](auto pixelOfLine) {
+    pixel = pixelOfLine(StoredRow(header, bits, y), table, colors, x);
+  });
+  return pixel;
+}
+
+void DibRow(const BITMAPINFOHEADER& header, const std::uint8_t* bits, const Surface::Pixel* table,
+            int colors, long long left, long long y, const std::vector<int>& columns,
+            Surface::Pixel* out) {
+  const long long width = header.biWidth;
+  const long long height =
+      header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
+  if (y < 0 || y >= height) return;
+  const std::uint8_t* line = StoredRow(header, bits, static_cast<int>(y));
+  WithDepth(header, [&](auto pixelOfLine) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const long long x = left + columns[i];
+      if (x >= 0 && x < width) out[i] = pixelOfLine(line, table, colors, static_cast<int>(x));
     }
-    case 32: {
-      const std::uint8_t* p = line + 4 * x;
-      return static_cast<Surface::Pixel>(p[2]) << 16 | p[1] << 8 | p[0];
-    }
-    default:
-      return 0;
-  }
-  return index < colors ? table[index] : 0;
+  });
 }
 
 }  // namespace gdi

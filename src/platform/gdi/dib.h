@@ -134,4 +134,10 @@ constexpr std::int64_t kMaxDibPixels = 64 * 1024 * 1024;
 Surface::Pixel DibPixel(const BITMAPINFOHEADER& header, const std::uint8_t* bits,
                         const Surface::Pixel* table, int colors, int x, int y);
 
+// The pixels that DibPixel gives for row y of the image at the columns left + columns[i], into
+// out[i]; a row or column outside the image leaves its pixels alone.
+void DibRow(const BITMAPINFOHEADER& header, const std::uint8_t* bits, const Surface::Pixel* table,
+            int colors, long long left, long long y, const std::vector<int>& columns,
+            Surface::Pixel* out);
+
 }  // namespace gdi

@@ -39,11 +39,13 @@ void RasterFrom(DeviceContext& dc, const TRect& dest, const Region& clip, const 
 void FillClipped(Surface& surface, const TRect& rect, const Region& clip, Surface::Pixel pixel);
 
 // Source pixels for the part `visible` of a w x h destination: the source of sw x sh pixels is
-// scaled by taking the pixel under each destination pixel's centre; fetch(ox, oy) gives the
-// source pixel at that offset (or kNoSource). `visible` lies inside (0, 0, w, h).
-template <class Fetch>
+// scaled by taking the pixel under each destination pixel's centre. fetchRow(oy, columns, out)
+// writes the source pixels of row oy (an offset in the source) at the column offsets
+// `columns` into `out`, one for each of the block's columns, leaving kNoSource where the source
+// has none. `visible` lies inside (0, 0, w, h).
+template <class FetchRow>
 SourceBlock Sample(int sw, int sh, int w, int h, bool flipX, bool flipY, const TRect& visible,
-                   Fetch fetch) {
+                   FetchRow fetchRow) {
   SourceBlock block{visible.Width(), visible.Height(),
                     std::vector<Surface::Pixel>(
                         static_cast<std::size_t>(visible.Width()) * visible.Height(), kNoSource)};
@@ -56,8 +58,7 @@ SourceBlock Sample(int sw, int sh, int w, int h, bool flipX, bool flipY, const T
   for (int j = 0; j < block.Height; ++j) {
     const int offset = static_cast<int>((2LL * (visible.top + j) + 1) * sh / (2LL * h));
     const int oy = flipY ? sh - 1 - offset : offset;
-    Surface::Pixel* out = block.Pixels.data() + static_cast<std::size_t>(j) * block.Width;
-    for (int i = 0; i < block.Width; ++i) out[i] = fetch(columns[static_cast<std::size_t>(i)], oy);
+    fetchRow(oy, columns, block.Pixels.data() + static_cast<std::size_t>(j) * block.Width);
   }
   return block;
 }

@@ -1,16 +1,90 @@
 #include "text_render.h"
 
+#include <array>
+
 #include "raster.h"
 
 namespace gdi {
 
 namespace {
 
+// (over * a + under * (255 - a) + 127) / 255 for each of the pixels' channels: red and blue side
+// by side in one word, green in another, each in a 16-bit lane that the sum cannot overflow,
+// and v / 255 as (v + 1 + (v >> 8)) >> 8, which is exact for every v up to 255 * 255 + 127.
+constexpr Surface::Pixel Blend(Surface::Pixel ink, Surface::Pixel under, unsigned a) {
+  constexpr std::uint32_t kRedBlue = 0x00FF00FFu, kGreen = 0x0000FF00u;
+  constexpr std::uint32_t kHalf = 0x007F007Fu, kOne = 0x00010001u;
+  const auto divide = [](std::uint32_t v) { return ((v + kOne + ((v >> 8) & kRedBlue)) >> 8); };
+  const std::uint32_t redBlue =
+      divide((ink & kRedBlue) * a + (under & kRedBlue) * (255 - a) + kHalf) & kRedBlue;
+  const std::uint32_t green =
+      divide(((ink & kGreen) >> 8) * a + ((under & kGreen) >> 8) * (255 - a) + kHalf) & 0xFFu;
+  return redBlue | green << 8;
+}
+
+// The blends of an ink with one colour beneath, for every coverage.
+struct BlendTable {
+  Surface::Pixel Ink = 0;
+  Surface::Pixel Under = 0;
+  Surface::Pixel Result[256];
+};
+
+// Text mostly lies on ground of one colour, and the same text is drawn again at every repaint:
+// the last few inks and grounds keep their tables of blends, made for a ground the second time
+// running that it comes under a glyph.
+class Blender {
+ public:
+  explicit Blender(Surface::Pixel ink) : Ink(ink) {}
+
+  // The table of the ground met last, once made; null before.
+  const BlendTable* Current() const { return Current_; }
+
+  Surface::Pixel Over(Surface::Pixel under, unsigned a) {
+    if (Current_ && Current_->Under == under) return Current_->Result[a];
+    for (BlendTable& table : Tables()) {
+      if (table.Ink == Ink && table.Under == under && Made(table)) {
+        Current_ = &table;
+        return table.Result[a];
+      }
+    }
+    if (under != Seen) {
+      Seen = under;
+      return Blend(Ink, under, a);
+    }
+    BlendTable& table = Tables()[Next()++ % kTables];
+    table.Ink = Ink;
+    table.Under = under;
+    for (unsigned i = 0; i < 256; ++i) table.Result[i] = Blend(Ink, under, i);
+    Current_ = &table;
+    return table.Result[a];
+  }
+
+ private:
+  static constexpr std::size_t kTables = 8;
+  static std::array<BlendTable, kTables>& Tables() {
+    static std::array<BlendTable, kTables> tables = [] {
+      std::array<BlendTable, kTables> t{};
+      for (BlendTable& each : t) each.Result[255] = ~0u;  // not made yet (see Made)
+      return t;
+    }();
+    return tables;
+  }
+  static std::size_t& Next() {
+    static std::size_t next = 0;
+    return next;
+  }
+  // A made table holds the ink itself for full coverage, which has no top byte.
+  static bool Made(const BlendTable& table) { return table.Result[255] == table.Ink; }
+
+  Surface::Pixel Ink;
+  Surface::Pixel Seen = 0xFF000000u;  // no pixel's colour: pixels hold 0x00RRGGBB
+  const BlendTable* Current_ = nullptr;
+};
+
 void BlendGlyph(Surface& surface, const Glyph& glyph, int left, int top, const Region& clip,
-                Surface::Pixel ink) {
+                Surface::Pixel ink, Blender& blends) {
   const TRect box(left, top, Saturated(static_cast<long long>(left) + glyph.Width),
                   Saturated(static_cast<long long>(top) + glyph.Height));
-  const int inkR = (ink >> 16) & 0xFF, inkG = (ink >> 8) & 0xFF, inkB = ink & 0xFF;
   for (const TRect& part : clip.Rectangles()) {
     const TRect area = box & part;
     for (int y = area.top; y < area.bottom; ++y) {
@@ -18,18 +92,14 @@ void BlendGlyph(Surface& surface, const Glyph& glyph, int left, int top, const R
           glyph.Coverage.data() + static_cast<std::size_t>(y - top) * glyph.Width;
       Surface::Pixel* row = surface.Row(y);
       for (int x = area.left; x < area.right; ++x) {
-        const int a = coverage[x - left];
-        if (a == 0) continue;
-        if (a == 255) {
-          row[x] = ink;
-          continue;
+        const unsigned a = coverage[x - left];
+        // Over the ground of the current table every coverage is looked up, none (the ground
+        // kept) and full (the ink) too, without a branch on it.
+        if (const BlendTable* table = blends.Current(); table && row[x] == table->Under) {
+          row[x] = table->Result[a];
+        } else if (a != 0) {
+          row[x] = a == 255 ? ink : blends.Over(row[x], a);
         }
-        const Surface::Pixel d = row[x];
-        const auto mix = [a](int over, int under) {
-          return (over * a + under * (255 - a) + 127) / 255;
-        };
-        row[x] = static_cast<Surface::Pixel>(mix(inkR, (d >> 16) & 0xFF) << 16 |
-                                             mix(inkG, (d >> 8) & 0xFF) << 8 | mix(inkB, d & 0xFF));
       }
     }
   }
@@ -40,6 +110,7 @@ void BlendGlyph(Surface& surface, const Glyph& glyph, int left, int top, const R
 void DrawRun(DeviceContext& dc, const FontInstance& font, TPoint cell, std::u32string_view run,
              const Region& clip, COLORREF color, std::ptrdiff_t mnemonic) {
   const Surface::Pixel ink = Surface::FromColor(color);
+  Blender blends(ink);
   const TPoint origin = dc.ToSurface(cell);
   const long long baseline = static_cast<long long>(origin.y) + font.Metrics().tmAscent;
   long long pen = origin.x;
@@ -48,7 +119,7 @@ void DrawRun(DeviceContext& dc, const FontInstance& font, TPoint cell, std::u32s
     const Glyph& glyph = font.GlyphFor(run[i]);
     if (!glyph.Coverage.empty())
       BlendGlyph(dc.Target(), glyph, Saturated(pen + glyph.Left), Saturated(baseline - glyph.Top),
-                 clip, ink);
+                 clip, ink, blends);
     if (static_cast<std::ptrdiff_t>(i) == mnemonic) {
       markLeft = pen;
       markRight = pen + glyph.Advance;
