@@ -1,5 +1,6 @@
 #include "picture_viewer.h"
 
+#include "../gdi/memory_dc.h"
 #include "viewer_drawing.h"
 #include "viewer_files.h"
 #include "viewers.h"
@@ -36,10 +37,23 @@ bool ZPictureViewer::EnlargeApplies() const {
 
 void ZPictureViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
-  dc.FillRect(client, TBrush(kBackground));
-  if (!Picture) return DrawNotice(dc, client, Notice, TColor::White);
+  if (!Picture) {
+    dc.FillRect(client, TBrush(kBackground));
+    return DrawNotice(dc, client, Notice, TColor::White);
+  }
+  // The ground shows around the picture only: the picture covers the rest.
   const TRect shown = FitInto(TSize(Picture->Width(), Picture->Height()), client);
-  dc.StretchDIBits(shown, TRect(0, 0, Picture->Width(), Picture->Height()), *Picture);
+  Region ground(client);
+  for (const TRect& part : ground.Subtract(shown).Rectangles())
+    dc.FillRect(part, TBrush(kBackground));
+  if (!Scaled || Scaled->Width() != shown.Width() || Scaled->Height() != shown.Height()) {
+    Scaled = std::make_unique<TBitmap>(shown.Width(), shown.Height());
+    TMemoryDC scaling(*Scaled);
+    scaling.StretchDIBits(TRect(0, 0, shown.Width(), shown.Height()),
+                          TRect(0, 0, Picture->Width(), Picture->Height()), *Picture);
+  }
+  TMemoryDC scaled(*Scaled);
+  dc.BitBlt(shown, scaled, TPoint(0, 0), SRCCOPY);
 }
 
 void ZPictureViewer::EvSize(uint sizeType, TSize& size) {

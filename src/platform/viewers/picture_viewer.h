@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../gdi/bitmap.h"
 #include "../gdi/dib.h"
 #include "viewer_window.h"
 
@@ -22,6 +23,9 @@ class ZPictureViewer : public ZViewerWindow {
  private:
   std::unique_ptr<TDib> Picture;      // null when the item has no readable picture
   std::string Notice = "No picture";  // what the window says then
+  // The picture scaled to the size it is shown at, made again when that size changes, so that
+  // a repaint copies it rather than scaling it again.
+  std::unique_ptr<TBitmap> Scaled;
 
   DECLARE_RESPONSE_TABLE(ZPictureViewer);
 };
