@@ -45,6 +45,20 @@ void ForAreaInTree(HWND hwnd, Region area,
 
 bool UnlessClipChildren(const WindowRecord& w) { return !(w.Style & WS_CLIPCHILDREN); }
 
+// Whether all of the window's client area is to be erased and painted: the update region's
+// rectangles do not overlap, so the part of them inside the client area covers it when the
+// areas agree.
+bool WholeClientPending(const WindowRecord& w) {
+  if (!w.Erase) return false;
+  const TRect client = ClientRect(w);
+  long long pending = 0;
+  for (const TRect& r : w.Update.Rectangles()) {
+    const TRect inside = r & client;
+    pending += static_cast<long long>(inside.Width()) * inside.Height();
+  }
+  return pending == static_cast<long long>(client.Width()) * client.Height();
+}
+
 void InvalidateBeneath(HWND hwnd, const Region& area) {
   const WindowRecord* w = Find(hwnd);
   if (!w || !w->Transparent() || !ShownOnScreen(*w)) return;
@@ -77,6 +91,7 @@ void InvalidateScreen(const Region& area) {
 void InvalidateAbove(HWND painter, const Region& area) {
   if (area.IsEmpty()) return;
   const std::vector<HWND> order = PaintOrder();
+  const TRect bounds = area.Bounds();
   bool above = false;
   for (const HWND hwnd : order) {
     if (!above) {
@@ -84,7 +99,10 @@ void InvalidateAbove(HWND painter, const Region& area) {
       continue;
     }
     WindowRecord* w = Find(hwnd);
-    if (!w || !ShownOnScreen(*w)) continue;
+    // What a window shows lies inside its rectangle: one that misses the area shows none of it;
+    // and a window whose whole client area waits to be erased and painted has nothing to add.
+    if (!w || !ScreenRect(*w).Touches(bounds) || WholeClientPending(*w) || !ShownOnScreen(*w))
+      continue;
     Region shown = VisibleRegion(hwnd, true);
     shown.Intersect(area);
     if (!shown.IsEmpty()) AddUpdate(*w, ToClient(*w, shown), true);

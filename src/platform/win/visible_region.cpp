@@ -26,10 +26,16 @@ Region OpaqueCover(HWND hwnd, const TRect& clip) {
 
 }  // namespace
 
+// Made again only after the tree changed (TreeChanged): painting asks for it for each window.
 std::vector<HWND> PaintOrder() {
-  std::vector<HWND> order;
-  const std::vector<HWND>& tops = Sys().TopLevel;
-  for (auto it = tops.rbegin(); it != tops.rend(); ++it) AddInPaintOrder(*it, order);
+  static long madeAt = -1;
+  static std::vector<HWND> order;
+  if (madeAt != Sys().TreeChanges) {
+    order.clear();
+    const std::vector<HWND>& tops = Sys().TopLevel;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) AddInPaintOrder(*it, order);
+    madeAt = Sys().TreeChanges;
+  }
   return order;
 }
 

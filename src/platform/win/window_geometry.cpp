@@ -42,6 +42,7 @@ void Restack(HWND hwnd, HWND insertAfter) {
   std::vector<HWND>& siblings = Siblings(*w);
   const std::vector<HWND> before = siblings;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+  TreeChanged();
   if (insertAfter == HWND_TOP) {
     siblings.insert(siblings.begin(), hwnd);
   } else if (insertAfter == HWND_BOTTOM) {

@@ -50,11 +50,12 @@ void Remove(HWND hwnd) {
   if (!w) return;
   std::vector<HWND>& siblings = Siblings(*w);
   siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+  TreeChanged();
   PointerState& pointer = Sys().Pointer;
   if (pointer.Hover == hwnd) pointer.Hover = 0;
   if (pointer.Capture == hwnd) pointer.Capture = 0;
   if (Sys().Focus == hwnd) Sys().Focus = 0;
-  Sys().Windows.erase(hwnd);
+  EraseRecord(hwnd);
   if (trace::Enabled()) trace::Line("destroyed " + std::to_string(hwnd));
 }
 
@@ -110,6 +111,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* caption, D
   sys.Windows.emplace(hwnd, std::move(record));
   std::vector<HWND>& siblings = Siblings(*Find(hwnd));
   siblings.insert(siblings.begin(), hwnd);
+  TreeChanged();
   if (!child) NormalizeTopLevelOrder();
 
   if (target) target->AttachHandle(hwnd);
@@ -166,10 +168,13 @@ void Reset() {
   while (!sys.TopLevel.empty()) {
     const HWND top = sys.TopLevel.front();
     DestroyWindow(top);
-    if (!sys.TopLevel.empty() && sys.TopLevel.front() == top)
+    if (!sys.TopLevel.empty() && sys.TopLevel.front() == top) {
       sys.TopLevel.erase(sys.TopLevel.begin());
+      TreeChanged();
+    }
   }
-  sys.Windows.clear();
+  ClearRecords();
+  TreeChanged();
   RunDeferred();
   sys.Queue.clear();
   sys.Deferred.clear();

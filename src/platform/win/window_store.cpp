@@ -1,5 +1,6 @@
 // The handle table, window classes and the questions about a window's place in the tree.
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "window_system.h"
@@ -15,11 +16,42 @@ System& Sys() {
   return *system;
 }
 
+namespace {
+
+// The records found last, by the low bits of their handles: painting looks the same windows up
+// again and again. A record leaves the table with its window (EraseRecord, ClearRecords).
+struct FoundRecord {
+  HWND Handle = 0;
+  WindowRecord* Record = nullptr;
+};
+constexpr std::size_t kFoundSlots = 256;
+
+std::array<FoundRecord, kFoundSlots>& Found() {
+  static std::array<FoundRecord, kFoundSlots> found;
+  return found;
+}
+
+}  // namespace
+
 WindowRecord* Find(HWND hwnd) {
   if (!hwnd) return nullptr;
+  FoundRecord& slot = Found()[hwnd % kFoundSlots];
+  if (slot.Handle == hwnd) return slot.Record;
   const auto& windows = Sys().Windows;
   const auto it = windows.find(hwnd);
-  return it == windows.end() ? nullptr : it->second.get();
+  if (it == windows.end()) return nullptr;
+  slot = {hwnd, it->second.get()};
+  return slot.Record;
+}
+
+void EraseRecord(HWND hwnd) {
+  if (FoundRecord& slot = Found()[hwnd % kFoundSlots]; slot.Handle == hwnd) slot = {};
+  Sys().Windows.erase(hwnd);
+}
+
+void ClearRecords() {
+  Found().fill({});
+  Sys().Windows.clear();
 }
 
 const ClassRecord* FindClass(const std::string& name) {
@@ -105,7 +137,10 @@ void NormalizeTopLevelOrder() {
     for (const HWND o : owned) bottomUp.push_back(o);
   }
   order.assign(bottomUp.rbegin(), bottomUp.rend());
+  TreeChanged();
 }
+
+void TreeChanged() { ++Sys().TreeChanges; }
 
 }  // namespace win::detail
 

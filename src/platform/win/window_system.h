@@ -90,12 +90,16 @@ struct System {
   long IdleSerial = 0;
   std::unordered_map<std::string, UINT> PointerReports;  // class name to message (ReportPointerTo)
   HWND NextHandle = 1001;  // handles count up and are never given out twice
+  long TreeChanges = 0;    // changes of the window tree and its order (see TreeChanged)
 };
 
 System& Sys();
 
 // The live record of a handle, or null (0, never made, destroyed).
 WindowRecord* Find(HWND hwnd);
+// Records leave the table only through these.
+void EraseRecord(HWND hwnd);
+void ClearRecords();
 const ClassRecord* FindClass(const std::string& name);
 
 // Window positions and sizes, and the pointer's position, are kept within +-kCoordinateLimit so
@@ -117,6 +121,9 @@ TRect ScreenRect(const WindowRecord& w);
 bool ShownOnScreen(const WindowRecord& w);
 // Keeps every owned top-level window above the window that owns it.
 void NormalizeTopLevelOrder();
+// Notes that windows were added to or taken from the tree, or restacked: the paint order is then
+// made anew. Every change of TopLevel or of a window's Children calls it.
+void TreeChanged();
 
 // Counts a message on the call stack for as long as it lives, so that deferred work never runs
 // inside one.
