@@ -212,9 +212,8 @@ void BM_OpenCloseCycles(benchmark::State& state) {
       if (cycle >= kCycles - kMeasured) last = std::max(last, peak);
     }
   }
-  state.counters["FirstPeakKiB"] = static_cast<double>(first);
-  state.counters["LastPeakKiB"] = static_cast<double>(last);
-  state.SetLabel("goal:memory");
+  state.SetLabel("goal:memory FirstPeakKiB=" + std::to_string(first) +
+                 " LastPeakKiB=" + std::to_string(last));
 }
 
 }  // namespace

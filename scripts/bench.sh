@@ -6,9 +6,9 @@
 #   goal:max=R       at most R times the baseline's time
 #   goal:speedup=S   at least S times faster than the baseline
 #   goal:time=T      at most the time T (ms, us or ns: "goal:time=3ms"), beside the ratio
-#   goal:memory      the benchmark reports the counters FirstPeakKiB and LastPeakKiB (peak
-#                    resident sizes); its figure is the last, its ratio last to first, and the
-#                    goal that the last is no higher
+#   goal:memory      the label also holds FirstPeakKiB=N and LastPeakKiB=N (peak resident
+#                    sizes); the figure is the last, the ratio last to first, and the goal that
+#                    the last is no higher
 # A label may hold the baseline and a goal of its own ("baseline goal:time=16.7ms"). A missed
 # goal is shown, not failed: timings vary from machine to machine.
 # Usage: scripts/bench.sh BUILD_DIR [REPETITIONS]   (default 5)
@@ -52,16 +52,19 @@ for program in "${programs[@]}"; do
       /^name,/ { for (i = 1; i <= NF; i++) column[$i] = i; next }
       {
         name = $column["name"]; gsub(/"/, "", name)
-        if (name !~ /_median$/) next
+        # A benchmark's median, or its one run when it is run once (no aggregates).
+        if (name ~ /_(mean|stddev|cv)$/) next
+        median = name ~ /_median$/
         sub(/_median$/, "", name)
-        gsub(/\/(iterations:[0-9]+|manual_time|real_time)/, "", name)  # how it was timed
+        gsub(/\/(iterations:[0-9]+|repeats:[0-9]+|manual_time|real_time)/, "", name)  # how it was timed
+        if (!median && (name in time)) next
         label = $column["label"]; gsub(/"/, "", label)
         group = name; sub(/\/.*/, "", group)
         if (!(group in members)) groups[++groupCount] = group
-        members[group] = members[group] SUBSEP name
+        if (!(name in groupOf)) members[group] = members[group] SUBSEP name
         groupOf[name] = group; labelOf[name] = label
         time[name] = ns($column["real_time"], $column["time_unit"])
-        if ("FirstPeakKiB" in column) { first[name] = $column["FirstPeakKiB"]; last[name] = $column["LastPeakKiB"] }
+        first[name] = word(label, "FirstPeakKiB=") + 0; last[name] = word(label, "LastPeakKiB=") + 0
         if (isBaseline(label)) baseline[group] = time[name]
       }
       END {
