@@ -3,15 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz_support.h"
 #include "settings/cmd_line.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(bytes), size);

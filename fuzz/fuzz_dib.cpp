@@ -2,15 +2,10 @@
 // loaded bitmap must hold exactly the pixels its header describes, in a layout that draws.
 #include <cstdint>
 
+#include "fuzz_support.h"
 #include "gdi/dib.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   TDib dib(bytes, size);

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "settings/ini_document.h"
 
-namespace {
+using fuzz::Check;
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+namespace {
 
 // The lines of a text, without their '\n'; a final line end starts no further line.
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,36 +1,18 @@
 // Arbitrary bytes as a timeline index file: the reader must load them or nothing, never giving a
 // name outside the bytes it read, and the year search must agree with the walk.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "fuzz_support.h"
 #include "timeline/timeline_index.h"
 
-namespace {
-
-// The index file: an in-memory file reached through its descriptor's path.
-const std::string& IndexPath(int& fd) {
-  static int file = memfd_create("timeline-index", 0);
-  static const std::string path = "/proc/self/fd/" + std::to_string(file);
-  fd = file;
-  return path;
-}
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  int fd = -1;
-  const std::string& path = IndexPath(fd);
-  Check(fd >= 0 && ftruncate(fd, 0) == 0);
-  Check(pwrite(fd, bytes, size, 0) == static_cast<ssize_t>(size));
+  static fuzz::MemoryFile file("timeline-index");
+  const std::string& path = file.Write(bytes, size);
 
   MxTimelineData data;
   const int count = ReadIndexFile(data, path.c_str());

@@ -2,12 +2,16 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer and
 # libFuzzer) in BUILD_DIR and runs each one briefly on a scratch copy of its seed corpus.
 # Fails when a target finds a crash, a leak or a broken check.
-# Usage: scripts/fuzz.sh BUILD_DIR [RUNS]   (RUNS per target, default 100000)
+# Usage: scripts/fuzz.sh BUILD_DIR [RUNS] [SECONDS]
+#   each target runs RUNS inputs (default 100000) or SECONDS seconds (default 60), which comes
+#   first; docs/testing.md tells how to run one target for longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/fuzz.sh BUILD_DIR [RUNS]}
 runs=${2:-100000}
-targets=(fuzz_timeline_index fuzz_cmd_line fuzz_profile_text fuzz_dib)
+seconds=${3:-60}
+targets=(fuzz_timeline_index fuzz_cmd_line fuzz_profile_text fuzz_dib fuzz_media_pack fuzz_article
+         fuzz_midi fuzz_wave fuzz_scenario_lexer fuzz_entry_points)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -21,8 +25,8 @@ for target in "${targets[@]}"; do
   corpus=$scratch/$target
   mkdir -p "$corpus" "$scratch/$target-findings"
   cp -r "$seeds"/. "$corpus"/
-  echo "== $target: $runs runs from $(ls "$corpus" | wc -l) seeds"
-  if ! "$build/bin/$target" -runs="$runs" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+  echo "== $target: $runs runs or $seconds s from $(ls "$corpus" | wc -l) seeds"
+  if ! "$build/bin/$target" -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$scratch/$target-findings/" "$corpus" >"$scratch/$target.log" 2>&1; then
     tail -n 40 "$scratch/$target.log"
     mkdir -p "$build/fuzz-findings"

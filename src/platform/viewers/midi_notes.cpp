@@ -106,7 +106,7 @@ std::string ReadTrack(Reader track, Ticks& ticks) {
     int second = 0;
     if (twoBytes) {
       if (!track.Has(1)) return "an event is cut short";
-      second = static_cast<int>(track.Number(1));
+      second = static_cast<int>(track.Number(1)) & 0x7F;
     }
     const int key = channel * 128 + (first & 0x7F);
     if (kind == 0x9 && second > 0) {
