@@ -313,11 +313,35 @@ void MxMediaMenu::EvMouseMove(uint, TPoint& point) {
   SetHighlight((point.y - fh) / ItemHeight);
 }
 
-void MxMediaMenu::EvLButtonUp(uint, TPoint&) {
+void MxMediaMenu::EvLButtonUp(uint, TPoint&) { Choose(); }
+
+void MxMediaMenu::Choose() {
   *CurrentIndex = HighlightIndex;
   if (MediaButton && MediaButton->Gadget) MediaButton->Gadget->PlayMouseUpSound();
   ::PostMessage(GetParentH(), WM_COMMAND, CloseCommand, 0);
   ::PostMessage(GetParentH(), WM_COMMAND, LaunchCommand, 0);
+}
+
+bool MxMediaMenu::MenuKey(uint key) {
+  const int count = ItemCount();
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN: {
+      if (count == 0) return true;
+      const int step = key == VK_DOWN ? 1 : count - 1;
+      const int start = key == VK_DOWN ? count - 1 : 0;
+      SetHighlight(((HighlightIndex == -1 ? start : HighlightIndex) + step) % count);
+      return true;
+    }
+    case VK_RETURN:
+      Choose();
+      return true;
+    case VK_ESCAPE:
+      ::PostMessage(GetParentH(), WM_COMMAND, CloseCommand, 0);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MxMediaMenu::WmuMousePosition(uint, TPoint& point) {

@@ -3,7 +3,9 @@
 // rounded corners. The line under the pointer shows inverted, the line of the item shown now in
 // the highlight colours. Moving over a line writes its reference into the owner's selection;
 // releasing the button posts the close command and then the launch command to the owner. The
-// menu never keeps the focus and never closes itself: the owner closes it.
+// menu never keeps the focus and never closes itself: the owner closes it. The owner may hand
+// it the keys pressed while it is open: Up and Down move the highlight as the pointer does,
+// Enter chooses as a release does, Escape asks the owner to close it.
 #pragma once
 
 #include <memory>
@@ -42,6 +44,11 @@ class MxMediaMenu : public TWindow {
   // A pointer report in screen coordinates: the highlight goes, and the menu asks its owner to
   // close it unless the point is on the media button.
   void WmuMousePosition(uint wParam, TPoint& point);
+
+  // A key pressed while the menu is open: true when the menu used it (Up, Down, Enter, Escape).
+  // Up and Down go round from the last line to the first and back; with no line highlighted,
+  // Down starts at the first and Up at the last.
+  bool MenuKey(uint key);
 
   // Deletes the shared frame bitmaps; the next menu loads them, and the colours, again.
   static void ReleaseBitmaps();
@@ -82,6 +89,8 @@ class MxMediaMenu : public TWindow {
   int ItemCount() const;
   const ZBookmark& Item(int index) const;
   TRect LineRect(int index) const;
+  // The choice of the highlighted line: the close command, then the launch command, posted.
+  void Choose();
   // Copies a corner bitmap, keeping the five pixels outside its rounded outline as what the
   // screen showed beneath the menu; `mirrorX` and `mirrorY` flip the upper-left pattern.
   void DrawCorner(TDC& dc, TDC& bitmaps, const TRect& rect, const TBitmap& corner, bool mirrorX,
