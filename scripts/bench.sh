@@ -52,7 +52,7 @@ for program in "${programs[@]}"; do
       /^name,/ { for (i = 1; i <= NF; i++) column[$i] = i; next }
       {
         name = $column["name"]; gsub(/"/, "", name)
-        # A benchmark's median, or its one run when it is run once (no aggregates).
+        # The median of a benchmark, or its one run when it is run once (no aggregates).
         if (name ~ /_(mean|stddev|cv)$/) next
         median = name ~ /_median$/
         sub(/_median$/, "", name)

@@ -12,13 +12,16 @@ namespace gdi {
 
 constexpr int kPixelBlock = 32;
 
-// Sets `count` pixels from `out` on to `pixel`.
+// Sets `count` pixels from `out` on to `pixel`: one block is set, and the pixels set so far are
+// copied after themselves, so that a long run goes at the speed of the C library's copy.
 inline void FillPixels(Surface::Pixel* out, int count, Surface::Pixel pixel) {
-  Surface::Pixel block[kPixelBlock];
-  for (Surface::Pixel& p : block) p = pixel;
-  for (; count >= kPixelBlock; count -= kPixelBlock, out += kPixelBlock)
-    std::memcpy(out, block, sizeof block);
-  if (count > 0) std::memcpy(out, block, sizeof(Surface::Pixel) * static_cast<std::size_t>(count));
+  const int first = count < kPixelBlock ? count : kPixelBlock;
+  for (int i = 0; i < first; ++i) out[i] = pixel;
+  for (int done = first; done < count;) {
+    const int n = done < count - done ? done : count - done;
+    std::memcpy(out + done, out, sizeof(Surface::Pixel) * static_cast<std::size_t>(n));
+    done += n;
+  }
 }
 
 // out[i] = op(out[i]) for `count` pixels.

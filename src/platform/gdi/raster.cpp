@@ -38,6 +38,10 @@ class RowOperation {
     }
   }
 
+  // Whether the operation sets every pixel to FilledPixel(), whatever was there.
+  bool Fills() const { return How == Kind::Fill; }
+  Surface::Pixel FilledPixel() const { return LowWhenSourceOff; }
+
   // `count` pixels from `out`; `in` (null without a source) gives the source pixels.
   void operator()(Surface::Pixel* out, const Surface::Pixel* in, int count) const {
     const Surface::Pixel low = LowWhenSourceOff, flip = FlipWhenSourceOff;
@@ -93,6 +97,10 @@ void Raster(DeviceContext& dc, const TRect& dest, const Region& clip, const Sour
   Surface& surface = dc.Target();
   for (const TRect& part : clip.Rectangles()) {
     const TRect area = target & part;
+    if (!source && op.Fills()) {
+      surface.Fill(area, op.FilledPixel());
+      continue;
+    }
     for (int y = area.top; y < area.bottom; ++y) {
       Surface::Pixel* out = surface.Row(y) + area.left;
       if (!source) {

@@ -1,6 +1,7 @@
 #include "surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "pixel_rows.h"
 
@@ -24,8 +25,13 @@ void Surface::Set(int x, int y, Pixel p) {
 
 void Surface::Fill(const TRect& r, Pixel p) {
   const TRect clipped = r & Bounds();
-  for (int y = clipped.top; y < clipped.bottom; ++y)
-    gdi::FillPixels(Row(y) + clipped.left, clipped.Width(), p);
+  if (clipped.IsEmpty()) return;
+  // The first row is set, and copied to the others.
+  Pixel* first = Row(clipped.top) + clipped.left;
+  gdi::FillPixels(first, clipped.Width(), p);
+  const std::size_t bytes = sizeof(Pixel) * static_cast<std::size_t>(clipped.Width());
+  for (int y = clipped.top + 1; y < clipped.bottom; ++y)
+    std::memcpy(Row(y) + clipped.left, first, bytes);
 }
 
 void Surface::CopyFrom(const Surface& from, const TRect& src, int x, int y) {
