@@ -1,6 +1,8 @@
 #include "check_context.h"
 
+#include "platform/media/article_library.h"
 #include "platform/media/media_item.h"
+#include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
 
 namespace contentcheck {
@@ -12,6 +14,20 @@ CheckContext::CheckContext(const std::filesystem::path& folder,
       ProfileName(std::move(profileName)),
       Profile(profile),
       Catalogue(folder / kCatalogueCopy) {}
+
+bool CheckContext::HasArticle(const std::string& command) {
+  const auto [at, added] = KnownArticles.try_emplace(command, false);
+  if (added) at->second = content::FindArticle(command) != nullptr;
+  return at->second;
+}
+
+const std::optional<content::MediaItem>& CheckContext::MediaItemOf(const std::string& reference) {
+  std::string id;
+  ZCmdLine(reference).GetValue("id", id);
+  const auto [at, added] = KnownItems.try_emplace(id);
+  if (added) at->second = content::FindMediaItem(reference);
+  return at->second;
+}
 
 void CheckContext::Add(Severity level, std::string file, int line, std::string message) {
   Faults.push_back({level, std::move(file), line, std::move(message)});
@@ -35,7 +51,9 @@ void CheckContext::AddProfileFault(const char* section, const char* key, std::st
 }
 
 std::string CheckContext::ProfileValue(const char* section, const char* key) const {
-  return ZProfile().Get(section, key, "");
+  const auto [at, added] = KnownProfileValues.try_emplace({section, key});
+  if (added) at->second = ZProfile().Get(section, key, "");
+  return at->second;
 }
 
 }  // namespace contentcheck

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_fault.h"
@@ -35,6 +37,11 @@ struct CheckContext {
   // The media items that the articles' media lists name, by id in lower case.
   std::map<std::string, content::MediaItem> UsedItems;
   std::vector<Fault> Faults;
+  // What the lookups below found, by what they were asked: a folder does not change while it
+  // is checked, and many lines name the same article, item or profile key.
+  std::map<std::string, bool> KnownArticles;
+  std::map<std::string, std::optional<content::MediaItem>> KnownItems;
+  mutable std::map<std::pair<std::string, std::string>, std::string> KnownProfileValues;
 
   void Add(Severity level, std::string file, int line, std::string message);
   // A fault of the item `id`: at the line of its key (with that value, when one is given) or
@@ -43,6 +50,11 @@ struct CheckContext {
                     std::string message);
   // A fault at the profile's line of the key.
   void AddProfileFault(const char* section, const char* key, std::string message);
+  // Whether the work has the article that `command` names (as content::FindArticle reads it).
+  bool HasArticle(const std::string& command);
+  // The media item of the pack with the id that `reference` names (as content::FindMediaItem
+  // reads it), none when there is no such item or its header is damaged.
+  const std::optional<content::MediaItem>& MediaItemOf(const std::string& reference);
   // The profile's value of the key, "" when it has none.
   std::string ProfileValue(const char* section, const char* key) const;
 };

@@ -76,7 +76,7 @@ class MediaLines {
   }
 
   void CheckArticleLine() {
-    if (!content::FindArticle(Entry->Reference))
+    if (!Context.HasArticle(Entry->Reference))
       Fault("names the article '" + Entry->Reference + "', which the work does not have");
   }
 
@@ -84,7 +84,7 @@ class MediaLines {
     const std::string id = Value(Entry->Reference, "id");
     if (id.empty()) return Fault("a media line needs the item's id=");
     if (!Context.HasPack) return;
-    const std::optional<content::MediaItem> item = content::FindMediaItem(Entry->Reference);
+    const std::optional<content::MediaItem>& item = Context.MediaItemOf(Entry->Reference);
     if (!item) {
       const bool listed =
           content::FindMediaOffset(content::ResolveContentPath(content::kMediaPack), id) >= 0;

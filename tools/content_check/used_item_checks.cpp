@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "check_context.h"
-#include "platform/media/article_library.h"
 #include "platform/settings/cd_path.h"
 #include "platform/viewers/media_check.h"
 #include "platform/viewers/sound_font.h"
@@ -72,7 +71,7 @@ void CheckUsedItems(CheckContext& context) {
     }
     CheckFiles(context, item);
     CheckPronunciation(context, item);
-    if (!item.Article.empty() && !content::FindArticle(item.Article)) {
+    if (!item.Article.empty() && !context.HasArticle(item.Article)) {
       context.AddItemFault(
           item.Id, "article", {},
           "the article '" + item.Article + "' of [" + item.Id + "] is not in the work");
