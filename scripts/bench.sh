@@ -68,7 +68,7 @@ for program in "${programs[@]}"; do
         if (isBaseline(label)) baseline[group] = time[name]
       }
       END {
-        printf "%-44s %12s  %-22s %s\n", "benchmark", "median", "ratio to baseline", "goal"
+        printf "%-48s %12s  %-22s %s\n", "benchmark", "median", "ratio to baseline", "goal"
         count = 0
         for (g = 1; g <= groupCount; g++) {
           n = split(substr(members[groups[g]], 2), names, SUBSEP)
@@ -79,17 +79,17 @@ for program in "${programs[@]}"; do
           name = order[i]; group = groupOf[name]; label = labelOf[name]; t = time[name]
           if ((" " label " ") ~ / goal:memory /) {
             ratio = first[name] > 0 ? last[name] / first[name] : 0
-            printf "%-44s %9.1f MiB  %-22s %s\n", name, last[name] / 1024,
+            printf "%-48s %9.1f MiB  %-22s %s\n", name, last[name] / 1024,
                    sprintf("%.3f x first 1,000", ratio),
                    sprintf("last 1,000 no higher than first: %s", last[name] <= first[name] ? "met" : "MISSED")
             continue
           }
           if (isBaseline(label)) {
-            printf "%-44s %12s  %-22s %s\n", name, shown(t), "baseline", timeGoal(label, t)
+            printf "%-48s %12s  %-22s %s\n", name, shown(t), "baseline", timeGoal(label, t)
             continue
           }
           if (!(group in baseline) || t <= 0) {
-            printf "%-44s %12s  %-22s %s\n", name, shown(t), "(no baseline)", timeGoal(label, t)
+            printf "%-48s %12s  %-22s %s\n", name, shown(t), "(no baseline)", timeGoal(label, t)
             continue
           }
           ratio = t / baseline[group]
@@ -100,7 +100,7 @@ for program in "${programs[@]}"; do
           } else if ((limit = word(label, "goal:speedup=")) != "") {
             goal = sprintf("at least %d x faster: %s", limit + 0, 1 / ratio >= limit + 0 ? "met" : "MISSED")
           }
-          printf "%-44s %12s  %-22s %s\n", name, shown(t), ratioText, goal
+          printf "%-48s %12s  %-22s %s\n", name, shown(t), ratioText, goal
         }
       }'
 done

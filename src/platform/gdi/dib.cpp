@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 #include "bitmap_resources.h"
 #include "bmp_reader.h"
@@ -106,12 +107,14 @@ TDib::TDib(const char* path) {
     return;
   }
   in.seekg(0);
-  std::vector<unsigned char> data(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
-  if (size < 0 || !in.read(reinterpret_cast<char*>(data.data()), size)) {
+  // Read into memory that is not cleared first: every byte of it is read from the file.
+  const auto bytes = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
+  const auto data = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+  if (size < 0 || !in.read(reinterpret_cast<char*>(data.get()), size)) {
     Fail("cannot read the file");
     return;
   }
-  Parse(data.data(), data.size());
+  Parse(data.get(), bytes);
 }
 
 TDib::TDib(const void* data, std::size_t size) {
