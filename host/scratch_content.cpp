@@ -17,7 +17,9 @@ fs::path MakeUniqueFolder(const fs::path& parent, const char* prefix) {
 }
 
 ScratchContent::ScratchContent(const fs::path& content)
-    : Content(content), Root(MakeUniqueFolder(fs::temp_directory_path(), "mxhost")) {}
+    : Content(content),
+      Root(MakeUniqueFolder(fs::temp_directory_path(), "mxhost")),
+      Removal(Root) {}
 
 ScratchContent::~ScratchContent() {
   std::error_code ignored;

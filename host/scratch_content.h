@@ -1,9 +1,12 @@
 // A run's scratch folder: a new temporary folder for everything the run writes beside the
 // content (its profile, print jobs, its copies of the content files it changes), so that the
-// content folder, which is read where it is, is never changed. Removed with the object.
+// content folder, which is read where it is, is never changed. Removed with the object, and when
+// the program is interrupted or terminated (removal_on_signal.h).
 #pragma once
 
 #include <filesystem>
+
+#include "removal_on_signal.h"
 
 class ScratchContent {
  public:
@@ -22,6 +25,7 @@ class ScratchContent {
  private:
   std::filesystem::path Content;
   std::filesystem::path Root;
+  RemovalOnSignal Removal;
 };
 
 // Makes a new, empty folder named PREFIX-XXXXXX inside `parent`.

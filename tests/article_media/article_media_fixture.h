@@ -21,6 +21,7 @@
 #include "platform/artctl/article_child_window.h"
 #include "platform/frame/messages.h"
 #include "support/media_list.h"
+#include "support/scratch_folder.h"
 
 // An article of a test's own, as a file of the content folder's articles.
 struct ArticleFile {
@@ -89,7 +90,7 @@ class ArticleMediaWorkTest : public ArticleTest {
       if (name == "profile.ini") {
         fs::copy_file(entry.path(), work / name);
       } else {
-        fs::create_directory_symlink(entry.path(), work / name);
+        MirrorInto(entry.path(), work / name);
       }
     }
     for (const auto& entry : fs::directory_iterator(sample / "articles")) {

@@ -45,7 +45,7 @@ class DialogTest : public ArticleTest {
       if (name == "articles" || name == "headers" || name == "profile.ini") {
         fs::copy(entry.path(), Work / name, fs::copy_options::recursive);
       } else {
-        fs::create_directory_symlink(entry.path(), Work / name);
+        MirrorInto(entry.path(), Work / name);
       }
     }
     UseContent(Work);

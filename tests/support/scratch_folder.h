@@ -21,6 +21,15 @@ inline std::string FolderListing(const std::filesystem::path& folder) {
   return listing;
 }
 
+// A copy of a file or folder whose every file really lies in the copy, as content that is read
+// where it is must: hard links where the file system allows them, else copies.
+inline void MirrorInto(const std::filesystem::path& from, const std::filesystem::path& to) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
+  if (error) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 class ScratchFolder {
  public:
   ScratchFolder() {

@@ -23,6 +23,7 @@ ZBitmapManager::LoadObserver& Observer() {
 std::unique_ptr<TDib> LoadFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+  if (ConfinedPath(path.string(), "ZBitmapManager::load_bitmap").empty()) return nullptr;
   auto dib = std::make_unique<TDib>(path.c_str());
   if (!dib->IsOK()) return nullptr;
   if (Observer()) Observer()(path.string());

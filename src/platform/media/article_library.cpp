@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 
+#include "../settings/cd_path.h"
 #include "../settings/text_compare.h"
 #include "content_path.h"
 
@@ -62,6 +63,10 @@ Library ReadLibrary(std::string folder, std::vector<FileStamp> files) {
     const fs::path& file = stamp.Path;
     std::string text, error;
     Article article;
+    if (ConfinedPath(file.string(), "LoadArticles").empty()) {
+      complain(file, " leads out of the content folder and was not read");
+      continue;
+    }
     if (!ReadFile(file, text)) {
       complain(file, " cannot be read");
       continue;

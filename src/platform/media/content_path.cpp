@@ -37,15 +37,16 @@ std::string ResolveContentPath(std::string_view relativePath) {
     std::string copy = InFolder(WritableFolder(), relativePath);
     if (Copies().count(copy)) return copy;
   }
-  return ContentRoot() + std::string(relativePath);
+  return ConfinedPath(ContentRoot() + std::string(relativePath), "ResolveContentPath");
 }
 
 std::string WritableContentPath(std::string_view relativePath) {
   if (!IsInsideContentFolder(relativePath)) return {};
-  if (WritableFolder().empty()) return ContentRoot() + std::string(relativePath);
+  if (WritableFolder().empty()) return ResolveContentPath(relativePath);
   std::string copy = InFolder(WritableFolder(), relativePath);
   if (Copies().count(copy)) return copy;
   const std::string original = ResolveContentPath(relativePath);
+  if (original.empty()) return {};
   std::error_code error;
   if (fs::exists(original, error)) {
     std::string problem;

@@ -14,8 +14,9 @@ namespace content {
 // The content folder that the host set (the settings library's ContentFolder), ending in '/'.
 std::string ContentRoot();
 
-// The full path of a content-relative path, or "" when the path would leave the content folder:
-// this run's own copy when it has made one (WritableContentPath), else the file in the content
+// The full path of a content-relative path, or "" when the path would leave the content folder,
+// as written or through a symbolic link (reported: the settings library's ConfinedPath): this
+// run's own copy when it has made one (WritableContentPath), else the file in the content
 // folder. Every read of content data finds its file here.
 std::string ResolveContentPath(std::string_view relativePath);
 
@@ -23,7 +24,7 @@ std::string ResolveContentPath(std::string_view relativePath);
 // library's WritableFolder) it is the run's own copy there, made from the content folder's file
 // the first time it is asked for (a file that the content folder does not have is not made);
 // without one, the file in the content folder. "" when the path would leave the content folder
-// or the copy cannot be made.
+// (as ResolveContentPath says) or the copy cannot be made.
 std::string WritableContentPath(std::string_view relativePath);
 
 }  // namespace content

@@ -23,9 +23,9 @@ std::optional<MediaItem> FindMediaItem(const std::string& reference) {
   item.Article = header.Article;
   for (const std::string& file : header.Files) item.Files.push_back(ResolveContentPath(file));
   if (!header.External.empty()) {
-    const std::string folder =
-        header.Directory.empty() ? ContentRoot() : ResolveContentPath(header.Directory) + "/";
-    item.ExternalFile = folder + header.External + ".WAV";
+    const std::string name = header.External + ".WAV";
+    item.ExternalFile =
+        ResolveContentPath(header.Directory.empty() ? name : header.Directory + "/" + name);
   }
   if (!header.Rate.empty()) {
     std::from_chars(header.Rate.data(), header.Rate.data() + header.Rate.size(), item.Rate);

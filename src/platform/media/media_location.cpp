@@ -25,8 +25,10 @@ ZMediaLocation* LocatePackItem(const std::string& id) {
   content::MediaHeader header;
   if (content::ReadMediaHeader(pack, offset, header)) {
     location->MediaType = header.Type;
+    // The folder of the external files as named: whoever opens a file in it confines the file
+    // itself (the settings library's replaceCDPath and ConfinedPath).
     if (!header.Directory.empty()) {
-      location->Directory = WithSeparator(content::ResolveContentPath(header.Directory));
+      location->Directory = WithSeparator(content::ContentRoot() + header.Directory);
     }
   }
   return location;

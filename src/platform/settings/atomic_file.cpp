@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace settings {
@@ -16,10 +17,51 @@ std::string Reason(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
+// A temporary file is named after the file it replaces: "profile.ini.tmp-" and six letters.
+constexpr const char* kTempSuffix = ".tmp-";
+constexpr std::size_t kTempLetters = 6;
+
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that a write of `path` changes: the file that a symbolic link leads to, so that the
+// link stays and the file behind it gets the new text. A link that leads nowhere changes nothing.
+std::optional<std::string> RealTarget(const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  const fs::path real = fs::canonical(path, ec);
+  if (ec) {
+    error = path + " is a link that leads nowhere: " + ec.message();
+    return std::nullopt;
+  }
+  return real.string();
+}
+
+// Whether the file may be changed: its owner's choice of who may write it, which the superuser
+// respects as well (access() lets the superuser write any file).
+bool MayWrite(const std::string& path, const struct stat& file) {
+  if (access(path.c_str(), W_OK) != 0) return false;
+  return geteuid() != 0 || (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Temporary files of earlier writes of the file that were cut short (a crash, a signal): named
+// as TempFile names them, beside the file.
+void RemoveStaleTemporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const std::string prefix = target.filename().string() + kTempSuffix;
+  std::error_code ec;
+  for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kTempLetters || name.compare(0, prefix.size(), prefix) != 0)
+      continue;
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) fs::remove(it->path(), ignored);
+  }
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -38,7 +80,8 @@ bool WriteAll(int fd, std::string_view text) {
 // The temporary file: removed again unless it was renamed into place.
 class TempFile {
  public:
-  explicit TempFile(const std::string& target) : Path(target + ".tmp-XXXXXX") {
+  explicit TempFile(const std::string& target)
+      : Path(target + kTempSuffix + std::string(kTempLetters, 'X')) {
     std::vector<char> name(Path.begin(), Path.end());
     name.push_back('\0');
     Fd = mkostemp(name.data(), O_CLOEXEC);
@@ -93,14 +136,24 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
   return text;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view text, std::string& error) {
+bool ReplaceFile(const std::string& named, std::string_view text, std::string& error) {
+  const std::optional<std::string> target = RealTarget(named, error);
+  if (!target) return false;
+  const std::string& path = *target;
+  struct stat old;
+  const bool exists = stat(path.c_str(), &old) == 0;
+  if (exists && !MayWrite(path, old)) {
+    errno = EACCES;
+    error = Reason("may not write", path);
+    return false;
+  }
+  RemoveStaleTemporaries(path);
   TempFile temp(path);
   if (!temp.IsOpen()) {
     error = Reason("cannot create a temporary file beside", path);
     return false;
   }
-  struct stat old;
-  const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
   if (fchmod(temp.Descriptor(), mode) != 0 || !WriteAll(temp.Descriptor(), text) ||
       fsync(temp.Descriptor()) != 0) {
     error = Reason("cannot write", temp.Name());

@@ -14,7 +14,10 @@ namespace settings {
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
 
 // False, with the reason in `error`, when the file could not be replaced; the old file is then
-// unchanged and no temporary file is left behind.
+// unchanged and no temporary file is left behind. A symbolic link is followed: the file it leads
+// to is replaced, beside itself, and the link stays. A file that its permissions say may not be
+// written is left as it is (even by the superuser). Temporary files that an earlier replacement
+// of the same file left when it was cut short are removed first.
 bool ReplaceFile(const std::string& path, std::string_view text, std::string& error);
 
 }  // namespace settings

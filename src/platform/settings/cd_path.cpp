@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <string_view>
 
+#include "reporter.h"
 #include "text_compare.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string& Folder() {
   static std::string folder = ".";
@@ -25,6 +28,26 @@ std::filesystem::path Inside(const std::filesystem::path& absolute, const std::s
       absolute.lexically_relative(std::filesystem::weakly_canonical(folder, error));
   if (relative.empty() || *relative.begin() == "..") return {};
   return relative;
+}
+
+// True when `path` is `folder` or lies below it; both absolute and normal.
+bool Within(const fs::path& path, const fs::path& folder) {
+  if (folder.empty()) return false;
+  const fs::path relative = path.lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// A folder as the host named it and as it really is.
+struct FolderNames {
+  fs::path Named;
+  fs::path Real;
+};
+
+FolderNames NamesOf(const std::string& folder) {
+  if (folder.empty()) return {};
+  std::error_code error;
+  const fs::path named = fs::absolute(folder, error).lexically_normal();
+  return {named, fs::weakly_canonical(named, error)};
 }
 
 std::string Join(const std::string& folder, std::string_view rest) {
@@ -53,9 +76,40 @@ void replaceCDPath(std::string& path) {
     std::string_view rest = text.substr(placeholder.size());
     rest.remove_prefix(std::min(rest.find_first_not_of('/'), rest.size()));
     path = Join(Folder(), rest);
-    return;
+  } else if (path.front() != '/') {
+    path = Join(Folder(), path);
   }
-  if (path.front() != '/') path = Join(Folder(), path);
+  path = ConfinedPath(path, "replaceCDPath");
+}
+
+std::string ConfinedPath(const std::string& path, const char* where) {
+  if (path.empty()) return path;
+  const FolderNames content = NamesOf(Folder());
+  const FolderNames scratch = NamesOf(Scratch());
+  std::error_code error;
+  const fs::path named = fs::absolute(path, error).lexically_normal();
+  const auto inContent = [&](const fs::path& p) {
+    return Within(p, content.Named) || Within(p, content.Real);
+  };
+  const auto inScratch = [&](const fs::path& p) {
+    return Within(p, scratch.Named) || Within(p, scratch.Real);
+  };
+  if (!inContent(named) && !inScratch(named)) return path;
+  const fs::path real = fs::weakly_canonical(named, error);
+  // What still is a link once every link that leads somewhere has been followed leads nowhere.
+  std::error_code ignored;
+  const bool dangling = !error && fs::is_symlink(fs::symlink_status(real, ignored));
+  if (!error && !dangling && (Within(real, content.Real) || Within(real, scratch.Real))) {
+    return path;
+  }
+  const fs::path shown = named.lexically_relative(inContent(named) ? content.Named : scratch.Named);
+  const std::string why = error ? " cannot be followed (" + error.message() + ")"
+                          : dangling
+                              ? " is a link that leads nowhere"
+                              : " leads out of the content folder, to " + real.generic_string();
+  const std::string text = shown.generic_string() + why + ": it is not read";
+  reporter(text.c_str(), where, ZRF_ERROR, "cd_path", __LINE__);
+  return {};
 }
 
 std::string ShownContentPath(const std::string& path) {

@@ -21,8 +21,15 @@ const std::string& WritableFolder();
 
 // Puts the content folder in place of a leading disc placeholder, turns backslashes into
 // slashes, and resolves a relative path against the content folder. An absolute path and an
-// empty path stay as they are.
+// empty path stay as they are. A path that leads out of the content folder through a symbolic
+// link becomes empty (ConfinedPath), so that nothing is opened.
 void replaceCDPath(std::string& path);
+
+// Files of the content are read only where they really lie. A path that names a place inside the
+// content folder or the scratch folder, but that leads out of both through a symbolic link (or
+// names a link that leads nowhere), is refused: it is reported (`where`, flag 2) and comes back
+// empty. Any other path, the user's own outside both folders, comes back as it is.
+std::string ConfinedPath(const std::string& path, const char* where);
 
 // A path as traces and reports show it: relative to the content folder when it lies inside it,
 // or to the scratch folder when it lies inside that (a print job: "print/article-1.txt"), else

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
+#include "platform/settings/trace_capture.h"
 
 namespace {
 
@@ -67,6 +68,50 @@ TEST_F(ScratchContent, ChangedFilesAreTheRunsOwnCopiesAndAreReadFromThere) {
   SetWritableFolder({});
   EXPECT_EQ(content::WritableContentPath("headers/a.hdr"), (root / "headers/a.hdr").string())
       << "without a writable folder, the content folder's own file";
+}
+
+// Links inside the content folder are followed only as far as the folder goes: a file or a
+// folder that leads out of it, or a link that leads nowhere, is refused with a report, whether a
+// reader of content data or a profile path (replaceCDPath) names it.
+TEST_F(ScratchContent, LinksThatLeadOutOfTheContentFolderAreRefusedWithAReport) {
+  namespace fs = std::filesystem;
+  const ScratchFolder outside;
+  WriteText(outside.Folder() / "secret.txt", "secret");
+  WriteText(root / "headers/a.hdr", "header");
+  fs::create_symlink(outside.File("secret.txt"), root / "headers/out.hdr");
+  fs::create_symlink(outside.Folder(), root / "outdir");
+  fs::create_symlink(root / "headers/a.hdr", root / "headers/in.hdr");
+  fs::create_symlink("headers", root / "headers-again");
+  fs::create_symlink(outside.File("gone.txt"), root / "headers/gone.hdr");
+  fs::create_symlink("loop.hdr", root / "headers/loop.hdr");
+  const struct {
+    const char* path;
+    bool read;
+  } cases[] = {
+      {"headers/a.hdr", true},    {"headers/in.hdr", true},    {"headers-again/a.hdr", true},
+      {"headers/none.hdr", true}, {"headers/out.hdr", false},  {"outdir/secret.txt", false},
+      {"outdir", false},          {"headers/gone.hdr", false}, {"headers/loop.hdr", false},
+  };
+  for (const auto& c : cases) {
+    TraceCapture trace;
+    std::string disc = std::string("%DISC%/") + c.path;
+    replaceCDPath(disc);
+    const std::string resolved = content::ResolveContentPath(c.path);
+    if (c.read) {
+      EXPECT_EQ(resolved, (root / c.path).string()) << c.path;
+      EXPECT_EQ(disc, (root / c.path).string()) << c.path;
+      EXPECT_TRUE(trace.Lines.empty()) << c.path;
+    } else {
+      EXPECT_EQ(resolved, "") << c.path;
+      EXPECT_EQ(disc, "") << c.path;
+      ASSERT_EQ(trace.Lines.size(), 2u) << c.path;
+      EXPECT_EQ(trace.Lines[0].rfind("report \"" + std::string(c.path) + " ", 0), 0u)
+          << trace.Lines[0];
+    }
+  }
+  std::string own = outside.File("secret.txt");
+  replaceCDPath(own);
+  EXPECT_EQ(own, outside.File("secret.txt")) << "a path of the user's own, outside the folder";
 }
 
 }  // namespace

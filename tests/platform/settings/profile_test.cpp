@@ -217,4 +217,52 @@ TEST_F(ProfileTest, SetMakesAMissingProfileAndKeepsWindowsLineEnds) {
             "[Copydlg]\r\nAction=copy\r\nExtra=1\r\n\r\n[Printdlg]\r\nAction=printdlg\r\n");
 }
 
+// A profile named through a symbolic link: the file behind the link gets the new text, beside
+// itself, and the link stays a link.
+TEST_F(ProfileTest, SetWritesTheFileThatALinkLeadsTo) {
+  const ScratchFolder elsewhere;
+  const std::string real = elsewhere.Write("real.ini", kProfile);
+  std::filesystem::remove(Path);
+  std::filesystem::create_symlink(real, Path);
+  ASSERT_TRUE(ZProfile().Set("Global Config", "UserName", "Grace Hopper"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path));
+  EXPECT_EQ(std::filesystem::read_symlink(Path), real);
+  EXPECT_NE(elsewhere.Read("real.ini").find("UserName = Grace Hopper\n"), std::string::npos);
+  EXPECT_EQ(elsewhere.Listing(), "real.ini") << "no temporary file is left beside it";
+  EXPECT_EQ(Get("Global Config", "UserName"), "Grace Hopper");
+
+  std::filesystem::remove(Path);
+  std::filesystem::create_symlink(elsewhere.File("gone.ini"), Path);
+  EXPECT_FALSE(ZProfile().Set("Global Config", "UserName", "x")) << "a link that leads nowhere";
+  EXPECT_TRUE(ReportedError());
+  EXPECT_TRUE(std::filesystem::is_symlink(Path));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.File("gone.ini")));
+}
+
+// A profile without write permission keeps its text, whoever runs the program: the superuser,
+// whom the system lets write it, is held to the owner's choice as well.
+TEST_F(ProfileTest, SetLeavesAProfileThatMayNotBeWrittenAsItWas) {
+  namespace fs = std::filesystem;
+  fs::permissions(Path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(ZProfile().Set("Global Config", "UserName", "Grace Hopper"));
+  EXPECT_TRUE(ReportedError());
+  EXPECT_EQ(Scratch.Read("profile.ini"), kProfile);
+  EXPECT_EQ(Scratch.Listing(), "profile.ini");
+  EXPECT_EQ(fs::status(Path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  fs::permissions(Path, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(ZProfile().Set("Global Config", "UserName", "Grace Hopper")) << "writable again";
+}
+
+// A write cut short (a crash, a signal) leaves its temporary file; the next write removes it,
+// and only the temporaries of that file.
+TEST_F(ProfileTest, SetRemovesTemporariesThatAWriteCutShortLeft) {
+  Scratch.Write("profile.ini.tmp-a1B2c3", "[Global Config]\nUserName=half");
+  Scratch.Write("profile.ini.tmp-keep", "not a temporary of ours");
+  Scratch.Write("other.ini.tmp-a1B2c3", "another file's");
+  ASSERT_TRUE(ZProfile().Set("Global Config", "UserName", "Grace Hopper"));
+  EXPECT_EQ(Scratch.Listing(), "other.ini.tmp-a1B2c3 profile.ini profile.ini.tmp-keep");
+}
+
 }  // namespace

@@ -1,0 +1,15 @@
+// A folder that goes with the program when it is interrupted or terminated (SIGINT, SIGTERM,
+// SIGHUP): the signal's handler removes the folder with the calls that a handler may make, then
+// lets the signal end the program as it would have. One folder at a time; the handlers that
+// stood before come back when the object goes.
+#pragma once
+
+#include <filesystem>
+
+class RemovalOnSignal {
+ public:
+  explicit RemovalOnSignal(const std::filesystem::path& folder);
+  ~RemovalOnSignal();
+  RemovalOnSignal(const RemovalOnSignal&) = delete;
+  RemovalOnSignal& operator=(const RemovalOnSignal&) = delete;
+};
