@@ -6,6 +6,7 @@
 
 #include "check_context.h"
 #include "platform/media/article_library.h"
+#include "platform/media/media_header.h"
 #include "platform/media/media_item.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/profile.h"
@@ -80,9 +81,13 @@ bool CheckFolder(CheckContext& context) {
                 "no article: a content folder holds its articles as articles/*.art");
   }
   if (IsNoContentFolder(context.Faults)) return false;
-  context.HasPack = pack;
+  context.HasPack =
+      pack && content::IsReadableMediaPack((context.Folder / content::kMediaPack).string());
   if (!pack) {
     context.Add(Severity::Fault, content::kMediaPack, 0, "missing: no media item can be shown");
+  } else if (!context.HasPack) {
+    context.Add(Severity::Fault, content::kMediaPack, 0,
+                "damaged: its directory cannot be read: no media item can be shown");
   }
   return true;
 }

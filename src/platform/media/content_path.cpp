@@ -5,6 +5,7 @@
 
 #include "../settings/atomic_file.h"
 #include "../settings/cd_path.h"
+#include "../settings/reporter.h"
 
 namespace content {
 namespace {
@@ -48,11 +49,18 @@ std::string WritableContentPath(std::string_view relativePath) {
   const std::string original = ResolveContentPath(relativePath);
   if (original.empty()) return {};
   std::error_code error;
-  if (fs::exists(original, error)) {
-    std::string problem;
+  std::string problem;
+  if (!fs::create_directories(fs::path(copy).parent_path(), error) && error) {
+    problem = "cannot make " + fs::path(copy).parent_path().string() + ": " + error.message();
+  } else if (fs::exists(original, error)) {
     const std::optional<std::string> text = settings::ReadWholeFile(original, problem);
-    fs::create_directories(fs::path(copy).parent_path(), error);
-    if (!text || !settings::ReplaceFile(copy, *text, problem)) return {};
+    if (text) settings::ReplaceFile(copy, *text, problem);
+  }
+  if (!problem.empty()) {
+    const std::string report =
+        std::string(relativePath) + " cannot be copied for this run: " + problem;
+    reporter(report.c_str(), "WritableContentPath", ZRF_ERROR, "content_path", __LINE__);
+    return {};
   }
   Copies().insert(copy);
   return copy;

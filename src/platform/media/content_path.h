@@ -24,7 +24,7 @@ std::string ResolveContentPath(std::string_view relativePath);
 // library's WritableFolder) it is the run's own copy there, made from the content folder's file
 // the first time it is asked for (a file that the content folder does not have is not made);
 // without one, the file in the content folder. "" when the path would leave the content folder
-// (as ResolveContentPath says) or the copy cannot be made.
+// (as ResolveContentPath says) or the copy cannot be made (reported).
 std::string WritableContentPath(std::string_view relativePath);
 
 }  // namespace content

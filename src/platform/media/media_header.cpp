@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string_view>
@@ -143,36 +144,54 @@ bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header) 
   return true;
 }
 
-std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id) {
+namespace {
+
+// Calls `entry` with each (id, offset) of the pack's directory until it returns true. False when
+// the pack has no valid file header or its directory runs past the file.
+bool WalkDirectory(const std::string& packFile,
+                   const std::function<bool(std::string_view, std::uint32_t)>& entry) {
   CheckedFile in(packFile);
   std::string fixed;
-  if (!in.Read(0, mediapack::kFileHeaderSize, fixed)) return -1;
+  if (!in.Read(0, mediapack::kFileHeaderSize, fixed)) return false;
   if (fixed.compare(0, 4, mediapack::kFileMagic, 4) != 0 || U32(fixed, 4) != mediapack::kVersion) {
-    return -1;
+    return false;
   }
   const std::uint32_t count = U32(fixed, 8);
   const std::uint32_t directoryOffset = U32(fixed, 12);
   std::string directory;
   if (directoryOffset < mediapack::kFileHeaderSize || directoryOffset > in.Size() ||
       !in.Read(directoryOffset, in.Size() - directoryOffset, directory)) {
-    return -1;
+    return false;
   }
   std::size_t at = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
-    if (directory.size() - at < mediapack::kDirectoryEntryFixedSize) return -1;
+    if (directory.size() - at < mediapack::kDirectoryEntryFixedSize) return false;
     const std::uint32_t offset = U32(directory, at);
     const std::size_t length = static_cast<std::uint8_t>(directory[at + 4]);
     at += mediapack::kDirectoryEntryFixedSize;
-    if (length > directory.size() - at) return -1;
+    if (length > directory.size() - at) return false;
     const std::string_view entryId(directory.data() + at, length);
     at += length;
-    if (settings::EqualNoCase(entryId, id)) {
-      return offset <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())
-                 ? static_cast<std::int32_t>(offset)
-                 : -1;
-    }
+    if (entry(entryId, offset)) return true;
   }
-  return -1;
+  return true;
+}
+
+}  // namespace
+
+std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id) {
+  std::int32_t found = -1;
+  WalkDirectory(packFile, [&](std::string_view entryId, std::uint32_t offset) {
+    if (!settings::EqualNoCase(entryId, id)) return false;
+    if (offset <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+      found = static_cast<std::int32_t>(offset);
+    return true;
+  });
+  return found;
+}
+
+bool IsReadableMediaPack(const std::string& packFile) {
+  return WalkDirectory(packFile, [](std::string_view, std::uint32_t) { return false; });
 }
 
 }  // namespace content

@@ -34,4 +34,8 @@ bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header);
 // compare without regard to case), or -1 when the pack has no such item or no valid directory.
 std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id);
 
+// Whether the media pack's file header and whole directory can be read: false for a pack that
+// is missing, cut short or damaged.
+bool IsReadableMediaPack(const std::string& packFile);
+
 }  // namespace content
