@@ -95,10 +95,16 @@ RemovalOnSignal::RemovalOnSignal(const std::filesystem::path& folder) {
   removal.sa_handler = RemoveFolderAndEnd;
   sigemptyset(&removal.sa_mask);
   for (const int signal : kSignals) sigaddset(&removal.sa_mask, signal);
-  for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &removal, &Previous[i]);
+  // A signal that the program was started to ignore (under nohup, say) stays ignored.
+  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+    sigaction(kSignals[i], nullptr, &Previous[i]);
+    if (Previous[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &removal, nullptr);
+  }
+  Installed = true;
 }
 
 RemovalOnSignal::~RemovalOnSignal() {
+  if (!Installed) return;
   for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &Previous[i], nullptr);
   Armed = false;
 }
