@@ -4,10 +4,12 @@
 # MIDI music is rendered with FluidSynth and the 6 MB General MIDI sound font TimGM6mb: the
 # 120 MB fluid-soundfont-gm sounds better but costs every fresh machine (and CI run) its
 # download; the music player takes it instead when it is installed (docs/viewers.md).
+# Print jobs are laid out as PDF files with cairo; the tests read them back with poppler-utils.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev libsdl2-dev
           libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
-          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip)
+          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip
+          libcairo2-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

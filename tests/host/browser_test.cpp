@@ -328,8 +328,9 @@ TEST_F(Browser, StatusLineNamesThePrintJobsFileAndWhatWasCopied) {
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
   const std::vector<std::string> status = Matching(run, "status .*");
   ASSERT_EQ(status.size(), 2u) << Joined(run.Lines);
-  EXPECT_EQ(status[0], "status \"Printed to " + (print / "Volcanoes-1.txt").string() + "\"");
+  EXPECT_EQ(status[0], "status \"Printed to " + (print / "Volcanoes-1.pdf").string() + "\"");
   EXPECT_TRUE(fs::is_regular_file(print / "Volcanoes-1.txt")) << "kept where --print said";
+  EXPECT_TRUE(fs::is_regular_file(print / "Volcanoes-1.pdf")) << "kept where --print said";
   EXPECT_TRUE(
       status[1].starts_with(R"(status "Copied to the clipboard: \"Volcanoes A volcano is an)"))
       << status[1];

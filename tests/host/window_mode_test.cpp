@@ -442,7 +442,7 @@ TEST_F(WindowMode, APrintJobsFileIsNamedOnTheStatusLine) {
   ASSERT_TRUE(host.Started());
   EXPECT_EQ(host.Wait(), 0) << ReadFile(Folder / "errors.txt");
   const std::string out = ReadFile(Folder / "out.txt");
-  EXPECT_NE(out.find("status \"Printed to " + (jobs / "Volcanoes-1.txt").string() + "\""),
+  EXPECT_NE(out.find("status \"Printed to " + (jobs / "Volcanoes-1.pdf").string() + "\""),
             std::string::npos)
       << out;
   EXPECT_TRUE(fs::is_regular_file(jobs / "Volcanoes-1.txt"));

@@ -144,12 +144,17 @@ void ZArticleChildWindow::CopyArticle() {
 
 void ZArticleChildWindow::PrintArticle() {
   Trace("print");
-  std::string job;
-  for (const std::string& line : HeaderLines(Shown->PrintHeaderFile())) job += line + "\n";
-  if (!job.empty()) job += "\n";
-  if (!Shown->Title.empty()) job += Shown->Title + "\n\n";
-  job += WholeText();
-  printer::Print(Shown->Name.empty() ? "article" : Shown->Name, job);
+  printer::Job job;
+  job.Name = Shown->Name.empty() ? "article" : Shown->Name;
+  job.Header = HeaderLines(Shown->PrintHeaderFile());
+  job.Title = Shown->Title;
+  job.Text = WholeText();
+  if (View) {
+    const LOGFONT font = View->TextFont().GetObject();
+    job.FontFace = font.lfFaceName;
+    job.FontHeight = font.lfHeight;
+  }
+  printer::Print(job);
 }
 
 ZBookmark* ZArticleChildWindow::GetMediaList(int, int* count) {

@@ -8,6 +8,7 @@
 #include "../settings/cd_path.h"
 #include "../settings/reporter.h"
 #include "../win/trace.h"
+#include "pdf_pages.h"
 
 namespace printer {
 namespace {
@@ -44,25 +45,57 @@ std::string PrintFolder() {
       .string();
 }
 
-std::string Print(std::string_view job, std::string_view text) {
+namespace {
+
+std::string TextOf(const Job& job) {
+  std::string text;
+  for (const std::string& line : job.Header) text += line + "\n";
+  if (!job.Header.empty()) text += "\n";
+  if (!job.Title.empty()) text += job.Title + "\n\n";
+  return text + job.Text;
+}
+
+void TraceFile(const char* kind, const fs::path& file) {
+  trace::Line(std::string(kind) + " " + trace::Quote(ShownContentPath(file.string())));
+}
+
+}  // namespace
+
+std::string Print(const Job& job) {
   const fs::path folder = PrintFolder();
   std::error_code error;
   fs::create_directories(folder, error);
-  const std::string name = JobName(job);
+  const std::string name = JobName(job.Name);
   for (int number = 1; number < 100000; ++number) {
     const fs::path file = folder / (name + "-" + std::to_string(number) + ".txt");
     if (fs::exists(file, error)) continue;
     std::ofstream out(file, std::ios::binary);
-    out << text;
+    out << TextOf(job);
     out.close();
     if (!out) break;
-    trace::Line("print-job " + trace::Quote(ShownContentPath(file.string())));
-    if (const JobObserver observer = Installed()) observer(file.string());
+    TraceFile("print-job", file);
+    fs::path shown = file;
+    const fs::path pdf = fs::path(file).replace_extension(".pdf");
+    if (const std::string why = WritePdf(job, pdf.string()); why.empty()) {
+      TraceFile("print-pdf", pdf);
+      shown = pdf;
+    } else {
+      reporter(("The print job could not be written to " + pdf.string() + ": " + why).c_str(),
+               "printer::Print", ZRF_ERROR, "printer", __LINE__);
+    }
+    if (const JobObserver observer = Installed()) observer(shown.string());
     return file.string();
   }
   reporter(("The print job could not be written to " + folder.string()).c_str(), "printer::Print",
            ZRF_ERROR, "printer", __LINE__);
   return {};
+}
+
+std::string Print(std::string_view name, std::string_view text) {
+  Job job;
+  job.Name = name;
+  job.Text = text;
+  return Print(job);
 }
 
 }  // namespace printer

@@ -34,6 +34,8 @@ class ZArticleTextView : public TWindow {
   void ShowPosition(const TextPosition& position);
   int PageCount() const;
   std::string PageText() const;
+  // The font the text is drawn in.
+  const TFont& TextFont() const { return Font; }
 
   const char* GetClassName() override { return "ZArticleTextView"; }
   void Paint(TDC& dc, bool erase, TRect& rect) override;

@@ -31,6 +31,7 @@ class ZAtlasViewer : public ZViewerWindow {
 
  protected:
   std::string PrintText() const override;
+  const TDib* PrintPicture() override { return Map.get(); }
 
  private:
   TRect MarkerArea() const;

@@ -20,6 +20,9 @@ class ZPictureViewer : public ZViewerWindow {
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   void EvSize(uint sizeType, TSize& size);
 
+ protected:
+  const TDib* PrintPicture() override { return Picture.get(); }
+
  private:
   std::unique_ptr<TDib> Picture;      // null when the item has no readable picture
   std::string Notice = "No picture";  // what the window says then

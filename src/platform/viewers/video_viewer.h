@@ -28,6 +28,10 @@ class ZVideoViewer : public ZViewerWindow {
   bool IdleAction(long idleCount) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
 
+ protected:
+  // The frame shown.
+  const TDib* PrintPicture() override { return Frame(Shown); }
+
  private:
   // The frame, read when first asked for (!IsOK() when it cannot be read); null past the end.
   const TDib* Frame(int index);

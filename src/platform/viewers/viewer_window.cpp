@@ -10,6 +10,7 @@
 #include "../settings/cmd_line.h"
 #include "../settings/text_compare.h"
 #include "../win/trace.h"
+#include "viewer_drawing.h"
 
 namespace viewers {
 namespace {
@@ -122,6 +123,15 @@ std::string ZViewerWindow::PrintText() const { return Description(); }
 
 void ZViewerWindow::CmMediaCopy() { clipboard::SetText(Description()); }
 
-void ZViewerWindow::CmMediaPrint() { printer::Print(ViewerName, PrintText()); }
+void ZViewerWindow::CmMediaPrint() {
+  printer::Job job;
+  job.Name = ViewerName;
+  job.Text = PrintText();
+  job.Picture = PrintPicture();
+  const LOGFONT font = TextFont().GetObject();
+  job.FontFace = font.lfFaceName;
+  job.FontHeight = font.lfHeight;
+  printer::Print(job);
+}
 
 }  // namespace viewers

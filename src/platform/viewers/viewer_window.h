@@ -12,6 +12,8 @@
 #include "../media/media_item.h"
 #include "../toolkit/window.h"
 
+class TDib;
+
 namespace viewers {
 
 // How far a viewer keeps from the edges of a media frame ("MxMedia") it is made in, so that
@@ -55,6 +57,8 @@ class ZViewerWindow : public TWindow {
   virtual std::string Description() const;
   // The text of a print job for this item.
   virtual std::string PrintText() const;
+  // The picture a print job shows above its text (null: none).
+  virtual const TDib* PrintPicture() { return nullptr; }
 
  private:
   const char* ClassName;

@@ -1,5 +1,6 @@
 #include "artctl/clipboard.h"
 #include "sample_articles.h"
+#include "support/pdf_reader.h"
 
 namespace {
 
@@ -77,6 +78,54 @@ TEST_F(ArticleControl, PrintJobNamedByTheArticleStaysInThePrintFolder) {
   EXPECT_EQ(Lines("print-job"),
             std::vector<std::string>{"print-job \"print/------Up-and-out-1.txt\""});
   EXPECT_EQ(Read(Content / "print/------Up-and-out-1.txt"), "Odd\n\nText.\n");
+}
+
+// The PDF beside each text job holds the same words, the header's three lines first, page by
+// page; a PDF a reader extracts the text from.
+TEST_F(ArticleControl, PrintLaysTheJobOutAsPdfPagesOfTheSameText) {
+  if (!HavePdfTools()) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
+  Write("articles/huge.art", ArticleText("Name: Huge\nNumber: 3\nTitle: A huge article\n"
+                                         "Copyright: headers/short.hdr",
+                                         {}, LongParagraphs(60)));
+  struct Case {
+    long Number;
+    const char* Job;
+    std::size_t MinPages, MaxPages;
+  };
+  for (const Case& c : {Case{1, "Short-1", 1, 1}, Case{3, "Huge-1", 3, 20}}) {
+    ZArticleChildWindow& control = MakeControl();
+    ASSERT_TRUE(control.LoadArticle(c.Number));
+    control.PrintArticle();
+    const auto pdf = Content / "print" / (std::string(c.Job) + ".pdf");
+    EXPECT_EQ(Lines("print-pdf").back(), "print-pdf \"print/" + std::string(c.Job) + ".pdf\"");
+    const auto pages = PdfPages(pdf);
+    ASSERT_TRUE(pages) << pdf << " cannot be read";
+    std::string all;
+    for (const std::string& page : *pages) all += page + "\n";
+    const std::string text = Read(Content / "print" / (std::string(c.Job) + ".txt"));
+    EXPECT_EQ(Words(all), Words(text)) << c.Job;
+    EXPECT_EQ(pages->front().rfind("From the Desk of\nLine two\nLine three\n", 0), 0u)
+        << pages->front();
+    EXPECT_GE(pages->size(), c.MinPages) << c.Job;
+    EXPECT_LE(pages->size(), c.MaxPages) << c.Job;
+    EXPECT_EQ(PdfPictureCount(pdf), 0);
+    delete Window;
+    Window = nullptr;
+  }
+}
+
+TEST_F(ArticleControl, PdfThatCannotBeWrittenIsReportedAndLeavesTheTextJob) {
+  std::filesystem::create_directories(Content / "print/Short-1.pdf/in-the-way");
+  ZArticleChildWindow& control = MakeControl();
+  control.LoadArticle("Short");
+  std::string observed;
+  const auto before = printer::SetJobObserver([&](const std::string& file) { observed = file; });
+  control.PrintArticle();
+  printer::SetJobObserver(before);
+  EXPECT_EQ(Lines("print-job"), std::vector<std::string>{"print-job \"print/Short-1.txt\""});
+  EXPECT_TRUE(Lines("print-pdf").empty());
+  EXPECT_EQ(Lines("report").size(), 1u);
+  EXPECT_EQ(observed, (Content / "print/Short-1.txt").string()) << "the text job is named";
 }
 
 }  // namespace

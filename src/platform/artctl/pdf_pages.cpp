@@ -1,0 +1,249 @@
+#include "pdf_pages.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "../gdi/dib.h"
+#include "../gdi/font.h"
+#include "../gdi/font_engine.h"
+#include "text_layout.h"
+
+namespace printer {
+namespace {
+
+constexpr double kPageWidth = 595.28;  // A4, in points
+constexpr double kPageHeight = 841.89;
+constexpr double kMargin = 56.69;  // 2 cm
+constexpr double kTextWidth = kPageWidth - 2 * kMargin;
+constexpr double kPointsPerPixel = 11.0 / 13.0;
+constexpr double kTitleScale = 1.5;
+constexpr double kLineSpacing = 1.3;    // lines, in font sizes
+constexpr double kParagraphGap = 0.35;  // between paragraphs, in lines
+
+template <auto Destroy>
+struct CairoDeleter {
+  template <typename T>
+  void operator()(T* object) const {
+    Destroy(object);
+  }
+};
+using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter<cairo_surface_destroy>>;
+using CairoContext = std::unique_ptr<cairo_t, CairoDeleter<cairo_destroy>>;
+using CairoFace = std::unique_ptr<cairo_font_face_t, CairoDeleter<cairo_font_face_destroy>>;
+
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+  }();
+  return library;
+}
+
+const cairo_user_data_key_t kFreeTypeFace{};
+
+// The face drawn from the font file that draws `faceName` on screen; the sans-serif face of
+// the system when that file cannot be read.
+CairoFace FaceFor(const std::string& faceName, int weight) {
+  const std::string file = gdi::FontFileFor(faceName, weight, false);
+  FT_Face face = nullptr;
+  if (Library() && FT_New_Face(Library(), file.c_str(), 0, &face) == 0) {
+    CairoFace font(cairo_ft_font_face_create_for_ft_face(face, 0));
+    // cairo may keep the face after the last reference is dropped: it closes the file then.
+    if (cairo_font_face_set_user_data(font.get(), &kFreeTypeFace, face, [](void* done) {
+          FT_Done_Face(static_cast<FT_Face>(done));
+        }) == CAIRO_STATUS_SUCCESS) {
+      return font;
+    }
+    font.reset();
+    FT_Done_Face(face);
+  }
+  return CairoFace(cairo_toy_font_face_create(
+      "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+      weight >= FW_SEMIBOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
+}
+
+std::string Utf8(const std::string& text) {
+  return artctl::EncodeUtf8(gdi::DecodeText(text.c_str(), static_cast<int>(text.size())));
+}
+
+// The number of bytes of the UTF-8 character that starts at `at`.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return end - at;
+}
+
+// Sets lines on pages from the top of the first, starting a page where the next does not fit.
+class PageWriter {
+ public:
+  explicit PageWriter(cairo_t* cr) : Cr(cr) {}
+
+  void UseFont(cairo_font_face_t* face, double size) {
+    cairo_set_font_face(Cr, face);
+    cairo_set_font_size(Cr, size);
+    cairo_font_extents(Cr, &Font);
+    LineHeight = size * kLineSpacing;
+  }
+
+  // One paragraph (UTF-8), wrapped at blanks; a word wider than a line is broken where it
+  // reaches the margin. An empty paragraph is an empty line.
+  void Paragraph(std::string_view text) {
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const std::size_t blank = text.find(' ', at);
+      const std::string_view word =
+          text.substr(at, blank == std::string_view::npos ? std::string_view::npos : blank - at);
+      at = blank == std::string_view::npos ? text.size() : blank + 1;
+      const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+      if (Width(joined) <= kTextWidth) {
+        line = joined;
+        continue;
+      }
+      if (!line.empty()) SetLine(line);
+      line = BreakLongWord(word);
+    }
+    SetLine(line);
+  }
+
+  void Gap(double lines) { Y += LineHeight * lines; }
+
+  // The picture centred, as wide as the text and at most half a page high.
+  void Picture(const TDib& dib) {
+    const int w = dib.Width();
+    const int h = dib.Height();
+    if (w <= 0 || h <= 0) return;
+    CairoSurface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
+    cairo_surface_flush(image.get());
+    unsigned char* data = cairo_image_surface_get_data(image.get());
+    const int stride = cairo_image_surface_get_stride(image.get());
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < w; ++x) {
+        const TColor c = dib.GetPixelColor(x, y);
+        row[x] = static_cast<std::uint32_t>(c.Red() << 16 | c.Green() << 8 | c.Blue());
+      }
+    }
+    cairo_surface_mark_dirty(image.get());
+    const double scale = std::min(kTextWidth / w, (kPageHeight - 2 * kMargin) / 2 / h);
+    const double shownHeight = h * scale;
+    Room(shownHeight);
+    cairo_save(Cr);
+    cairo_translate(Cr, kMargin + (kTextWidth - w * scale) / 2, Y);
+    cairo_scale(Cr, scale, scale);
+    cairo_set_source_surface(Cr, image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(Cr), CAIRO_FILTER_GOOD);
+    cairo_paint(Cr);
+    cairo_restore(Cr);
+    Y += shownHeight + LineHeight;
+  }
+
+ private:
+  double Width(const std::string& text) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(Cr, text.c_str(), &extents);
+    return extents.x_advance;
+  }
+
+  // Sets the lines of a word that fills them and returns the rest of it.
+  std::string BreakLongWord(std::string_view word) {
+    std::string piece;
+    for (std::size_t at = 0; at < word.size();) {
+      const std::size_t length = CharacterLength(word, at);
+      const std::string longer = piece + std::string(word.substr(at, length));
+      if (!piece.empty() && Width(longer) > kTextWidth) {
+        SetLine(piece);
+        piece.clear();
+        continue;
+      }
+      piece = longer;
+      at += length;
+    }
+    return piece;
+  }
+
+  void Room(double height) {
+    if (Y > kMargin && Y + height > kPageHeight - kMargin) {
+      cairo_show_page(Cr);
+      Y = kMargin;
+    }
+  }
+
+  void SetLine(const std::string& line) {
+    Room(LineHeight);
+    cairo_move_to(Cr, kMargin, Y + Font.ascent);
+    cairo_show_text(Cr, line.c_str());
+    Y += LineHeight;
+  }
+
+  cairo_t* Cr;
+  cairo_font_extents_t Font{};
+  double LineHeight = 0;
+  double Y = kMargin;
+};
+
+std::vector<std::string_view> Paragraphs(std::string_view text) {
+  std::vector<std::string_view> paragraphs;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    paragraphs.push_back(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return paragraphs;
+}
+
+void SetJob(cairo_t* cr, const Job& job) {
+  const CairoFace regular = FaceFor(job.FontFace, FW_NORMAL);
+  const CairoFace bold = FaceFor(job.FontFace, FW_BOLD);
+  const double size = std::abs(job.FontHeight != 0 ? job.FontHeight : 13) * kPointsPerPixel;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  PageWriter pages(cr);
+  pages.UseFont(regular.get(), size);
+  for (const std::string& line : job.Header) pages.Paragraph(Utf8(line));
+  if (!job.Header.empty()) pages.Gap(1);
+  if (!job.Title.empty()) {
+    pages.UseFont(bold.get(), size * kTitleScale);
+    pages.Paragraph(Utf8(job.Title));
+    pages.Gap(0.5);
+    pages.UseFont(regular.get(), size);
+  }
+  if (job.Picture && job.Picture->IsOK()) pages.Picture(*job.Picture);
+  for (const std::string_view paragraph : Paragraphs(job.Text)) {
+    pages.Paragraph(Utf8(std::string(paragraph)));
+    pages.Gap(kParagraphGap);
+  }
+}
+
+}  // namespace
+
+std::string WritePdf(const Job& job, const std::string& file) {
+  CairoSurface pdf(cairo_pdf_surface_create(file.c_str(), kPageWidth, kPageHeight));
+  if (cairo_surface_status(pdf.get()) == CAIRO_STATUS_SUCCESS) {
+    const std::string title = Utf8(job.Title.empty() ? job.Name : job.Title);
+    cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    {
+      const CairoContext cr(cairo_create(pdf.get()));
+      SetJob(cr.get(), job);
+    }
+    cairo_surface_finish(pdf.get());
+  }
+  const cairo_status_t status = cairo_surface_status(pdf.get());
+  if (status == CAIRO_STATUS_SUCCESS) return {};
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  return cairo_status_to_string(status);
+}
+
+}  // namespace printer

@@ -1,0 +1,58 @@
+// Reading a PDF back as a reader of it would, with the distribution's PDF tools (poppler-utils):
+// its text, its number of pages and of pictures. Each answer is empty when the tool is missing.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// What the command printed, or nothing when it could not be run or failed.
+inline std::optional<std::string> CommandOutput(const std::string& command) {
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string out;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    out.append(buffer, got);
+  return pclose(pipe) == 0 ? std::optional<std::string>(out) : std::nullopt;
+}
+
+inline bool HavePdfTools() { return CommandOutput("pdftotext -v").has_value(); }
+
+// The path in single quotes for the shell.
+inline std::string ShellQuoted(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  for (const char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The text of each page, as pdftotext extracts it.
+inline std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pdf) {
+  const auto text = CommandOutput("pdftotext " + ShellQuoted(pdf) + " -");
+  if (!text) return std::nullopt;
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (std::size_t feed; (feed = text->find('\f', start)) != std::string::npos; start = feed + 1)
+    pages.push_back(text->substr(start, feed - start));
+  return pages;
+}
+
+// The number of pictures on the pages (pdfimages -list: two lines of heading, one a picture).
+inline std::optional<int> PdfPictureCount(const std::filesystem::path& pdf) {
+  const auto list = CommandOutput("pdfimages -list " + ShellQuoted(pdf));
+  if (!list) return std::nullopt;
+  int lines = 0;
+  for (const char c : *list) lines += c == '\n';
+  return lines - 2;
+}
+
+// The words of a text, in order: the same text laid out in other lines gives the same words.
+inline std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
