@@ -17,10 +17,14 @@ void Label(Canvas& c, int x, int y, std::string_view text, int scale, Rgb colour
   c.TextWithHalo(x, y, text, scale, colour, kPaper);
 }
 
+// Names are lettered twice the font's size: a viewer that fits the map into a smaller window
+// shows them at two thirds of it, where single-size letters run together.
+constexpr int kNameScale = 2;
+
 void City(Canvas& c, double x, double y, std::string_view name, int dx, int dy) {
   c.FillCircle(x, y, 4.5, kInk);
   c.FillCircle(x, y, 3, {214, 40, 40});
-  Label(c, static_cast<int>(x) + dx, static_cast<int>(y) + dy, name, 1, kInk);
+  Label(c, static_cast<int>(x) + dx, static_cast<int>(y) + dy, name, kNameScale, kInk);
 }
 
 void TitlePanel(Canvas& c, std::string_view title) {
@@ -124,20 +128,20 @@ Canvas DanubeMap() {
       {{360, 140}, {372, 200}, {384, 260}, {392, 292}}};  // Olt
   for (const auto& river : tributaries) c.Polyline(SmoothCurve(river, 8), 1.5, kRiver);
 
-  City(c, 70, 140, "ULM", -8, -13);
-  City(c, 176, 130, "LINZ", -10, -13);
-  City(c, 215, 135, "VIENNA", -16, -14);
+  City(c, 70, 140, "ULM", -16, -21);
+  City(c, 176, 130, "LINZ", -44, 8);
+  City(c, 215, 135, "VIENNA", -20, -22);
   City(c, 262, 152, "BUDAPEST", 8, -4);
-  City(c, 292, 258, "BELGRADE", -58, 6);
-  City(c, 392, 292, "RUSE", -8, 8);
+  City(c, 292, 258, "BELGRADE", -106, 6);
+  City(c, 392, 292, "RUSE", 8, 4);
   Label(c, 118, 234, "ALPS", 2, {110, 76, 44});
-  Label(c, 318, 72, "CARPATHIANS", 1, {110, 76, 44});
-  Label(c, 436, 200, "BLACK", 1, {30, 70, 130});
-  Label(c, 442, 210, "SEA", 1, {30, 70, 130});
-  Label(c, 8, 318, "ADRIATIC", 1, {30, 70, 130});
-  Label(c, 396, 222, "DELTA", 1, kRiver);
-  Label(c, 300, 300, "DANUBE", 2, kRiver);
-  Label(c, 22, 160, "SOURCE", 1, kInk);
+  Label(c, 300, 66, "CARPATHIANS", kNameScale, {110, 76, 44});
+  Label(c, 412, 186, "BLACK", kNameScale, {30, 70, 130});
+  Label(c, 424, 202, "SEA", kNameScale, {30, 70, 130});
+  Label(c, 8, 318, "ADRIATIC", kNameScale, {30, 70, 130});
+  Label(c, 384, 216, "DELTA", kNameScale, kRiver);
+  Label(c, 296, 300, "DANUBE", 2, kRiver);
+  Label(c, 8, 162, "SOURCE", kNameScale, kInk);
 
   TitlePanel(c, "THE DANUBE");
   ScaleBar(c, 330, 338, 30, "100", "200", "KM");
@@ -197,11 +201,11 @@ Canvas VolcanoIslandMap() {
     }
   }
   c.Polyline(SmoothCurve({{214, 180}, {186, 150}, {150, 138}, {118, 116}}, 8), 2, kRiver);
-  City(c, 112, 206, "HARBOUR", -54, 8);
-  City(c, 300, 112, "OBSERVATORY", -30, -14);
-  City(c, 330, 276, "VILLAGE", 8, -3);
-  Label(c, 236, 168, "CRATER", 1, kInk);
-  Label(c, 286, 238, "LAVA FIELD", 1, kInk);
+  City(c, 112, 206, "HARBOUR", -90, 8);
+  City(c, 300, 112, "OBSERVATORY", -66, -22);
+  City(c, 330, 276, "VILLAGE", 8, -6);
+  Label(c, 240, 160, "CRATER", kNameScale, kInk);
+  Label(c, 290, 236, "LAVA FIELD", kNameScale, kInk);
   Label(c, 60, 300, "SEA", 2, {30, 70, 130});
   TitlePanel(c, "A VOLCANIC ISLAND");
   ScaleBar(c, 340, 338, 30, "1", "2", "KM");

@@ -129,7 +129,7 @@ long long SoundReader::Read(float* samples, long long frames) {
   return std::max<sf_count_t>(0, sf_readf_float(File->File, samples, frames));
 }
 
-std::string WritePlainWave(const std::string& from, const std::string& to) {
+std::string WritePlainWave(const std::string& from, const std::string& to, double fromSecond) {
   SoundReader in(from);
   if (!in.IsOK()) return in.Problem();
   const int channels = in.Format().Channels;
@@ -147,15 +147,19 @@ std::string WritePlainWave(const std::string& from, const std::string& to) {
   std::vector<float> samples(static_cast<std::size_t>(block * channels));
   std::vector<float> mixed(static_cast<std::size_t>(block * info.channels));
   bool written = true;
+  long long skip = static_cast<long long>(std::max(0.0, fromSecond) * info.samplerate);
   for (long long got; written && (got = in.Read(samples.data(), block)) > 0;) {
+    const long long first = std::min(got, skip);
+    skip -= first;
+    if (first == got) continue;
     std::fill(mixed.begin(), mixed.end(), 0.0f);
-    for (long long f = 0; f < got; ++f)
+    for (long long f = first; f < got; ++f)
       for (int c = 0; c < channels; ++c) {
         const int side = info.channels == 1 ? 0 : c % 2;
-        mixed[static_cast<std::size_t>(f * info.channels + side)] +=
+        mixed[static_cast<std::size_t>((f - first) * info.channels + side)] +=
             samples[static_cast<std::size_t>(f * channels + c)] / (side == 0 ? left : right);
       }
-    written = sf_writef_float(out, mixed.data(), got) == got;
+    written = sf_writef_float(out, mixed.data(), got - first) == got - first;
   }
   const bool closed = sf_close(out) == 0;
   return written && closed ? std::string() : "cannot write " + to;

@@ -45,7 +45,8 @@ class SoundReader {
 
 // Writes the sound at `from` to `to` as a 16-bit PCM wave file of one channel (a mono sound)
 // or two (the left one taking the odd-numbered channels, the right one the even-numbered), at
-// the sound's rate. Returns "" when written, else why not.
-std::string WritePlainWave(const std::string& from, const std::string& to);
+// the sound's rate, from `fromSecond` on (0: the whole sound). Returns "" when written, else why
+// not.
+std::string WritePlainWave(const std::string& from, const std::string& to, double fromSecond = 0);
 
 }  // namespace frame

@@ -1,5 +1,6 @@
 #include "atlas_viewer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -26,6 +27,9 @@ DEFINE_RESPONSE_TABLE1(ZAtlasViewer, ZViewerWindow)
   EV_COMMAND(CM_CENTROID, CmCentroid),
   EV_COMMAND(CM_ATLAS_PRINT, CmAtlasPrint),
   EV_WM_SIZE,
+  EV_WM_LBUTTONDOWN,
+  EV_WM_MOUSEMOVE,
+  EV_WM_LBUTTONUP,
 END_RESPONSE_TABLE;
 // clang-format on
 
@@ -42,14 +46,47 @@ ZAtlasViewer::ZAtlasViewer(TWindow* parent, const char* command)
   PlaceInParent({});
 }
 
-void ZAtlasViewer::CmZoomIn() {
-  if (ZoomLevel + 1 < static_cast<int>(std::size(kZoomLevels))) ++ZoomLevel;
+void ZAtlasViewer::SetZoomLevel(int level) {
+  level = std::clamp(level, 0, static_cast<int>(std::size(kZoomLevels)) - 1);
+  const int before = Zoom();
+  ZoomLevel = level;
+  PanTo(TPoint(Pan.x * Zoom() / before, Pan.y * Zoom() / before));
   Invalidate();
 }
 
-void ZAtlasViewer::CmZoomOut() {
-  if (ZoomLevel > 0) --ZoomLevel;
+void ZAtlasViewer::CmZoomIn() { SetZoomLevel(ZoomLevel + 1); }
+
+void ZAtlasViewer::CmZoomOut() { SetZoomLevel(ZoomLevel - 1); }
+
+void ZAtlasViewer::PanTo(TPoint pan) {
+  const TRect client = GetClientRect();
+  const TRect map = MapArea().OffsetBy(-Pan.x, -Pan.y);
+  const int reachX = std::max(0, (map.Width() - client.Width()) / 2);
+  const int reachY = std::max(0, (map.Height() - client.Height()) / 2);
+  const TPoint kept(std::clamp(pan.x, -reachX, reachX), std::clamp(pan.y, -reachY, reachY));
+  if (kept.x == Pan.x && kept.y == Pan.y) return;
+  Pan = kept;
   Invalidate();
+}
+
+void ZAtlasViewer::EvLButtonDown(uint, TPoint& point) {
+  if (!Map) return;
+  Dragging = true;
+  DragStart = point;
+  PanAtStart = Pan;
+  SetCapture(HWindow);
+}
+
+void ZAtlasViewer::EvMouseMove(uint, TPoint& point) {
+  if (Dragging) {
+    PanTo(TPoint(PanAtStart.x + point.x - DragStart.x, PanAtStart.y + point.y - DragStart.y));
+  }
+}
+
+void ZAtlasViewer::EvLButtonUp(uint, TPoint&) {
+  if (!Dragging) return;
+  Dragging = false;
+  ReleaseCapture();
 }
 
 void ZAtlasViewer::CmCentroid() {
@@ -63,9 +100,24 @@ std::string ZAtlasViewer::PrintText() const {
   return Description() + "Zoom: " + std::to_string(Zoom()) + "x\n";
 }
 
-TRect ZAtlasViewer::MarkerArea() const {
+TRect ZAtlasViewer::MapArea() const {
   const TRect client = GetClientRect();
-  const TPoint centre((client.left + client.right) / 2, (client.top + client.bottom) / 2);
+  if (!Map) return {};
+  const TRect fitted = FitInto(TSize(Map->Width(), Map->Height()), client);
+  const int w = fitted.Width() * Zoom();
+  const int h = fitted.Height() * Zoom();
+  const TPoint centre((client.left + client.right) / 2 + Pan.x,
+                      (client.top + client.bottom) / 2 + Pan.y);
+  return {centre.x - w / 2, centre.y - h / 2, centre.x - w / 2 + w, centre.y - h / 2 + h};
+}
+
+TPoint ZAtlasViewer::MapCentre() const {
+  const TRect client = GetClientRect();
+  return {(client.left + client.right) / 2 + Pan.x, (client.top + client.bottom) / 2 + Pan.y};
+}
+
+TRect ZAtlasViewer::MarkerArea() const {
+  const TPoint centre = MapCentre();
   return {centre.x - kMarkerReach - 1, centre.y - kMarkerReach - 1, centre.x + kMarkerReach + 2,
           centre.y + kMarkerReach + 2};
 }
@@ -81,12 +133,11 @@ void ZAtlasViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
   dc.FillRect(client, TBrush(kSea));
   if (!Map) return DrawNotice(dc, client, Notice, TColor::Black);
-  const TRect fitted = FitInto(TSize(Map->Width(), Map->Height()), client);
-  const int w = fitted.Width() * Zoom();
-  const int h = fitted.Height() * Zoom();
-  const TPoint centre((client.left + client.right) / 2, (client.top + client.bottom) / 2);
-  const TRect shown(centre.x - w / 2, centre.y - h / 2, centre.x - w / 2 + w, centre.y - h / 2 + h);
-  dc.StretchDIBits(shown, TRect(0, 0, Map->Width(), Map->Height()), *Map);
+  const TRect shown = MapArea();
+  if (!Shown || Shown->Width() != shown.Width() || Shown->Height() != shown.Height())
+    Shown = Resampled(*Map, TSize(shown.Width(), shown.Height()));
+  dc.StretchDIBits(shown, TRect(0, 0, Shown->Width(), Shown->Height()), *Shown);
+  const TPoint centre = MapCentre();
 
   if (ShowCentroid) {
     dc.FillRect(TRect(client.left, centre.y, client.right, centre.y + 1), TBrush(TColor::Black));
@@ -106,6 +157,7 @@ void ZAtlasViewer::Paint(TDC& dc, bool, TRect&) {
 
 void ZAtlasViewer::EvSize(uint sizeType, TSize& size) {
   TWindow::EvSize(sizeType, size);
+  PanTo(Pan);
   Invalidate();
 }
 

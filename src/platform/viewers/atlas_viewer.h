@@ -1,8 +1,10 @@
 // ZAtlasViewer: an atlas map. It shows the map fitted into its window and zoomed in steps
-// (1x, 2x, 4x) about its centre; a marker at the centre pulses with each idle round it is given
-// (IdleAction, called by the window that embeds it), and the centroid command (1002) turns a
-// cross through the centre on and off. A map that cannot be read is reported, and the window
-// says why.
+// (1x, 2x, 4x) about its centre; a map larger than the window is dragged with the pointer (pressed
+// and moved), no further than its edges, and keeps its place through the zoom steps. A marker at
+// the map's centre pulses with each idle round it is given (IdleAction, called by the window that
+// embeds it), and the centroid command (1002) turns a cross through it on and off. The map is
+// shrunk by averaging its pixels, so that its lettering stays whole. A map that cannot be read is
+// reported, and the window says why.
 #pragma once
 
 #include <memory>
@@ -28,19 +30,33 @@ class ZAtlasViewer : public ZViewerWindow {
   bool IdleAction(long idleCount) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   void EvSize(uint sizeType, TSize& size);
+  void EvLButtonDown(uint modKeys, TPoint& point);
+  void EvMouseMove(uint modKeys, TPoint& point);
+  void EvLButtonUp(uint modKeys, TPoint& point);
 
  protected:
   std::string PrintText() const override;
   const TDib* PrintPicture() override { return Map.get(); }
 
  private:
+  // Where the map is shown at the zoom and pan, and its centre.
+  TRect MapArea() const;
+  TPoint MapCentre() const;
   TRect MarkerArea() const;
+  void SetZoomLevel(int level);
+  // Moves the map by `pan` from the window's centre, as far as it may go.
+  void PanTo(TPoint pan);
 
   std::unique_ptr<TDib> Map;      // null when the item has no readable map
+  std::unique_ptr<TDib> Shown;    // the map at the size it is shown at, made again for a new size
   std::string Notice = "No map";  // what the window says then
   int ZoomLevel = 0;
   int Phase = 0;
   bool ShowCentroid = false;
+  TPoint Pan{0, 0};  // the map's centre from the window's centre
+  bool Dragging = false;
+  TPoint DragStart{0, 0};  // where the pointer was pressed, and the pan then
+  TPoint PanAtStart{0, 0};
 
   DECLARE_RESPONSE_TABLE(ZAtlasViewer);
 };

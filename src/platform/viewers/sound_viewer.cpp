@@ -8,6 +8,7 @@
 
 #include "../frame/messages.h"
 #include "../frame/sound.h"
+#include "../frame/wave_file.h"
 #include "midi_render.h"
 #include "sound_font.h"
 #include "viewer_drawing.h"
@@ -41,12 +42,6 @@ const char* NameOf(ZSoundViewer::State state) {
   return "";
 }
 
-std::string Length(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f s", seconds);
-  return text;
-}
-
 }  // namespace
 
 // clang-format off
@@ -55,6 +50,7 @@ DEFINE_RESPONSE_TABLE1(ZSoundViewer, ZViewerWindow)
   EV_COMMAND(CM_MEDIA_PLAY, CmPlay),
   EV_COMMAND(CM_MEDIA_STOP, CmStop),
   EV_WM_SIZE,
+  EV_WM_LBUTTONDOWN,
 END_RESPONSE_TABLE;
 // clang-format on
 
@@ -112,18 +108,57 @@ std::string ZSoundViewer::PlayableFile() {
   return Rendered;
 }
 
-void ZSoundViewer::CmRewind() { SetState(State::Ready); }
+double ZSoundViewer::Seconds() const { return Wave ? Wave->Seconds : Notes ? Notes->Seconds : 0; }
+
+std::string ZSoundViewer::Times() const {
+  return PlayingTimes(Now == State::Played ? Seconds() : Position, Seconds());
+}
+
+void ZSoundViewer::CmRewind() {
+  Position = 0;
+  SetState(State::Ready);
+}
 
 void ZSoundViewer::CmStop() { SetState(State::Stopped); }
 
 void ZSoundViewer::CmPlay() {
   const std::string file = PlayableFile();
   if (file.empty()) return;
+  if (Position >= Seconds()) Position = 0;
   SetState(State::Playing);
   UpdateWindow();
   const TWindowTracker self(this);
-  qelPlaySound(file.c_str(), 0);
-  if (!self.Deleted()) SetState(State::Played);
+  PlayFromPosition(file);
+  if (self.Deleted()) return;
+  Position = 0;
+  SetState(State::Played);
+}
+
+void ZSoundViewer::PlayFromPosition(const std::string& file) {
+  if (Position <= 0) {
+    qelPlaySound(file.c_str(), 0);
+    return;
+  }
+  const auto rest =
+      std::filesystem::temp_directory_path() /
+      ("mxviewer-" + std::to_string(::getpid()) + "-" + std::to_string(GetHandle()) + "-rest.wav");
+  if (const std::string problem = frame::WritePlainWave(file, rest.string(), Position);
+      problem.empty()) {
+    qelPlaySound(rest.string().c_str(), 0);
+  } else {
+    Fail(Failure::Play, problem);
+  }
+  std::error_code ignored;
+  std::filesystem::remove(rest, ignored);
+}
+
+void ZSoundViewer::EvLButtonDown(uint, TPoint& point) {
+  const TRect bar = ProgressBarArea(GetClientRect());
+  if (!(Wave || Notes) || !Notice.empty() || !bar.Contains(point)) return;
+  Position = ProgressAt(bar, point.x) * Seconds();
+  if (Now == State::Played) Now = State::Ready;
+  TraceSeek(Times());
+  Invalidate();
 }
 
 void ZSoundViewer::DrawWave(TDC& dc, const TRect& box) const {
@@ -173,8 +208,8 @@ void ZSoundViewer::Paint(TDC& dc, bool, TRect&) {
   dc.DrawText(title.c_str(), -1, titleArea, DT_CENTER | DT_WORDBREAK);
   dc.RestoreFont();
 
-  const TRect box(kPad, titleArea.bottom + 4, client.right - kPad,
-                  client.bottom - kStatusStripHeight - kPad);
+  const TRect bar = ProgressBarArea(client);
+  const TRect box(kPad, titleArea.bottom + 4, client.right - kPad, bar.top - kPad);
   if (!box.IsEmpty()) {
     dc.FillRect(box, TBrush(kBox));
     if (!Notice.empty()) {
@@ -185,13 +220,15 @@ void ZSoundViewer::Paint(TDC& dc, bool, TRect&) {
       DrawNotes(dc, box);
     }
   }
-  const double seconds = Wave ? Wave->Seconds : Notes ? Notes->Seconds : 0;
   const bool playable = (Wave || Notes) && Notice.empty();
+  if (playable) {
+    DrawProgressBar(dc, bar, Now == State::Played ? 1 : Position / std::max(Seconds(), 1e-9));
+  }
   DrawStatusStrip(dc, client,
                   playable         ? NameOf(Now)
                   : Notice.empty() ? "No sound"
                                    : "Cannot play",
-                  Wave || Notes ? (Sort == Kind::Midi ? "MIDI " : "") + Length(seconds) : "");
+                  Wave || Notes ? (Sort == Kind::Midi ? "MIDI " : "") + Times() : "");
 }
 
 void ZSoundViewer::EvSize(uint sizeType, TSize& size) {

@@ -1,6 +1,8 @@
 // ZSoundViewer: a sound of the content, wave audio or MIDI music. It shows the sound's title,
-// its waveform (one band per channel; for MIDI the notes as bars), its length and its state:
-// "Ready" until it is played, "Playing" while it plays, "Played" after, "Stopped" after a stop.
+// its waveform (one band per channel; for MIDI the notes as bars), a progress bar, the time
+// played of its length and its state: "Ready" until it is played, "Playing" while it plays,
+// "Played" after, "Stopped" after a stop. A click on the bar moves the playing position there:
+// the next play starts at that point (from a plain wave copy of the rest, made for the play).
 // Playing goes through the frame library's qelPlaySound, which the interactive host sends to its
 // audio device and which returns at once in a headless run; MIDI music is played from a wave
 // file that a General MIDI synthesizer renders from it on the first play. A sound that cannot be
@@ -30,12 +32,17 @@ class ZSoundViewer : public ZViewerWindow {
   void CmStop();
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   void EvSize(uint sizeType, TSize& size);
+  void EvLButtonDown(uint modKeys, TPoint& point);
 
   // Where the frame's play and stop buttons leave room for the viewer.
   static constexpr FrameMargins kMargins{10, 10, 10, 50};
 
  private:
   void SetState(State state);
+  double Seconds() const;
+  std::string Times() const;
+  // Plays `file` from the playing position.
+  void PlayFromPosition(const std::string& file);
   // The wave file that plays the sound ("" when there is none).
   std::string PlayableFile();
   void DrawWave(TDC& dc, const TRect& box) const;
@@ -50,6 +57,7 @@ class ZSoundViewer : public ZViewerWindow {
   std::optional<MidiPiece> Notes;
   std::string Rendered;  // a wave file made from MIDI music, removed with the viewer
   std::string Notice;    // what is wrong with the sound, "" when nothing is
+  double Position = 0;   // where the next play starts, in seconds
 
   DECLARE_RESPONSE_TABLE(ZSoundViewer);
 };

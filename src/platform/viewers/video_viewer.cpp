@@ -1,6 +1,7 @@
 #include "video_viewer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "../frame/idle.h"
 #include "../frame/messages.h"
@@ -15,6 +16,7 @@ DEFINE_RESPONSE_TABLE1(ZVideoViewer, ZViewerWindow)
   EV_COMMAND(CM_MEDIA_REWIND, CmRewind),
   EV_COMMAND(CM_MEDIA_PLAY, CmPlay),
   EV_COMMAND(CM_MEDIA_STOP, CmStop),
+  EV_WM_LBUTTONDOWN,
 END_RESPONSE_TABLE;
 // clang-format on
 
@@ -25,8 +27,8 @@ ZVideoViewer::ZVideoViewer(TWindow* parent, const char* command, const TRect& re
   Attr.W = std::max(0, rect.Width());
   Attr.H = std::max(0, rect.Height());
   if (Item()) Frames.resize(Item()->Files.size());
-  const int rate = Item() && Item()->Rate > 0 ? Item()->Rate : kDefaultRate;
-  RoundsPerFrame = std::max(1, kIdleRoundsPerSecond / rate);
+  if (Item() && Item()->Rate > 0) Rate = Item()->Rate;
+  RoundsPerFrame = std::max(1, kIdleRoundsPerSecond / Rate);
   Playing = FrameCount() > 1;
   RegisterIdle(this, 1);
 }
@@ -34,6 +36,15 @@ ZVideoViewer::ZVideoViewer(TWindow* parent, const char* command, const TRect& re
 ZVideoViewer::~ZVideoViewer() { RegisterIdle(this, 0); }
 
 int ZVideoViewer::FrameCount() const { return static_cast<int>(Frames.size()); }
+
+double ZVideoViewer::Done() const {
+  return FrameCount() > 1 ? static_cast<double>(Shown) / (FrameCount() - 1) : 0;
+}
+
+std::string ZVideoViewer::Times() const {
+  const double length = static_cast<double>(FrameCount()) / Rate;
+  return PlayingTimes(Done() * length, length);
+}
 
 const TDib* ZVideoViewer::Frame(int index) {
   if (index < 0 || index >= FrameCount()) return nullptr;
@@ -78,22 +89,30 @@ bool ZVideoViewer::IdleAction(long) {
   return Playing;
 }
 
+void ZVideoViewer::EvLButtonDown(uint, TPoint& point) {
+  if (FrameCount() == 0 || !ProgressBarArea(GetClientRect()).Contains(point)) return;
+  const double at = ProgressAt(ProgressBarArea(GetClientRect()), point.x);
+  Shown = static_cast<int>(std::lround(at * (FrameCount() - 1)));
+  Rounds = 0;
+  TraceSeek(Times());
+  Invalidate();
+}
+
 void ZVideoViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
   dc.FillRect(client, TBrush(TColor::Black));
+  const TRect bar = ProgressBarArea(client);
+  const TRect picture(client.left, client.top, client.right, bar.top);
   if (const TDib* frame = Frame(Shown); frame && frame->IsOK()) {
-    const TRect shown = FitInto(TSize(frame->Width(), frame->Height()), client);
+    const TRect shown = FitInto(TSize(frame->Width(), frame->Height()), picture);
     dc.StretchDIBits(shown, TRect(0, 0, frame->Width(), frame->Height()), *frame);
   } else if (frame) {
-    const TRect picture(client.left, client.top, client.right, client.bottom - kStatusStripHeight);
     DrawNotice(dc, picture, FailureText(Failure::Read, FrameFile(Shown), frame->ErrorText()),
                TColor::White);
   }
   const std::string state = FrameCount() == 0 ? "No video" : Playing ? "Playing" : "Stopped";
-  const std::string counter = FrameCount() == 0 ? std::string()
-                                                : "Frame " + std::to_string(Shown + 1) + " of " +
-                                                      std::to_string(FrameCount());
-  DrawStatusStrip(dc, client, state, counter);
+  if (FrameCount() > 0) DrawProgressBar(dc, bar, Done());
+  DrawStatusStrip(dc, client, state, FrameCount() == 0 ? std::string() : Times());
 }
 
 }  // namespace viewers

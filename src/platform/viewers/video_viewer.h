@@ -1,8 +1,10 @@
 // ZVideoViewer: a stand-in moving image. The item's files are its frames; while it plays, the
 // viewer steps to the next frame every few idle rounds (the interactive host runs about 60
 // idle rounds a second, so a frame lasts 60 / rate rounds at the item's rate) and stops on the
-// last frame. A strip along the bottom shows whether it plays and which frame is shown. A frame
-// that cannot be read is reported when it is first shown, and the window says why.
+// last frame. Under the picture a progress bar shows how far it has played, and a strip along the
+// bottom whether it plays and the time played of the whole length; a click on the bar shows the
+// frame at that point (and plays on from it when it plays). A frame that cannot be read is
+// reported when it is first shown, and the window says why.
 #pragma once
 
 #include <memory>
@@ -27,6 +29,7 @@ class ZVideoViewer : public ZViewerWindow {
   void CmStop();
   bool IdleAction(long idleCount) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
+  void EvLButtonDown(uint modKeys, TPoint& point);
 
  protected:
   // The frame shown.
@@ -37,10 +40,14 @@ class ZVideoViewer : public ZViewerWindow {
   const TDib* Frame(int index);
   const std::string& FrameFile(int index) const;
   int FrameCount() const;
+  // How far the frame shown is along the video, 0 (the first) to 1 (the last).
+  double Done() const;
+  std::string Times() const;
 
   std::vector<std::unique_ptr<TDib>> Frames;  // read when first shown
   int Shown = 0;
   bool Playing = true;
+  int Rate = kDefaultRate;  // frames a second
   int RoundsPerFrame = 1;
   int Rounds = 0;
 

@@ -1,6 +1,9 @@
 #include "viewer_drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
 
 namespace viewers {
 
@@ -15,6 +18,41 @@ TRect FitInto(const TSize& image, const TRect& area) {
   const int x = area.left + (area.Width() - w) / 2;
   const int y = area.top + (area.Height() - h) / 2;
   return {x, y, x + std::max(w, 1), y + std::max(h, 1)};
+}
+
+namespace {
+
+// The source span [first, last) of destination column (or row) `at` of `to` taken from `from`.
+std::pair<int, int> Span(int at, int from, int to) {
+  const int first = static_cast<int>(static_cast<long long>(at) * from / to);
+  const int last = static_cast<int>(static_cast<long long>(at + 1) * from / to);
+  return {first, std::max(last, first + 1)};
+}
+
+}  // namespace
+
+std::unique_ptr<TDib> Resampled(const TDib& image, const TSize& size) {
+  auto out = std::make_unique<TDib>(std::max(1, size.cx), std::max(1, size.cy), 24);
+  if (!out->IsOK() || !image.IsOK() || image.Width() <= 0 || image.Height() <= 0) return out;
+  for (int y = 0; y < out->Height(); ++y) {
+    const auto [top, bottom] = Span(y, image.Height(), out->Height());
+    for (int x = 0; x < out->Width(); ++x) {
+      const auto [left, right] = Span(x, image.Width(), out->Width());
+      long r = 0, g = 0, b = 0;
+      for (int sy = top; sy < bottom; ++sy) {
+        for (int sx = left; sx < right; ++sx) {
+          const TColor c = image.GetPixelColor(sx, sy);
+          r += c.Red();
+          g += c.Green();
+          b += c.Blue();
+        }
+      }
+      const long n = static_cast<long>(bottom - top) * (right - left);
+      out->SetPixelColor(
+          x, y, TColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)));
+    }
+  }
+  return out;
 }
 
 const TFont& TextFont() {
@@ -53,6 +91,43 @@ void DrawStatusStrip(TDC& dc, const TRect& area, const std::string& left,
   dc.DrawText(left.c_str(), -1, inside, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
   dc.DrawText(right.c_str(), -1, inside, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
   dc.RestoreFont();
+}
+
+TRect ProgressBarArea(const TRect& area) {
+  const int bottom = area.bottom - kStatusStripHeight;
+  return {area.left, bottom - kProgressBarHeight, area.right, bottom};
+}
+
+void DrawProgressBar(TDC& dc, const TRect& bar, double done) {
+  dc.FillRect(bar, TBrush(TColor(24, 24, 28)));
+  const TRect track(bar.left + 4, bar.top + 2, bar.right - 4, bar.bottom - 2);
+  if (track.IsEmpty()) return;
+  dc.FillRect(track, TBrush(TColor(90, 90, 96)));
+  const int reach = static_cast<int>(std::clamp(done, 0.0, 1.0) * track.Width() + 0.5);
+  dc.FillRect(TRect(track.left, track.top, track.left + reach, track.bottom),
+              TBrush(TColor(255, 167, 38)));
+}
+
+double ProgressAt(const TRect& bar, int x) {
+  const int left = bar.left + 4;
+  const int width = bar.Width() - 8;
+  if (width <= 0) return 0;
+  return std::clamp(static_cast<double>(x - left) / width, 0.0, 1.0);
+}
+
+namespace {
+
+std::string Clock(double seconds) {
+  const long tenths = std::lround(std::max(0.0, seconds) * 10);
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld:%02ld.%ld", tenths / 600, tenths / 10 % 60, tenths % 10);
+  return text;
+}
+
+}  // namespace
+
+std::string PlayingTimes(double elapsed, double total) {
+  return Clock(std::min(elapsed, total)) + " / " + Clock(total);
 }
 
 }  // namespace viewers

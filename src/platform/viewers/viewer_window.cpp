@@ -103,6 +103,10 @@ LRESULT ZViewerWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   return TWindow::WindowProc(msg, wParam, lParam);
 }
 
+void ZViewerWindow::TraceSeek(const std::string& times) const {
+  trace::Line("viewer-seek " + std::to_string(HWindow) + " " + times);
+}
+
 std::string ZViewerWindow::Description() const {
   std::vector<std::string> parts{Title};
   if (Shown) {

@@ -57,6 +57,8 @@ class ZViewerWindow : public TWindow {
   virtual std::string Description() const;
   // The text of a print job for this item.
   virtual std::string PrintText() const;
+  // Traces a move of the playing position: `viewer-seek H TIMES`.
+  void TraceSeek(const std::string& times) const;
   // The picture a print job shows above its text (null: none).
   virtual const TDib* PrintPicture() { return nullptr; }
 

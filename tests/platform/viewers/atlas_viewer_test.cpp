@@ -59,6 +59,32 @@ TEST_F(AtlasViewer, CentroidCommandTurnsTheCrossOnAndOff) {
   EXPECT_EQ(Map(), plain);
 }
 
+TEST_F(AtlasViewer, DraggingMovesAZoomedInMapNoFurtherThanItsEdges) {
+  RECT r;
+  GetWindowRect(Viewer, &r);
+  const TPoint centre(r.left + 159, r.top + 140);
+  const auto drag = [&centre](int dx, int dy) {
+    Press(centre);
+    MoveTo(centre.x + dx / 2, centre.y + dy / 2);
+    Release(centre.x + dx, centre.y + dy);
+  };
+  const auto whole = Map();
+  drag(-40, -30);
+  EXPECT_EQ(Map(), whole) << "the fitted map moved";
+
+  Command(Viewer, CM_ZOOM_IN);
+  const auto part = Pixels(Viewer, TRect(60, 50, 260, 200));
+  drag(-40, -30);
+  EXPECT_EQ(Pixels(Viewer, TRect(20, 20, 220, 170)), part) << "the map did not follow the pointer";
+
+  drag(1000, 1000);
+  const auto edge = Pixels(Viewer, TRect(0, 0, 1, 280));
+  EXPECT_EQ(std::count(edge.begin(), edge.end(), Rgb(TColor(176, 206, 232))), 0)
+      << "the map was dragged off the window's left edge";
+  Command(Viewer, CM_ZOOM_OUT);
+  EXPECT_EQ(Map(), whole) << "the whole map is not back in place at the first zoom";
+}
+
 TEST_F(AtlasViewer, PrintWritesTheMapsDescriptionAndZoom) {
   const auto item = content::FindMediaItem("id=volcano-map");
   const std::string description =

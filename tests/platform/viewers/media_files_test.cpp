@@ -42,7 +42,7 @@ class MediaFiles : public ViewerTest {
 };
 
 // The sound viewer's box of waveform or notes in a media frame (client coordinates).
-constexpr TRect kSoundBox(8, 52, 310, 244);
+constexpr TRect kSoundBox(8, 52, 310, 234);
 
 struct Unreadable {
   const char* Command;
@@ -195,7 +195,7 @@ TEST_F(MediaFiles, AStereoSoundIsDrawnChannelByChannel) {
   const TRect right(kSoundBox.left, middle, kSoundBox.right, kSoundBox.bottom);
   EXPECT_EQ(Count(Pixels(viewer, left), kInk), 2 * kSoundBox.Width()) << "left: a 2-pixel line";
   // Half the full level fills about half of the band's reach on either side of its middle.
-  EXPECT_NEAR(Count(Pixels(viewer, right), kInk) / kSoundBox.Width(), 46, 2);
+  EXPECT_NEAR(Count(Pixels(viewer, right), kInk) / kSoundBox.Width(), 42, 2);
 }
 
 TEST_F(MediaFiles, MusicNotesStandWhereTheTempoMapPlaysThem) {
