@@ -10,6 +10,9 @@ namespace win::detail {
 LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool sent) {
   const WindowRecord* w = Find(hwnd);
   if (!w) return 0;
+  if (w->Dying && msg != WM_DESTROY && msg != WM_NCDESTROY && msg != WM_KILLFOCUS) {
+    ++Sys().LateDeliveries;
+  }
   MessageTarget* target = w->Target;
   const DeliveryScope scope;
   const bool outer = std::exchange(Sys().DeliveringSent, sent);
@@ -96,6 +99,8 @@ void PumpMessages() {
 }
 
 bool QueueEmpty() { return Sys().Queue.empty(); }
+
+long LateDeliveries() { return Sys().LateDeliveries; }
 
 void Defer(std::function<void()> work) {
   if (work) Sys().Deferred.push_back(std::move(work));

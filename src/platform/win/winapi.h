@@ -172,4 +172,9 @@ std::string DescribeTree(HWND hwnd);
 // forgets the pointer reports.
 void Reset();
 
+// Messages delivered to a window after its destruction began, other than those of its own
+// teardown (WM_DESTROY, WM_NCDESTROY, the focus leaving it), since the program started. Tests
+// read it to see that nothing is sent to a window that is going away.
+long LateDeliveries();
+
 }  // namespace win

@@ -91,6 +91,7 @@ struct System {
   std::unordered_map<std::string, UINT> PointerReports;  // class name to message (ReportPointerTo)
   HWND NextHandle = 1001;  // handles count up and are never given out twice
   long TreeChanges = 0;    // changes of the window tree and its order (see TreeChanged)
+  long LateDeliveries = 0;  // see win::LateDeliveries; Reset keeps the count
 };
 
 System& Sys();

@@ -261,4 +261,22 @@ TEST(Trace, LinesGoToTheInstalledSinkAndNowhereWithoutOne) {
   EXPECT_EQ(lines, Log{"one"});
 }
 
+TEST_F(MessageLoopTest, MessagesToAWindowBeingDestroyedAreCountedAsLate) {
+  const HWND parent = Make("parent", WS_POPUP | WS_VISIBLE, TRect(0, 0, 100, 100));
+  const HWND child = Make("child", WS_CHILD | WS_VISIBLE, TRect(0, 0, 50, 50), parent);
+  SetFocus(child);
+  const long before = win::LateDeliveries();
+  DestroyWindow(parent);
+  EXPECT_EQ(win::LateDeliveries(), before) << "a teardown's own messages are not late";
+
+  const HWND again = Make("again", WS_POPUP | WS_VISIBLE, TRect(0, 0, 100, 100));
+  const HWND noisy = Make("noisy", WS_CHILD | WS_VISIBLE, TRect(0, 0, 50, 50), again);
+  Of(noisy).OnMessage = [again](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_DESTROY) SendMessage(again, WM_COMMAND, 1, 0);
+    return std::nullopt;
+  };
+  DestroyWindow(again);
+  EXPECT_EQ(win::LateDeliveries(), before + 1) << "the parent heard a command while going";
+}
+
 }  // namespace
