@@ -617,19 +617,24 @@ class Monkey {
   const long LateBaseline;
 };
 
+// A session over the sample work that opens its first article.
+SessionSettings SampleSession() {
+  SessionSettings settings;
+  settings.ContentDir = MX_CONTENT_DIR;
+  settings.ModulePath = std::string(MX_LIB_DIR) + "/libarticlemedia.so";
+  settings.OpenFirstArticle = true;
+  return settings;
+}
+
 // Walks `steps` steps from `seed` in a new host session; "" when every step kept the rules,
 // else what broke, the seed and the steps before it.
 std::string Walk(unsigned seed, int steps) {
   HostTrace host;
   const trace::Sink old = trace::SetSink([&host](std::string_view line) { host.Heard(line); });
   const std::unique_ptr<FrontEnd> front = MakeNullFrontEnd();
-  SessionSettings settings;
-  settings.ContentDir = MX_CONTENT_DIR;
-  settings.ModulePath = std::string(MX_LIB_DIR) + "/libarticlemedia.so";
-  settings.OpenFirstArticle = true;
   std::string broken;
   {
-    HostSession session(settings, *front);
+    HostSession session(SampleSession(), *front);
     Monkey monkey(seed, session, host);
     std::deque<std::string> done;
     const bool show = std::getenv("MX_MONKEY_SHOW") != nullptr;
@@ -662,6 +667,23 @@ TEST(Monkey, EveryStepOfARandomWalkKeepsTheRules) {
     const std::string broken = Walk(seed + run, steps);
     ASSERT_EQ(broken, "");
   }
+}
+
+// The program ends with the module's text cursor shown, and the module, linked with the
+// program, shuts down after the window system's statics would have gone.
+TEST(Monkey, AProgramMayEndWithTheModulesCursorShown) {
+  const std::unique_ptr<FrontEnd> front = MakeNullFrontEnd();
+  const HostSession session(SampleSession(), *front);
+  std::vector<HWND> windows = GetChildWindows(0);
+  HCURSOR text = nullptr;
+  while (!windows.empty() && !text) {
+    const HWND window = windows.back();
+    windows.pop_back();
+    if (GetClassNameOf(window) == "ZArticleTextView") text = GetWindowCursor(window);
+    for (const HWND child : GetChildWindows(window)) windows.push_back(child);
+  }
+  ASSERT_NE(text, nullptr);
+  SetCursor(text);
 }
 
 }  // namespace

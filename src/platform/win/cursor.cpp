@@ -56,13 +56,15 @@ win::Cursor Draw(const Pattern& pattern) {
   return cursor;
 }
 
+// Never destroyed, as the window system's state is not: a module that a program links shuts
+// down after the program's statics are gone, and its cursors give the pointer back the arrow.
 const std::map<int, win::Cursor>& StandardCursors() {
-  static const std::map<int, win::Cursor> cursors = [] {
-    std::map<int, win::Cursor> made;
-    for (const Pattern& pattern : kStandardPatterns) made.emplace(pattern.Id, Draw(pattern));
+  static const auto* const cursors = [] {
+    auto* made = new std::map<int, win::Cursor>;
+    for (const Pattern& pattern : kStandardPatterns) made->emplace(pattern.Id, Draw(pattern));
     return made;
   }();
-  return cursors;
+  return *cursors;
 }
 
 // Resource names compare without regard to case.
