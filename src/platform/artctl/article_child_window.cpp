@@ -1,6 +1,7 @@
 #include "article_child_window.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "../media/article_library.h"
 #include "../settings/reporter.h"
@@ -89,6 +90,8 @@ void ZArticleChildWindow::Trace(const std::string& event) {
 }
 
 void ZArticleChildWindow::Show(content::SharedArticle article) {
+  Found.clear();
+  FoundIndex = -1;
   Shown = article ? std::move(article) : std::make_shared<const content::Article>();
   std::vector<artctl::TextBlock> blocks;
   blocks.reserve(Shown->Paragraphs.size() + Shown->Media.size());
@@ -97,6 +100,47 @@ void ZArticleChildWindow::Show(content::SharedArticle article) {
     blocks.push_back({IconLabel(entry.Title), entry.TypeCode});
   }
   if (View) View->SetBlocks(std::move(blocks));
+}
+
+int ZArticleChildWindow::FindText(const char* text, bool eachWord) {
+  const std::string wanted = text ? text : "";
+  std::vector<std::string> texts;
+  if (eachWord) {
+    std::istringstream words(wanted);
+    for (std::string word; words >> word;) texts.push_back(word);
+  } else {
+    texts.push_back(wanted);
+  }
+  std::vector<artctl::TextBlock> blocks;
+  for (const std::string& paragraph : Shown->Paragraphs) blocks.push_back({paragraph, {}});
+  Found = artctl::FindInBlocks(blocks, texts);
+  FoundIndex = Found.empty() ? -1 : 0;
+  Trace("find " + trace::Quote(wanted) + (eachWord ? " words" : "") +
+        " found=" + std::to_string(Found.size()));
+  ShowFound();
+  return FindCount();
+}
+
+int ZArticleChildWindow::FindNext(int direction) {
+  if (Found.empty()) return -1;
+  const int count = FindCount();
+  FoundIndex = (FoundIndex + (direction == 0 ? count - 1 : 1)) % count;
+  Trace("find " + std::string(direction == 0 ? "previous" : "next") + " " +
+        std::to_string(FoundIndex + 1));
+  ShowFound();
+  return FoundIndex;
+}
+
+void ZArticleChildWindow::EndFind() {
+  if (Found.empty() && FoundIndex == -1) return;
+  Trace("find end");
+  Found.clear();
+  FoundIndex = -1;
+  ShowFound();
+}
+
+void ZArticleChildWindow::ShowFound() {
+  if (View) View->SetMatches(Found, FoundIndex);
 }
 
 bool ZArticleChildWindow::LoadArticle(long number) {

@@ -3,6 +3,10 @@
 // or a chunk of text), shows it page by page in its text view, and answers for it: title,
 // attributes, media list, paging state; it copies the article to the clipboard and prints it.
 //
+// It also finds texts in the article without regard to case: every place found is marked, and
+// the page of the current one shown; the next and the previous go round from the last place to
+// the first. A load ends a find.
+//
 // Every load, copy, print, page and go-to is traced as `article H ...` with H this window's
 // handle; a load made before the native window exists is traced when the window is created.
 #pragma once
@@ -54,6 +58,17 @@ class ZArticleChildWindow : public TWindow {
   // "Copyright" gives the full path of the print header file, or "" when the article names
   // none or names one outside the content folder (which is reported).
   virtual std::string GetAttribute(const char* name);
+  // Marks every place where the text occurs (each of its words, with `eachWord`) and shows the
+  // page of the first; the number of places. An empty text ends the find.
+  int FindText(const char* text, bool eachWord = false);
+  // The next place (direction 1) or the previous one (0), its page shown; its index, -1 when
+  // nothing was found.
+  int FindNext(int direction);
+  // The marks go.
+  void EndFind();
+  int FindCount() const { return static_cast<int>(Found.size()); }
+  int FindIndex() const { return FoundIndex; }
+
   // Option words: article_options.h.
   virtual void SetOptions(const char* options);
 
@@ -71,11 +86,14 @@ class ZArticleChildWindow : public TWindow {
   void Show(content::SharedArticle article);
   void Trace(const std::string& event);
   std::string WholeText() const;
+  void ShowFound();
 
   content::SharedArticle Shown = std::make_shared<const content::Article>();  // never null
   artctl::ArticleOptions Options;
   TWindowRef<artctl::ZArticleTextView> View;  // a child window, owned by the window tree
   std::vector<std::string> Untraced;          // events before the native window existed
+  std::vector<artctl::TextMatch> Found;       // the places of the find, in the order of the text
+  int FoundIndex = -1;                        // the current one, -1 none
 
   DECLARE_RESPONSE_TABLE(ZArticleChildWindow);
 };

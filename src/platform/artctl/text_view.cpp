@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../gdi/dc.h"
+#include "../media/text_fold.h"
 #include "../settings/sys_color.h"
 #include "../toolkit/window_dc.h"
 
@@ -96,6 +97,16 @@ int ZArticleTextView::PageCount() const { return Layout().PageCount(); }
 
 std::string ZArticleTextView::PageText() const { return Layout().PageText(Shown); }
 
+void ZArticleTextView::SetMatches(std::vector<TextMatch> matches, int current) {
+  Matches = std::move(matches);
+  CurrentMatch = current >= 0 && current < static_cast<int>(Matches.size()) ? current : -1;
+  if (CurrentMatch >= 0) {
+    const TextMatch& match = Matches[static_cast<std::size_t>(CurrentMatch)];
+    Shown = Layout().PageOf({match.Paragraph, match.Begin});
+  }
+  Invalidate();
+}
+
 int ZArticleTextView::TextWidth() const {
   const int bar = Options.ShowScrollBar ? kBarWidth + kMargin : 0;
   return std::max(1, Attr.W - 2 * kMargin - bar);
@@ -125,6 +136,7 @@ void ZArticleTextView::Paint(TDC& dc, bool, TRect&) {
     const int y = kMargin + line.Y;
     dc.SetTextColor(GetAppSysColor(8));
     if (line.Icon.empty()) {
+      DrawMatches(dc, line, kMargin, y);
       dc.TextOut(kMargin, y, line.Text.c_str());
     } else {
       DrawIconLine(dc, line, kMargin, y);
@@ -143,6 +155,27 @@ void ZArticleTextView::DrawIconLine(TDC& dc, const LaidOutLine& line, int x, int
   dc.DrawText(line.Icon.c_str(), -1, inside, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
   dc.SetTextColor(GetAppSysColor(8));
   dc.TextOut(x + TextLayout::kIconWidth, y, line.Text.c_str());
+}
+
+void ZArticleTextView::DrawMatches(TDC& dc, const LaidOutLine& line, int x, int y) const {
+  const int length = content::CharactersIn(line.Text, line.Text.size());
+  const int from = line.Offset;
+  const int to = line.Offset + length;
+  const auto width = [&](int characters) {
+    TSize extent;
+    dc.GetTextExtentPoint(line.Text.c_str(),
+                          static_cast<int>(content::BytesOf(line.Text, characters)), extent);
+    return static_cast<int>(extent.cx);
+  };
+  for (std::size_t i = 0; i < Matches.size(); ++i) {
+    const TextMatch& match = Matches[i];
+    if (match.Paragraph != line.Paragraph || match.End <= from || match.Begin >= to) continue;
+    const int left = x + width(std::max(match.Begin, from) - from);
+    const int right = x + width(std::min(match.End, to) - from);
+    const bool current = static_cast<int>(i) == CurrentMatch;
+    dc.FillRect(TRect(left, y, right, y + Layout().LineHeight()),
+                TBrush(current ? kCurrentMatchColor : kMatchColor));
+  }
 }
 
 void ZArticleTextView::DrawPositionBar(TDC& dc) const {

@@ -1,7 +1,8 @@
 // ZArticleTextView: the view in which an article child window shows its text, one page at a
 // time. It lays the text out for its own size, draws the page (with the position bar and media
 // icon lines when the options ask for them), and turns the paging keys (up and page up, down
-// and page down) and, with "singleclick", clicks into page requests for its owner.
+// and page down) and, with "singleclick", clicks into page requests for its owner. Places found
+// in the text are marked with a highlight under their letters, the current one more strongly.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "../gdi/font.h"
 #include "../toolkit/window.h"
 #include "article_options.h"
+#include "text_find.h"
 #include "text_layout.h"
 
 namespace artctl {
@@ -36,6 +38,13 @@ class ZArticleTextView : public TWindow {
   std::string PageText() const;
   // The font the text is drawn in.
   const TFont& TextFont() const { return Font; }
+  // The places to mark; the page of `current` (an index into them) is shown, and it is marked
+  // more strongly. No places: no marks.
+  void SetMatches(std::vector<TextMatch> matches, int current);
+
+  // The colours of the marks under the places found, and under the current one.
+  static constexpr TColor kMatchColor{255, 236, 130};
+  static constexpr TColor kCurrentMatchColor{255, 160, 50};
 
   const char* GetClassName() override { return "ZArticleTextView"; }
   void Paint(TDC& dc, bool erase, TRect& rect) override;
@@ -53,6 +62,7 @@ class ZArticleTextView : public TWindow {
   void Relayout(const TextPosition& keep);
   void DrawIconLine(TDC& dc, const LaidOutLine& line, int x, int y) const;
   void DrawPositionBar(TDC& dc) const;
+  void DrawMatches(TDC& dc, const LaidOutLine& line, int x, int y) const;
   int TextWidth() const;
 
   PageRequest OnPage;
@@ -63,6 +73,8 @@ class ZArticleTextView : public TWindow {
   // Made when first needed, for the current size and options, and laid out as far as asked.
   mutable std::unique_ptr<TextLayout> Laid;
   int Shown = 0;
+  std::vector<TextMatch> Matches;  // in the order of the text
+  int CurrentMatch = -1;
 
   DECLARE_RESPONSE_TABLE(ZArticleTextView);
 };
