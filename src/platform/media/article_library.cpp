@@ -131,6 +131,8 @@ std::vector<Article> LoadArticles(std::vector<std::string>* errors) {
   return articles;
 }
 
+std::vector<SharedArticle> SharedArticles() { return CurrentLibrary().Articles; }
+
 SharedArticle FindArticleByName(std::string_view name) {
   return FindFirst([name](const Article& a) { return settings::EqualNoCase(a.Name, name); });
 }

@@ -22,6 +22,10 @@ std::vector<Article> LoadArticles(std::vector<std::string>* errors = nullptr);
 // An article as the library keeps it: shared, unchanged, for as long as anyone holds it.
 using SharedArticle = std::shared_ptr<const Article>;
 
+// The same articles as the library keeps them: the same objects from call to call until the
+// folder or its files change.
+std::vector<SharedArticle> SharedArticles();
+
 // Null when no article matches.
 SharedArticle FindArticleByName(std::string_view name);
 SharedArticle FindArticleByNumber(long number);
