@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "host_edit.h"
 #include "platform/gdi/dc.h"
 #include "platform/media/article_library.h"
-#include "platform/toolkit/control_look.h"
-#include "platform/toolkit/edit.h"
+#include "platform/media/article_search.h"
+#include "platform/win/trace.h"
 
 namespace {
 
@@ -14,7 +15,11 @@ constexpr int kLabelWidth = 64;
 constexpr int kFilterHeight = 22;
 constexpr int kListTop = 28;
 constexpr const char* kLabel = "Articles";
-constexpr const char* kFilterHint = "type to narrow the list";
+constexpr const char* kFoundLabel = "Found";
+constexpr const char* kFilterHint = "type to narrow, Enter to search the text";
+constexpr const char* kNoTitle = "No article matches";
+constexpr const char* kNoText = "No article holds every word";
+constexpr std::size_t kMostFound = 200;
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -23,48 +28,6 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-// The filter box: an edit field that tells its list of each change of its text and hands it
-// the keys that move through the list.
-class TFilterEdit : public TEdit {
- public:
-  TFilterEdit(TWindow* parent, int x, int y, int w, int h, std::function<void()> changed,
-              std::function<bool(UINT vk)> listKey)
-      : TEdit(parent, TArticleList::kFilterId, "", x, y, w, h),
-        Changed(std::move(changed)),
-        ListKey(std::move(listKey)) {}
-
-  std::string Text() const {
-    std::string text(static_cast<std::size_t>(GetTextLen()) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetText(text.data(), static_cast<int>(text.size()))));
-    return text;
-  }
-
-  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
-    if (msg == WM_KEYDOWN && ListKey(static_cast<UINT>(wParam))) return 0;
-    if (msg == WM_CHAR && (wParam == '\r' || wParam == 27)) return 0;  // handled as keys
-    const std::string before = Text();
-    const LRESULT result = TEdit::WindowProc(msg, wParam, lParam);
-    if (Text() != before) Changed();
-    return result;
-  }
-
-  void Paint(TDC& dc, bool erase, TRect& rect) override {
-    TEdit::Paint(dc, erase, rect);
-    if (GetTextLen() > 0) return;
-    TRect hint = GetClientRect();
-    hint.left += 4;
-    dc.SelectObject(toolkit::ControlFont());
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(toolkit::kDisabledTextColor);
-    dc.DrawText(kFilterHint, -1, hint, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    dc.RestoreFont();
-  }
-
- private:
-  std::function<void()> Changed;
-  std::function<bool(UINT vk)> ListKey;
-};
-
 TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenAction open)
     : TWindow(parent, nullptr), OpenArticle(std::move(open)) {
   Attr.X = x;
@@ -72,8 +35,9 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
   Attr.W = w;
   Attr.H = h;
   if (parent) SetBkgndColor(parent->GetBkgndColor());
-  Edit = new TFilterEdit(
-      this, kLabelWidth, 0, w - kLabelWidth, kFilterHeight, [this] { Filter(); },
+  Edit = new THostEdit(
+      this, kFilterId, kLabelWidth, 0, w - kLabelWidth, kFilterHeight, kFilterHint,
+      [this] { Filter(); },
       [this](UINT vk) {
         if (!List) return false;
         switch (vk) {
@@ -84,7 +48,13 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
             List->HandleMessage(WM_KEYDOWN, vk, 0);
             return true;
           case VK_RETURN:
-            Open(List->Marked());
+            // The first Enter searches the text for what is typed; the next opens the article
+            // marked in what was found.
+            if (Searched) {
+              Open(List->Marked());
+            } else {
+              Search();
+            }
             return true;
           case VK_ESCAPE:
             if (Edit) Edit->SetText("");
@@ -94,7 +64,7 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
             return false;
         }
       });
-  List = new THostListBox(this, kListId, 0, kListTop, w, h - kListTop, "No article matches");
+  List = new THostListBox(this, kListId, 0, kListTop, w, h - kListTop, kNoTitle);
   List->OnChoose = [this](int line) { Open(line); };
   Load();
 }
@@ -102,7 +72,7 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
 void TArticleList::Load() {
   All.clear();
   for (const content::Article& article : content::LoadArticles()) {
-    All.push_back({article.Title, article.Number});
+    All.push_back({article.Title, article.Number, {}});
   }
   std::sort(All.begin(), All.end(), [](const Entry& a, const Entry& b) {
     const std::string ta = Lower(a.Title), tb = Lower(b.Title);
@@ -133,6 +103,7 @@ void TArticleList::MarkShown(std::optional<long> number) {
 
 void TArticleList::Filter() {
   const std::string wanted = Edit ? Lower(Edit->Text()) : std::string();
+  Searched = false;
   Shown.clear();
   std::vector<std::string> titles;
   for (const Entry& entry : All) {
@@ -141,7 +112,28 @@ void TArticleList::Filter() {
     titles.push_back(entry.Title);
   }
   // With a text typed, Enter opens the first title that holds it.
-  if (List) List->SetLines(std::move(titles), wanted.empty() || Shown.empty() ? -1 : 0);
+  if (List) {
+    List->SetEmptyText(kNoTitle);
+    List->SetLines(std::move(titles), wanted.empty() || Shown.empty() ? -1 : 0);
+  }
+  Invalidate();
+}
+
+void TArticleList::Search() {
+  const std::string query = Edit ? Edit->Text() : std::string();
+  Searched = true;
+  Shown.clear();
+  std::vector<std::string> lines;
+  for (const content::SearchHit& hit : content::ContentIndex()->Search(query, kMostFound)) {
+    Shown.push_back({hit.Article->Title, hit.Article->Number, query});
+    lines.push_back(hit.Article->Title + "  \xE2\x80\x94  " + hit.Context);
+  }
+  trace::Line("search " + trace::Quote(query) + " " + std::to_string(Shown.size()));
+  if (List) {
+    List->SetEmptyText(kNoText);
+    List->SetLines(std::move(lines), Shown.empty() ? -1 : 0);
+  }
+  Invalidate();
 }
 
 void TArticleList::Open(int line) const {
@@ -151,5 +143,5 @@ void TArticleList::Open(int line) const {
 }
 
 void TArticleList::Paint(TDC& dc, bool, TRect&) {
-  DrawPanelLabel(dc, kLabel, TRect(0, 0, kLabelWidth, kFilterHeight));
+  DrawPanelLabel(dc, Searched ? kFoundLabel : kLabel, TRect(0, 0, kLabelWidth, kFilterHeight));
 }

@@ -1,7 +1,9 @@
 // TArticleList: the work's articles by title, with a filter box above them that narrows the
-// list, as one types, to the titles holding the typed text (without regard to case). A click on
-// a title, or Enter in the box or the list, opens that article; Up and Down in the box move
-// through the list, Escape empties the box.
+// list, as one types, to the titles holding the typed text (without regard to case). Enter in
+// the box searches the articles' text instead: the list shows the articles that hold every word
+// typed, best first, each with a line of context, until the text is changed (traced as
+// `search "TEXT" N`). A click on a line, Enter in the list, or Enter again in the box opens the
+// marked article; Up and Down in the box move through the list, Escape empties the box.
 #pragma once
 
 #include <functional>
@@ -13,13 +15,14 @@
 #include "platform/toolkit/window.h"
 #include "platform/toolkit/window_ref.h"
 
-class TFilterEdit;
+class THostEdit;
 
 class TArticleList : public TWindow {
  public:
   struct Entry {
     std::string Title;
     long Number = 0;
+    std::string Found;  // the words searched for, when the article was found by its text
   };
   using OpenAction = std::function<void(const Entry&)>;
 
@@ -42,11 +45,13 @@ class TArticleList : public TWindow {
 
  private:
   void Filter();
+  void Search();
   void Open(int line) const;
 
   OpenAction OpenArticle;
   std::vector<Entry> All;    // by title
-  std::vector<Entry> Shown;  // those the filter lets through, in the same order
-  TWindowRef<TFilterEdit> Edit;
+  std::vector<Entry> Shown;  // those the filter lets through, or those found, in their order
+  bool Searched = false;     // Shown holds what the text search found
+  TWindowRef<THostEdit> Edit;
   TWindowRef<THostListBox> List;
 };

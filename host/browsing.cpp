@@ -3,6 +3,7 @@
 #include "article_list.h"
 #include "bookmark_list.h"
 #include "dispatch_answers.h"
+#include "find_bar.h"
 #include "host_window.h"
 #include "item_titles.h"
 #include "platform/frame/handed_out_bookmarks.h"
@@ -30,6 +31,7 @@ void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
                                     const std::string& command) {
   ArticleMedia = window;
   ArticleMediaEntry = entry;
+  if (FindPanel) FindPanel->Close();
   CloseRelatedArticles();
   EnableButton(kBookmarkId, true);
   // A new article-media window stands at its normal size.

@@ -2,6 +2,7 @@
 
 #include "article_list.h"
 #include "bookmark_list.h"
+#include "find_bar.h"
 #include "message_names.h"
 #include "platform/frame/bookmark.h"
 #include "platform/frame/messages.h"
@@ -37,6 +38,9 @@ constexpr int kButtonH = 28;
 constexpr TRect kArticlesPlace{28, 404, 28 + 340, 404 + 168};
 constexpr TRect kBookmarksPlace{380, 404, 380 + 408, 404 + 168};
 constexpr TRect kStatusLine{0, 578, THostWindow::kWidth, THostWindow::kHeight};
+constexpr TPoint kFindPlace{THostWindow::kWidth - TFindBar::kWidth - 8, 3};
+constexpr UINT kFindKey = 'F';
+constexpr UINT kFindNextKey = VK_F3;
 
 bool IsHostButton(WPARAM id) { return id >= HOST_BUTTON_FIRST && id <= HOST_BUTTON_LAST; }
 
@@ -75,7 +79,10 @@ THostWindow::THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFi
   Articles = new TArticleList(this, kArticlesPlace.left, kArticlesPlace.top, kArticlesPlace.Width(),
                               kArticlesPlace.Height(), [this](const TArticleList::Entry& article) {
                                 Open("article", "number=" + std::to_string(article.Number));
+                                // Found by its text: the words found are marked in it.
+                                if (!article.Found.empty()) OpenFind(article.Found, true);
                               });
+  FindPanel = new TFindBar(this, kFindPlace.x, kFindPlace.y);
   BookmarkPanel = new TBookmarkList(
       this, kBookmarksPlace.left, kBookmarksPlace.top, kBookmarksPlace.Width(),
       kBookmarksPlace.Height(), [this](int index) { ShowBookmark(index); },
@@ -119,6 +126,56 @@ LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
   }
   return TWindow::WindowProc(msg, wParam, lParam);
+}
+
+bool THostWindow::PreProcessMsg(MSG& msg) {
+  if (msg.message == WM_KEYDOWN) {
+    const bool shift = ::GetKeyState(VK_SHIFT) < 0;
+    if (msg.wParam == kFindKey && ::GetKeyState(VK_CONTROL) < 0) {
+      OpenFind();
+      return true;
+    }
+    if (msg.wParam == kFindNextKey && FindPanel && FindPanel->IsOpen()) {
+      FindPanel->Next(shift ? 0 : 1);
+      return true;
+    }
+  }
+  return TWindow::PreProcessMsg(msg);
+}
+
+ZArticleChildWindow* THostWindow::FindTarget() const {
+  if (!::IsWindow(ArticleMedia)) return nullptr;
+  const auto control = [](HWND hwnd) {
+    return dynamic_cast<ZArticleChildWindow*>(GetWindowPtr(hwnd));
+  };
+  // The text that has the keyboard, when it is the window's.
+  for (HWND h = ::GetFocus(); h && h != ArticleMedia; h = ::GetParent(h)) {
+    if (ZArticleChildWindow* found = control(h)) {
+      for (HWND up = h; up; up = ::GetParent(up)) {
+        if (up == ArticleMedia) return found;
+      }
+    }
+  }
+  // Otherwise the main article's: the first text control that is not inside the media frame.
+  std::vector<HWND> pending = ::GetChildWindows(ArticleMedia);
+  while (!pending.empty()) {
+    const HWND h = pending.front();
+    pending.erase(pending.begin());
+    if (GetClassNameOf(h) == "MxMedia") continue;
+    if (ZArticleChildWindow* found = control(h)) return found;
+    const std::vector<HWND> children = ::GetChildWindows(h);
+    pending.insert(pending.end(), children.begin(), children.end());
+  }
+  return nullptr;
+}
+
+void THostWindow::OpenFind(const std::string& text, bool eachWord) {
+  if (!FindPanel) return;
+  if (ZArticleChildWindow* target = FindTarget()) {
+    FindPanel->Open(*target, text, eachWord);
+  } else {
+    SetStatus("No article is shown to find in");
+  }
 }
 
 void THostWindow::Send(const Button& button) { ToArticleMedia(button.Msg, button.WParam); }

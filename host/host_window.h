@@ -3,6 +3,8 @@
 // article-media windows shown), the host buttons 500 to 504 that drive the current window
 // (copy, print, zoom in and out, enlarge or normal size) and Bookmark; below it the list of the
 // work's articles with its filter box and the list of bookmarks; along the bottom a status line.
+// Ctrl+F opens the find field in the title strip over the article text that has the keyboard,
+// or else the main article's; F3 and Shift+F3 go to the next and the previous place found.
 // It answers WMU_ENABLEBUTTON for its buttons 500 to 504, traces `host MSG WPARAM LPARAM` for
 // every private message that reaches it and `status "TEXT"` for each new status line.
 #pragma once
@@ -17,6 +19,8 @@
 #include "platform/toolkit/window_ref.h"
 
 class TArticleList;
+class TFindBar;
+class ZArticleChildWindow;
 class TBookmarkList;
 class TRelatedArticles;
 
@@ -53,6 +57,8 @@ class THostWindow : public TWindow {
   void SetStatus(const std::string& text, const std::string& traced = {});
 
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  // The find keys, pressed anywhere in the host window.
+  bool PreProcessMsg(MSG& msg) override;
   void SetupWindow() override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   const char* GetClassName() override { return "MxHostWindow"; }
@@ -80,6 +86,11 @@ class THostWindow : public TWindow {
   void ShowBookmarks(int marked);
   void ShowNavigation();
 
+  // Finding (find_bar.cpp holds the field): the article text control to find in, null when
+  // the window shows none; the field opened over it.
+  ZArticleChildWindow* FindTarget() const;
+  void OpenFind(const std::string& text = {}, bool eachWord = false);
+
   LRESULT ToArticleMedia(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
   void EnableButton(int id, bool enable);
   void SetButtonText(int id, const char* text);
@@ -95,4 +106,5 @@ class THostWindow : public TWindow {
   TWindowRef<TArticleList> Articles;
   TWindowRef<TBookmarkList> BookmarkPanel;
   TWindowRef<TRelatedArticles> Related;
+  TWindowRef<TFindBar> FindPanel;
 };

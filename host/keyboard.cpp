@@ -16,7 +16,7 @@ constexpr std::array kKeys = {
     MX_NAMED(VK_RETURN),  MX_NAMED(VK_SHIFT),   MX_NAMED(VK_CONTROL), MX_NAMED(VK_ESCAPE),
     MX_NAMED(VK_SPACE),   MX_NAMED(VK_PRIOR),   MX_NAMED(VK_NEXT),    MX_NAMED(VK_END),
     MX_NAMED(VK_HOME),    MX_NAMED(VK_LEFT),    MX_NAMED(VK_UP),      MX_NAMED(VK_RIGHT),
-    MX_NAMED(VK_DOWN),    MX_NAMED(VK_DELETE),  MX_NAMED(VK_F1),
+    MX_NAMED(VK_DOWN),    MX_NAMED(VK_DELETE),  MX_NAMED(VK_F1),      MX_NAMED(VK_F3),
 };
 #undef MX_NAMED
 
@@ -36,7 +36,7 @@ std::optional<UINT> VirtualKeyByName(std::string_view name) {
   return std::nullopt;
 }
 
-UINT CharForKey(UINT vk, bool shift) {
+UINT CharForKey(UINT vk, bool shift, bool control) {
   switch (vk) {
     case VK_RETURN:
     case VK_ESCAPE:
@@ -48,6 +48,7 @@ UINT CharForKey(UINT vk, bool shift) {
       break;
   }
   if (vk >= '0' && vk <= '9') return vk;
+  if (vk >= 'A' && vk <= 'Z' && control) return vk - 'A' + 1;
   if (vk >= 'A' && vk <= 'Z') return shift ? vk : vk - 'A' + 'a';
   return 0;
 }

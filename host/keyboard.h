@@ -11,8 +11,9 @@
 // A VK_ name (VK_NEXT), or a single letter or digit for its key.
 std::optional<UINT> VirtualKeyByName(std::string_view name);
 // The WM_CHAR that a press of the key gives: Enter 13, Escape 27, Backspace 8, Tab 9, the blank,
-// digits, and letters (capitals while Shift is down); 0 for a key that gives no character.
-UINT CharForKey(UINT vk, bool shift);
+// digits, and letters (capitals while Shift is down; while Control is down a letter gives its
+// control character, Ctrl+F 6); 0 for a key that gives no character.
+UINT CharForKey(UINT vk, bool shift, bool control = false);
 // The code points of a UTF-8 text, one WM_CHAR each; a byte that starts no valid sequence
 // stands for itself.
 std::vector<UINT> CharactersOf(std::string_view utf8);

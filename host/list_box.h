@@ -27,6 +27,8 @@ class THostListBox : public TWindow {
   // New lines; the mark goes to `marked` (-1: none) and the first lines are shown.
   void SetLines(std::vector<std::string> lines, int marked = -1);
   const std::vector<std::string>& Lines() const { return Items; }
+  // What an empty list shows.
+  void SetEmptyText(std::string text) { EmptyText = std::move(text); }
   int Marked() const { return Mark; }
   void SetMarked(int line);
   // Moves the mark by `step` lines, staying within the lines.

@@ -366,9 +366,10 @@ void ScenarioRunner::ClickWindow(const Args& args) { Click(CentreOf(Window(args[
 
 void ScenarioRunner::Press(UINT vk, bool down) {
   if (vk == VK_SHIFT) ShiftDown = down;
+  if (vk == VK_CONTROL) ControlDown = down;
   Deliver([&] { win::InjectKey(vk, down); });
   if (!down) return;
-  if (const UINT c = CharForKey(vk, ShiftDown)) Deliver([&] { win::InjectChar(c); });
+  if (const UINT c = CharForKey(vk, ShiftDown, ControlDown)) Deliver([&] { win::InjectChar(c); });
 }
 
 void ScenarioRunner::Key(const Args& args) {

@@ -73,5 +73,6 @@ class ScenarioRunner {
   HostSession& Session;
   std::map<std::string, HWND, std::less<>> Names;
   bool ShiftDown = false;
+  bool ControlDown = false;
   int Shots = 0;
 };

@@ -31,8 +31,9 @@ constexpr std::array kKeys = {
     KeyMapping{SDLK_LEFT, VK_LEFT},     KeyMapping{SDLK_RIGHT, VK_RIGHT},
     KeyMapping{SDLK_UP, VK_UP},         KeyMapping{SDLK_DOWN, VK_DOWN},
     KeyMapping{SDLK_DELETE, VK_DELETE}, KeyMapping{SDLK_F1, VK_F1},
-    KeyMapping{SDLK_LSHIFT, VK_SHIFT},  KeyMapping{SDLK_RSHIFT, VK_SHIFT},
-    KeyMapping{SDLK_LCTRL, VK_CONTROL}, KeyMapping{SDLK_RCTRL, VK_CONTROL},
+    KeyMapping{SDLK_F3, VK_F3},         KeyMapping{SDLK_LSHIFT, VK_SHIFT},
+    KeyMapping{SDLK_RSHIFT, VK_SHIFT},  KeyMapping{SDLK_LCTRL, VK_CONTROL},
+    KeyMapping{SDLK_RCTRL, VK_CONTROL},
 };
 
 UINT VirtualKeyOf(SDL_Keycode key) {

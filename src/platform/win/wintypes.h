@@ -163,6 +163,7 @@ constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
+constexpr UINT VK_F3 = 0x72;
 
 // Key-state flags of mouse messages.
 constexpr WPARAM MK_LBUTTON = 0x0001;
