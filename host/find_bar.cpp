@@ -45,7 +45,8 @@ TFindBar::TFindBar(TWindow* parent, int x, int y) : TWindow(parent, nullptr) {
 
 bool TFindBar::IsOpen() const { return HWindow && ::IsWindowVisible(HWindow); }
 
-void TFindBar::Open(ZArticleChildWindow& target, const std::string& text, bool eachWord) {
+void TFindBar::Open(ZArticleChildWindow& target, const std::string& text, bool eachWord,
+                    bool takeKeyboard) {
   if (Target && Target.Get() != &target) Target->EndFind();
   Target = &target;
   EachWord = eachWord;
@@ -53,7 +54,7 @@ void TFindBar::Open(ZArticleChildWindow& target, const std::string& text, bool e
   if (!Edit) return;
   Edit->SetText(text.c_str());
   Edit->SetSelection(0, static_cast<int>(text.size()));
-  Edit->SetFocus();
+  if (takeKeyboard) Edit->SetFocus();
   Find();
 }
 

@@ -21,9 +21,11 @@ class TFindBar : public TWindow {
 
   TFindBar(TWindow* parent, int x, int y);
 
-  // Shows the field with `text` over the control's article and gives it the keyboard; with
-  // `eachWord` each word of the text is found on its own (until the text is changed).
-  void Open(ZArticleChildWindow& target, const std::string& text = {}, bool eachWord = false);
+  // Shows the field with `text` over the control's article, and gives it the keyboard unless
+  // told not to; with `eachWord` each word of the text is found on its own (until the text is
+  // changed).
+  void Open(ZArticleChildWindow& target, const std::string& text = {}, bool eachWord = false,
+            bool takeKeyboard = true);
   // The next place (1) or the previous one (0); nothing while the field is closed.
   void Next(int direction);
   // The field goes and the control's marks with it; the control's text takes the keyboard.

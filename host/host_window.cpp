@@ -79,8 +79,9 @@ THostWindow::THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFi
   Articles = new TArticleList(this, kArticlesPlace.left, kArticlesPlace.top, kArticlesPlace.Width(),
                               kArticlesPlace.Height(), [this](const TArticleList::Entry& article) {
                                 Open("article", "number=" + std::to_string(article.Number));
-                                // Found by its text: the words found are marked in it.
-                                if (!article.Found.empty()) OpenFind(article.Found, true);
+                                // Found by its text: the words found are marked in it, and
+                                // the keyboard stays in the list for the next search.
+                                if (!article.Found.empty()) OpenFind(article.Found, true, false);
                               });
   FindPanel = new TFindBar(this, kFindPlace.x, kFindPlace.y);
   BookmarkPanel = new TBookmarkList(
@@ -169,10 +170,10 @@ ZArticleChildWindow* THostWindow::FindTarget() const {
   return nullptr;
 }
 
-void THostWindow::OpenFind(const std::string& text, bool eachWord) {
+void THostWindow::OpenFind(const std::string& text, bool eachWord, bool takeKeyboard) {
   if (!FindPanel) return;
   if (ZArticleChildWindow* target = FindTarget()) {
-    FindPanel->Open(*target, text, eachWord);
+    FindPanel->Open(*target, text, eachWord, takeKeyboard);
   } else {
     SetStatus("No article is shown to find in");
   }

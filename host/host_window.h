@@ -89,7 +89,7 @@ class THostWindow : public TWindow {
   // Finding (find_bar.cpp holds the field): the article text control to find in, null when
   // the window shows none; the field opened over it.
   ZArticleChildWindow* FindTarget() const;
-  void OpenFind(const std::string& text = {}, bool eachWord = false);
+  void OpenFind(const std::string& text = {}, bool eachWord = false, bool takeKeyboard = true);
 
   LRESULT ToArticleMedia(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
   void EnableButton(int id, bool enable);

@@ -117,10 +117,12 @@ TEST_F(Browser, TheFilterNarrowsTheArticlesAsOneTypesAndTheOneChosenOpens) {
               "key VK_ESCAPE\n"
               "type \"pom\"\n"
               "key VK_RETURN\n"
+              "key VK_RETURN\n"  // the first Enter searches the text, the second opens
               "echo entered\n"
               "type \"zzz\"\n"
               "shot nothing.png\n"
               "key VK_RETURN\n"
+              "key VK_RETURN\n"  // the first Enter searches the text, the second opens
               "echo end\n",
           {"--start"});
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
@@ -133,8 +135,11 @@ TEST_F(Browser, TheFilterNarrowsTheArticlesAsOneTypesAndTheOneChosenOpens) {
   const int gone = FindLine(run.Lines, "destroyed " + Echoed(run, "first"));
   EXPECT_GE(gone, 0) << "the article shown before goes";
   EXPECT_LT(gone, FindLine(run.Lines, "clicked"));
-  EXPECT_EQ(FindLine(run.Lines, "end"), FindLine(run.Lines, "entered") + 1)
-      << "Enter with no title left opens nothing";
+  const int entered = FindLine(run.Lines, "entered");
+  ASSERT_GE(entered, 0);
+  EXPECT_EQ(run.Lines[static_cast<std::size_t>(entered) + 1], "search \"pomzzz\" 0");
+  EXPECT_EQ(FindLine(run.Lines, "end"), entered + 2)
+      << "Enter with no title left, and no text found, opens nothing";
 
   Surface narrowed;
   ASSERT_TRUE(ReadPng((Folder / "narrowed.png").string(), narrowed));
@@ -156,6 +161,7 @@ TEST_F(Browser, BackAndForwardGoThroughWhatWasShownAndANewArticleDropsWhatLayAhe
           "clickw $filter\n"
           "type \"vienna\"\n"
           "key VK_RETURN\n"
+          "key VK_RETURN\n"  // the first Enter searches the text, the second opens
           "find caption=ArticleWindow in $host as art\n"
           "find id=460 in $art as related\n"
           "clickw $related\n"
@@ -171,6 +177,7 @@ TEST_F(Browser, BackAndForwardGoThroughWhatWasShownAndANewArticleDropsWhatLayAhe
           "key VK_ESCAPE\n"
           "type \"krak\"\n"
           "key VK_RETURN\n"
+          "key VK_RETURN\n"  // the first Enter searches the text, the second opens
           "echo opened\n"
           "clickw $forward\n"
           "echo nothing ahead\n"
@@ -226,6 +233,7 @@ TEST_F(Browser, BookmarksAreKeptBesideTheProfileAndShownInTheWindowOrByTheirEntr
           "clickw $filter\n"
           "type \"volcanoes\"\n"
           "key VK_RETURN\n"
+          "key VK_RETURN\n"  // the first Enter searches the text, the second opens
           "echo volcanoes\n"
           "click " +
               BookmarkLine(1) +

@@ -369,8 +369,10 @@ TEST_F(WindowMode, TheReaderStartsOnTheFirstArticleAndOpensOthersByTypingAndClic
   const auto first = AwaitLine(R"(first=(\d+))");
   ASSERT_EQ(first.size(), 2u);
 
-  // The filter box has the keyboard: a title typed and Enter open that article.
+  // The filter box has the keyboard: a title typed, Enter to search and Enter again open that
+  // article.
   Pointer(*xdotool, "type haydn");
+  Pointer(*xdotool, "key Return");
   Pointer(*xdotool, "key Return");
   EXPECT_FALSE(AwaitLine("destroyed " + first[1]).empty()) << "the first article's window goes";
   EXPECT_FALSE(AwaitLine(R"(article \d+ load name="number=103")").empty());
