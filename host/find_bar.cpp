@@ -27,7 +27,7 @@ TFindBar::TFindBar(TWindow* parent, int x, int y) : TWindow(parent, nullptr) {
       this, kEditId, kLabelWidth, 0, kEditWidth, kHeight, "find in the article",
       [this] {
         EachWord = false;
-        Find();
+        FindTyped();
       },
       [this](UINT vk) {
         switch (vk) {
@@ -55,10 +55,10 @@ void TFindBar::Open(ZArticleChildWindow& target, const std::string& text, bool e
   Edit->SetText(text.c_str());
   Edit->SetSelection(0, static_cast<int>(text.size()));
   if (takeKeyboard) Edit->SetFocus();
-  Find();
+  FindTyped();
 }
 
-void TFindBar::Find() {
+void TFindBar::FindTyped() {
   const std::string text = Edit ? Edit->Text() : std::string();
   const int found = Target ? Target->FindText(text.c_str(), EachWord) : 0;
   trace::Line("find " + trace::Quote(text) + " " + std::to_string(found));

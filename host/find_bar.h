@@ -36,7 +36,7 @@ class TFindBar : public TWindow {
   void Paint(TDC& dc, bool erase, TRect& rect) override;
 
  private:
-  void Find();
+  void FindTyped();
   void ShowCount();
 
   TWindowRef<ZArticleChildWindow> Target;
