@@ -66,9 +66,9 @@ constexpr UINT kCommandIds[] = {1,    2,    400,  401,  402,  403,  404,  405,  
                                 407,  408,  409,  410,  470,  1002, 1202, 1207, 1209,
                                 7102, 7103, 7211, 7307, 7308, 7558, 7559};
 
-constexpr UINT kKeys[] = {VK_NEXT, VK_PRIOR,  VK_UP,     VK_DOWN,   VK_LEFT, VK_RIGHT,
-                          VK_HOME, VK_END,    VK_ESCAPE, VK_RETURN, VK_TAB,  VK_SPACE,
-                          VK_BACK, VK_DELETE, VK_F1,     'A',       '1'};
+constexpr UINT kKeys[] = {VK_NEXT, VK_PRIOR,  VK_UP,     VK_DOWN, VK_LEFT,  VK_RIGHT, VK_HOME,
+                          VK_END,  VK_ESCAPE, VK_RETURN, VK_TAB,  VK_SPACE, VK_BACK,  VK_DELETE,
+                          VK_F1,   VK_F3,     'A',       'F',     '1'};
 
 // The typed character of a key, as the keyboard gives it.
 UINT CharOf(UINT key) {
@@ -84,6 +84,7 @@ UINT CharOf(UINT key) {
     case VK_BACK:
       return 8;
     case 'A':
+    case 'F':
     case '1':
       return key;
     default:
@@ -580,11 +581,15 @@ class Monkey {
       focus = " in " + Describe(window);
     }
     const UINT key = PickOf(kKeys);
+    constexpr UINT kHeld[] = {0, 0, VK_CONTROL, VK_SHIFT};
+    const UINT held = PickOf(kHeld);
+    if (held) win::InjectKey(held, true);
     win::InjectKey(key, true);
-    if (const UINT ch = CharOf(key)) win::InjectChar(ch);
+    if (const UINT ch = CharOf(key); ch && held != VK_CONTROL) win::InjectChar(ch);
     win::InjectKey(key, false);
+    if (held) win::InjectKey(held, false);
     win::PumpMessages();
-    return "key " + std::to_string(key) + focus;
+    return "key " + std::to_string(key) + (held ? " with " + std::to_string(held) : "") + focus;
   }
 
   std::string Close() {
