@@ -62,10 +62,10 @@ constexpr NamedBitmap kNamedBitmaps[] = {
 
 // A fault for a bitmap file that is there but does not load.
 void CheckLoads(CheckContext& context, const std::string& shown, const NamedBitmap& bitmap) {
-  const TDib dib((context.Folder / shown).string().c_str());
-  if (!dib.IsOK()) {
+  const std::string problem = DibFileProblem((context.Folder / shown).string().c_str());
+  if (!problem.empty()) {
     context.Add(Severity::Fault, shown, 0,
-                "cannot be read (" + dib.ErrorText() + "): " + bitmap.Shows + " would be blank");
+                "cannot be read (" + problem + "): " + bitmap.Shows + " would be blank");
   }
 }
 

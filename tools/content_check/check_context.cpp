@@ -1,7 +1,6 @@
 #include "check_context.h"
 
-#include "platform/media/article_library.h"
-#include "platform/media/media_item.h"
+#include "platform/media/content_path.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
 
@@ -17,7 +16,7 @@ CheckContext::CheckContext(const std::filesystem::path& folder,
 
 bool CheckContext::HasArticle(const std::string& command) {
   const auto [at, added] = KnownArticles.try_emplace(command, false);
-  if (added) at->second = content::FindArticle(command) != nullptr;
+  if (added) at->second = Library.FindArticle(command) != nullptr;
   return at->second;
 }
 
@@ -25,8 +24,13 @@ const std::optional<content::MediaItem>& CheckContext::MediaItemOf(const std::st
   std::string id;
   ZCmdLine(reference).GetValue("id", id);
   const auto [at, added] = KnownItems.try_emplace(id);
-  if (added) at->second = content::FindMediaItem(reference);
+  if (added) at->second = content::FindMediaItem(MediaPack(), reference);
   return at->second;
+}
+
+const content::MediaPack& CheckContext::MediaPack() {
+  if (!Pack) Pack.emplace(content::ResolveContentPath(content::kMediaPack));
+  return *Pack;
 }
 
 void CheckContext::Add(Severity level, std::string file, int line, std::string message) {

@@ -13,6 +13,8 @@
 #include "content_fault.h"
 #include "keyed_lines.h"
 #include "platform/media/article.h"
+#include "platform/media/article_library.h"
+#include "platform/media/media_header.h"
 #include "platform/media/media_item.h"
 
 namespace contentcheck {
@@ -32,6 +34,8 @@ struct CheckContext {
   std::string ProfileName;
   KeyedLines Profile;
   KeyedLines Catalogue;
+  // The articles as the check found them, and the lookups among them.
+  content::ArticleSnapshot Library;
   std::vector<content::Article> Articles;
   bool HasPack = false;
   // The media items that the articles' media lists name, by id in lower case.
@@ -42,6 +46,7 @@ struct CheckContext {
   std::map<std::string, bool> KnownArticles;
   std::map<std::string, std::optional<content::MediaItem>> KnownItems;
   mutable std::map<std::pair<std::string, std::string>, std::string> KnownProfileValues;
+  std::optional<content::MediaPack> Pack;  // read the first time an item is looked up
 
   void Add(Severity level, std::string file, int line, std::string message);
   // A fault of the item `id`: at the line of its key (with that value, when one is given) or
@@ -55,6 +60,8 @@ struct CheckContext {
   // The media item of the pack with the id that `reference` names (as content::FindMediaItem
   // reads it), none when there is no such item or its header is damaged.
   const std::optional<content::MediaItem>& MediaItemOf(const std::string& reference);
+  // The content folder's media pack, as the module would find it.
+  const content::MediaPack& MediaPack();
   // The profile's value of the key, "" when it has none.
   std::string ProfileValue(const char* section, const char* key) const;
 };

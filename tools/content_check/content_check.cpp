@@ -74,7 +74,7 @@ bool CheckFolder(CheckContext& context) {
                                                 : "missing: there is no such profile");
   }
   std::vector<std::string> errors;
-  context.Articles = content::LoadArticles(&errors);
+  context.Articles = context.Library.LoadArticles(&errors);
   for (const std::string& error : errors) AddArticleError(context, error);
   if (context.Articles.empty()) {
     context.Add(Severity::NotContent, "articles/", 0,

@@ -86,8 +86,7 @@ class MediaLines {
     if (!Context.HasPack) return;
     const std::optional<content::MediaItem>& item = Context.MediaItemOf(Entry->Reference);
     if (!item) {
-      const bool listed =
-          content::FindMediaOffset(content::ResolveContentPath(content::kMediaPack), id) >= 0;
+      const bool listed = Context.MediaPack().FindOffset(id) >= 0;
       return Fault(listed ? "the media item '" + id + "' has a damaged header in the media pack"
                           : "names the media item '" + id +
                                 "', which the media catalogue does not have");
@@ -159,7 +158,7 @@ class MediaLines {
                                   index.File + " (" + where + ") " + why);
     }
     const std::string tag = Context.ProfileValue("Timeline", "Tag");
-    if (!content::FindArticleByTag(tag, kind.SeqNum)) {
+    if (!Context.Library.FindArticleByTag(tag, kind.SeqNum)) {
       Context.AddProfileFault("Timeline", "Tag",
                               "the " + std::string(kind.Name) + " timeline's article (tag=" + tag +
                                   " seqnum=" + std::to_string(kind.SeqNum) +

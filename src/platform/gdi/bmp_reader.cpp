@@ -59,6 +59,8 @@ bool IsMasked(const Stored& s) {
          (s.Compression == BI_RGB && s.Bits == 16);
 }
 
+bool IsRunLength(const Stored& s) { return s.Compression == BI_RLE8 || s.Compression == BI_RLE4; }
+
 std::string ReadHeaders(const std::uint8_t* data, std::size_t size, Stored& s) {
   if (size < kFileHeaderSize + 4) return "too short for a BMP file";
   if (data[0] != 'B' || data[1] != 'M') return "not a BMP file";
@@ -111,8 +113,7 @@ std::string CheckLayout(const Stored& s) {
   if (std::string problem = CompressionProblem(s.Compression); !problem.empty()) return problem;
   if (s.Compression == BI_RLE8 && s.Bits != 8) return "RLE8 compression needs 8 bits per pixel";
   if (s.Compression == BI_RLE4 && s.Bits != 4) return "RLE4 compression needs 4 bits per pixel";
-  if ((s.Compression == BI_RLE8 || s.Compression == BI_RLE4) && s.Height < 0)
-    return "a run-length coded bitmap cannot be stored top-down";
+  if (IsRunLength(s) && s.Height < 0) return "a run-length coded bitmap cannot be stored top-down";
   if ((s.Compression == BI_BITFIELDS || s.Compression == BI_ALPHABITFIELDS) && s.Bits != 16 &&
       s.Bits != 32)
     return "bit-field colours need 16 or 32 bits per pixel";
@@ -155,15 +156,21 @@ bool KeepAlpha(std::vector<std::uint8_t>& bits) {
   return false;
 }
 
+// Bytes of the pixels as stored without run-length coding.
+std::size_t StoredBytes(const Stored& s) {
+  const std::int64_t height = s.Height < 0 ? -s.Height : s.Height;
+  return DibRowBytes(static_cast<int>(s.Width), s.Bits) * static_cast<std::size_t>(height);
+}
+
 std::string ReadPixels(const std::uint8_t* pixels, std::size_t available, const Stored& s,
                        BmpImage& image) {
   const int width = static_cast<int>(s.Width);
   const int height = static_cast<int>(s.Height < 0 ? -s.Height : s.Height);
-  if (s.Compression == BI_RLE8 || s.Compression == BI_RLE4) {
+  if (IsRunLength(s)) {
     if (s.ImageSize) available = std::min<std::size_t>(available, s.ImageSize);
     return ExpandRunLengths(pixels, available, width, height, s.Bits, image.Bits);
   }
-  const std::size_t stored = DibRowBytes(width, s.Bits) * static_cast<std::size_t>(height);
+  const std::size_t stored = StoredBytes(s);
   if (available < stored) return "pixel data missing or cut short";
   if (!IsMasked(s)) {
     image.Bits.assign(pixels, pixels + stored);
@@ -175,15 +182,44 @@ std::string ReadPixels(const std::uint8_t* pixels, std::size_t available, const 
   return {};
 }
 
+// The headers' and colour table's problem, and the offset of the pixels in `bitsOffset`.
+std::string ReadLayout(const std::uint8_t* data, std::size_t size, Stored& s,
+                       std::uint32_t& bitsOffset, BmpImage& image) {
+  std::string problem = ReadHeaders(data, size, s);
+  if (problem.empty()) problem = CheckLayout(s);
+  bitsOffset = problem.empty() ? Read32(data + 10) : 0;
+  if (problem.empty()) problem = ReadTable(data, size, bitsOffset, s, image);
+  return problem;
+}
+
 }  // namespace
+
+std::optional<std::string> BmpProblemFromHeaders(const std::uint8_t* data, std::size_t size,
+                                                 std::uint64_t fileSize) {
+  if (size < fileSize) {
+    // The headers, their masks and the largest colour table must lie in the bytes given.
+    if (size < kFileHeaderSize + 4) return std::nullopt;
+    const std::uint64_t needed = std::uint64_t{kFileHeaderSize} + Read32(data + kFileHeaderSize) +
+                                 16 + 256 * sizeof(RGBQUAD);
+    if (needed > size) return std::nullopt;
+  }
+  // Below, every byte read lies in the first `needed` bytes, and every size is the file's.
+  const auto whole = static_cast<std::size_t>(fileSize);
+  Stored s;
+  std::uint32_t bitsOffset = 0;
+  BmpImage scratch;
+  if (std::string problem = ReadLayout(data, whole, s, bitsOffset, scratch); !problem.empty())
+    return problem;
+  if (IsRunLength(s)) return std::nullopt;
+  if (whole - bitsOffset < StoredBytes(s)) return "pixel data missing or cut short";
+  return std::string();
+}
 
 std::string ReadBmp(const std::uint8_t* data, std::size_t size, BmpImage& image) {
   image = BmpImage();
   Stored s;
-  std::string problem = ReadHeaders(data, size, s);
-  if (problem.empty()) problem = CheckLayout(s);
-  const std::uint32_t bitsOffset = problem.empty() ? Read32(data + 10) : 0;
-  if (problem.empty()) problem = ReadTable(data, size, bitsOffset, s, image);
+  std::uint32_t bitsOffset = 0;
+  std::string problem = ReadLayout(data, size, s, bitsOffset, image);
   if (problem.empty()) problem = ReadPixels(data + bitsOffset, size - bitsOffset, s, image);
   if (!problem.empty()) {
     image = BmpImage();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,11 @@ struct BmpImage {
 // phrase ("run-length data cut short"). Nothing is believed: every size, offset and run is
 // checked against the bytes there are and the largest image this layer takes.
 std::string ReadBmp(const std::uint8_t* data, std::size_t size, BmpImage& image);
+
+// What ReadBmp would say of a BMP file of `fileSize` bytes that begins with the `size` bytes at
+// `data`, found from its headers, colour table and size without unpacking its pixels; nothing
+// when only the pixels can tell (run-length coded ones) or the headers run past `size`.
+std::optional<std::string> BmpProblemFromHeaders(const std::uint8_t* data, std::size_t size,
+                                                 std::uint64_t fileSize);
 
 }  // namespace gdi

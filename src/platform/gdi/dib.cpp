@@ -15,6 +15,48 @@ bool SupportedDepth(int bits) {
 
 int TableSize(int bits) { return bits <= 8 ? 1 << bits : 0; }
 
+constexpr const char* kCannotRead = "cannot read the file";
+// Enough of a picture file for its headers, colour masks and largest colour table.
+constexpr std::size_t kHeadBytes = 4096;
+
+// A picture file opened for reading, with its size; Problem says why it cannot be read.
+struct PictureFile {
+  explicit PictureFile(const char* path) {
+    if (!path) {
+      Problem = "no file name";
+      return;
+    }
+    In.open(path, std::ios::binary);
+    if (!In) {
+      Problem = "cannot open the file";
+      return;
+    }
+    In.seekg(0, std::ios::end);
+    const std::streamoff size = In.tellg();
+    if (size > gdi::kMaxDibPixels * 4 + 64 * 1024) {
+      Problem = "the file is too large for a picture";
+    } else if (size < 0) {
+      Problem = kCannotRead;
+    }
+    Size = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
+  }
+
+  // The first `count` bytes of the file, or null when they cannot be read. The memory is not
+  // cleared first: every byte of it is read from the file.
+  std::unique_ptr<unsigned char[]> Read(std::size_t count) {
+    auto data = std::make_unique_for_overwrite<unsigned char[]>(count);
+    In.clear();
+    In.seekg(0);
+    if (!In.read(reinterpret_cast<char*>(data.get()), static_cast<std::streamsize>(count)))
+      return nullptr;
+    return data;
+  }
+
+  std::ifstream In;
+  std::size_t Size = 0;
+  std::string Problem;
+};
+
 }  // namespace
 
 namespace gdi {
@@ -91,30 +133,13 @@ void DibRow(const BITMAPINFOHEADER& header, const std::uint8_t* bits, const Surf
 }  // namespace gdi
 
 TDib::TDib(const char* path) {
-  if (!path) {
-    Fail("no file name");
-    return;
+  PictureFile file(path);
+  const auto data = file.Problem.empty() ? file.Read(file.Size) : nullptr;
+  if (data) {
+    Parse(data.get(), file.Size);
+  } else {
+    Fail(file.Problem.empty() ? kCannotRead : file.Problem);
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Fail("cannot open the file");
-    return;
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size > gdi::kMaxDibPixels * 4 + 64 * 1024) {
-    Fail("the file is too large for a picture");
-    return;
-  }
-  in.seekg(0);
-  // Read into memory that is not cleared first: every byte of it is read from the file.
-  const auto bytes = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
-  const auto data = std::make_unique_for_overwrite<unsigned char[]>(bytes);
-  if (size < 0 || !in.read(reinterpret_cast<char*>(data.get()), size)) {
-    Fail("cannot read the file");
-    return;
-  }
-  Parse(data.get(), bytes);
 }
 
 TDib::TDib(const void* data, std::size_t size) {
@@ -267,4 +292,17 @@ void TDib::SetPixelIndex(int x, int y, int index) {
     default:
       line[x] = static_cast<std::uint8_t>(index);
   }
+}
+
+std::string DibFileProblem(const char* path) {
+  PictureFile file(path);
+  if (!file.Problem.empty()) return file.Problem;
+  const std::size_t head = std::min(file.Size, kHeadBytes);
+  auto data = file.Read(head);
+  if (!data) return kCannotRead;
+  if (auto problem = gdi::BmpProblemFromHeaders(data.get(), head, file.Size)) return *problem;
+  data = file.Read(file.Size);
+  if (!data) return kCannotRead;
+  gdi::BmpImage image;
+  return gdi::ReadBmp(data.get(), file.Size, image);
 }

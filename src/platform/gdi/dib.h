@@ -122,6 +122,10 @@ class TDib {
   std::string Error;
 };
 
+// What TDib(path).ErrorText() would say of the file ("" when it loads), found without unpacking
+// its pixels unless they are run-length coded: for checking many pictures at once.
+std::string DibFileProblem(const char* path);
+
 namespace gdi {
 
 // Larger bitmaps are refused rather than allocated: nothing this system shows comes near.

@@ -44,17 +44,21 @@ std::vector<FileStamp> ListArticleFiles(const std::string& folder) {
   return files;
 }
 
+}  // namespace
+
 // The articles read from one folder's files, with the faults of those that were left out.
-struct Library {
+struct ArticleLibrary {
   std::string Folder;
   std::vector<FileStamp> Files;
   std::vector<SharedArticle> Articles;
   std::vector<std::string> Errors;
 };
 
-Library ReadLibrary(std::string folder, std::vector<FileStamp> files) {
+namespace {
+
+ArticleLibrary ReadLibrary(std::string folder, std::vector<FileStamp> files) {
   namespace fs = std::filesystem;
-  Library library{std::move(folder), std::move(files), {}, {}};
+  ArticleLibrary library{std::move(folder), std::move(files), {}, {}};
   auto complain = [&library](const fs::path& file, const std::string& message) {
     library.Errors.push_back(file.filename().string() + ":" + message);
   };
@@ -91,19 +95,22 @@ Library ReadLibrary(std::string folder, std::vector<FileStamp> files) {
   return library;
 }
 
-// The articles of the content folder: read again only when the folder or its files changed.
-const Library& CurrentLibrary() {
-  static Library library;
+// The articles of the content folder: read again only when the folder or its files changed. A
+// library read before stays whole for whoever still holds it.
+std::shared_ptr<const ArticleLibrary> CurrentLibrary() {
+  static std::shared_ptr<const ArticleLibrary> library = std::make_shared<const ArticleLibrary>();
   std::string folder = ResolveContentPath("articles");
   std::vector<FileStamp> files = ListArticleFiles(folder);
-  if (folder != library.Folder || files != library.Files)
-    library = ReadLibrary(std::move(folder), std::move(files));
+  if (folder != library->Folder || files != library->Files)
+    library =
+        std::make_shared<const ArticleLibrary>(ReadLibrary(std::move(folder), std::move(files)));
   return library;
 }
 
-// The first article of the content folder for which `matches` holds.
-SharedArticle FindFirst(const std::function<bool(const Article&)>& matches) {
-  for (const SharedArticle& article : CurrentLibrary().Articles) {
+// The first article of the library for which `matches` holds.
+SharedArticle FindFirst(const ArticleLibrary& library,
+                        const std::function<bool(const Article&)>& matches) {
+  for (const SharedArticle& article : library.Articles) {
     if (matches(*article)) return article;
   }
   return nullptr;
@@ -122,32 +129,32 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::vector<Article> LoadArticles(std::vector<std::string>* errors) {
-  const Library& library = CurrentLibrary();
+ArticleSnapshot::ArticleSnapshot() : Library(CurrentLibrary()) {}
+
+std::vector<Article> ArticleSnapshot::LoadArticles(std::vector<std::string>* errors) const {
   if (errors != nullptr)
-    errors->insert(errors->end(), library.Errors.begin(), library.Errors.end());
+    errors->insert(errors->end(), Library->Errors.begin(), Library->Errors.end());
   std::vector<Article> articles;
-  for (const SharedArticle& article : library.Articles) articles.push_back(*article);
+  for (const SharedArticle& article : Library->Articles) articles.push_back(*article);
   return articles;
 }
 
-std::vector<SharedArticle> SharedArticles() { return CurrentLibrary().Articles; }
-
-SharedArticle FindArticleByName(std::string_view name) {
-  return FindFirst([name](const Article& a) { return settings::EqualNoCase(a.Name, name); });
+SharedArticle ArticleSnapshot::FindArticleByName(std::string_view name) const {
+  return FindFirst(*Library,
+                   [name](const Article& a) { return settings::EqualNoCase(a.Name, name); });
 }
 
-SharedArticle FindArticleByNumber(long number) {
-  return FindFirst([number](const Article& a) { return a.Number == number; });
+SharedArticle ArticleSnapshot::FindArticleByNumber(long number) const {
+  return FindFirst(*Library, [number](const Article& a) { return a.Number == number; });
 }
 
-SharedArticle FindArticleByTag(std::string_view tag, long seqNum) {
-  return FindFirst([tag, seqNum](const Article& a) {
+SharedArticle ArticleSnapshot::FindArticleByTag(std::string_view tag, long seqNum) const {
+  return FindFirst(*Library, [tag, seqNum](const Article& a) {
     return a.SeqNum != 0 && a.SeqNum == seqNum && settings::EqualNoCase(a.Tag, tag);
   });
 }
 
-SharedArticle FindArticle(const ZCmdLine& command) {
+SharedArticle ArticleSnapshot::FindArticle(const ZCmdLine& command) const {
   std::string tag, seqNum, name, number;
   long value = 0;
   if (command.GetValue("tag", tag) && command.GetValue("seqnum", seqNum) && !tag.empty()) {
@@ -161,12 +168,38 @@ SharedArticle FindArticle(const ZCmdLine& command) {
   return nullptr;
 }
 
-SharedArticle FindArticle(std::string_view commandText) {
+SharedArticle ArticleSnapshot::FindArticle(std::string_view commandText) const {
   if (commandText.find('=') == std::string_view::npos) {
     const std::string name = Trimmed(commandText);
     return name.empty() ? nullptr : FindArticleByName(name);
   }
   return FindArticle(ZCmdLine(std::string(commandText)));
+}
+
+std::vector<Article> LoadArticles(std::vector<std::string>* errors) {
+  return ArticleSnapshot().LoadArticles(errors);
+}
+
+std::vector<SharedArticle> SharedArticles() { return CurrentLibrary()->Articles; }
+
+SharedArticle FindArticleByName(std::string_view name) {
+  return ArticleSnapshot().FindArticleByName(name);
+}
+
+SharedArticle FindArticleByNumber(long number) {
+  return ArticleSnapshot().FindArticleByNumber(number);
+}
+
+SharedArticle FindArticleByTag(std::string_view tag, long seqNum) {
+  return ArticleSnapshot().FindArticleByTag(tag, seqNum);
+}
+
+SharedArticle FindArticle(const ZCmdLine& command) {
+  return ArticleSnapshot().FindArticle(command);
+}
+
+SharedArticle FindArticle(std::string_view commandText) {
+  return ArticleSnapshot().FindArticle(commandText);
 }
 
 }  // namespace content

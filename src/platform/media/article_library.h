@@ -1,7 +1,8 @@
 // Finding the articles of the reference work: the files articles/*.art of the content folder
 // that the host set. The articles are read once for a content folder and kept; each call lists
 // the folder again, so that another content folder, or an article file added, removed or
-// changed (in its size or its time of change), is read afresh.
+// changed (in its size or its time of change), is read afresh. An ArticleSnapshot lists it once
+// for many lookups.
 #pragma once
 
 #include <memory>
@@ -36,5 +37,25 @@ SharedArticle FindArticleByTag(std::string_view tag, long seqNum);
 SharedArticle FindArticle(std::string_view commandText);
 // The same for a parsed command string (no bare-name form).
 SharedArticle FindArticle(const ZCmdLine& command);
+
+struct ArticleLibrary;  // the articles read from one listing of the folder
+
+// The articles of the content folder as one listing of it found them, for many lookups at once:
+// each answers as the function above of its name would have then, without listing the folder
+// again (and so without seeing a later change of it).
+class ArticleSnapshot {
+ public:
+  ArticleSnapshot();
+
+  std::vector<Article> LoadArticles(std::vector<std::string>* errors = nullptr) const;
+  SharedArticle FindArticleByName(std::string_view name) const;
+  SharedArticle FindArticleByNumber(long number) const;
+  SharedArticle FindArticleByTag(std::string_view tag, long seqNum) const;
+  SharedArticle FindArticle(std::string_view commandText) const;
+  SharedArticle FindArticle(const ZCmdLine& command) const;
+
+ private:
+  std::shared_ptr<const ArticleLibrary> Library;
+};
 
 }  // namespace content

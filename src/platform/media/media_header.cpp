@@ -14,9 +14,17 @@
 namespace content {
 namespace {
 
-// A file opened for reading at checked positions: Read succeeds only for bytes that lie
-// wholly inside the file.
-class CheckedFile {
+// Bytes of a media pack read at checked positions: Read succeeds only for bytes that lie
+// wholly inside the pack.
+class PackBytes {
+ public:
+  virtual ~PackBytes() = default;
+  virtual std::uint64_t Size() const = 0;
+  virtual bool Read(std::uint64_t offset, std::uint64_t length, std::string& bytes) = 0;
+};
+
+// The bytes of a pack file, read from the file as they are asked for.
+class CheckedFile : public PackBytes {
  public:
   explicit CheckedFile(const std::string& path) : in_(path, std::ios::binary) {
     std::error_code ec;
@@ -24,9 +32,9 @@ class CheckedFile {
     size_ = (!ec && in_) ? size : 0;
   }
 
-  std::uint64_t Size() const { return size_; }
+  std::uint64_t Size() const override { return size_; }
 
-  bool Read(std::uint64_t offset, std::uint64_t length, std::string& bytes) {
+  bool Read(std::uint64_t offset, std::uint64_t length, std::string& bytes) override {
     if (offset > size_ || length > size_ - offset) return false;
     bytes.resize(length);
     in_.clear();
@@ -38,6 +46,23 @@ class CheckedFile {
  private:
   std::ifstream in_;
   std::uint64_t size_ = 0;
+};
+
+// The bytes of a pack held in memory.
+class HeldBytes : public PackBytes {
+ public:
+  explicit HeldBytes(std::string_view bytes) : bytes_(bytes) {}
+
+  std::uint64_t Size() const override { return bytes_.size(); }
+
+  bool Read(std::uint64_t offset, std::uint64_t length, std::string& bytes) override {
+    if (offset > bytes_.size() || length > bytes_.size() - offset) return false;
+    bytes.assign(bytes_.substr(offset, length));
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
 };
 
 std::uint32_t U32(std::string_view bytes, std::size_t at) {
@@ -122,12 +147,9 @@ bool ParseFields(std::string_view bytes, MediaHeader& header) {
   return !header.Type.empty();
 }
 
-}  // namespace
-
-bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header) {
+bool ReadHeaderAt(PackBytes& in, long offset, MediaHeader& header) {
   header = MediaHeader{};
   if (offset < 0) return false;
-  CheckedFile in(file);
   std::string fixed;
   if (!in.Read(static_cast<std::uint64_t>(offset), mediapack::kHeaderFixedSize, fixed)) {
     return false;
@@ -144,13 +166,10 @@ bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header) 
   return true;
 }
 
-namespace {
-
 // Calls `entry` with each (id, offset) of the pack's directory until it returns true. False when
 // the pack has no valid file header or its directory runs past the file.
-bool WalkDirectory(const std::string& packFile,
+bool WalkDirectory(PackBytes& in,
                    const std::function<bool(std::string_view, std::uint32_t)>& entry) {
-  CheckedFile in(packFile);
   std::string fixed;
   if (!in.Read(0, mediapack::kFileHeaderSize, fixed)) return false;
   if (fixed.compare(0, 4, mediapack::kFileMagic, 4) != 0 || U32(fixed, 4) != mediapack::kVersion) {
@@ -177,21 +196,60 @@ bool WalkDirectory(const std::string& packFile,
   return true;
 }
 
+// A directory entry's offset as the finders give it: -1 beyond what they can hold.
+std::int32_t FoundOffset(std::uint32_t offset) {
+  return offset <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())
+             ? static_cast<std::int32_t>(offset)
+             : -1;
+}
+
+std::string FoldedCase(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = settings::FoldCase(c);
+  return folded;
+}
+
 }  // namespace
+
+bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header) {
+  CheckedFile in(file);
+  return ReadHeaderAt(in, offset, header);
+}
 
 std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id) {
   std::int32_t found = -1;
-  WalkDirectory(packFile, [&](std::string_view entryId, std::uint32_t offset) {
+  CheckedFile in(packFile);
+  WalkDirectory(in, [&](std::string_view entryId, std::uint32_t offset) {
     if (!settings::EqualNoCase(entryId, id)) return false;
-    if (offset <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
-      found = static_cast<std::int32_t>(offset);
+    found = FoundOffset(offset);
     return true;
   });
   return found;
 }
 
 bool IsReadableMediaPack(const std::string& packFile) {
-  return WalkDirectory(packFile, [](std::string_view, std::uint32_t) { return false; });
+  CheckedFile in(packFile);
+  return WalkDirectory(in, [](std::string_view, std::uint32_t) { return false; });
+}
+
+MediaPack::MediaPack(const std::string& packFile) {
+  CheckedFile file(packFile);
+  if (!file.Read(0, file.Size(), Bytes)) Bytes.clear();
+  HeldBytes in(Bytes);
+  Readable = WalkDirectory(in, [this](std::string_view entryId, std::uint32_t offset) {
+    Offsets.try_emplace(FoldedCase(entryId), FoundOffset(offset));
+    return false;
+  });
+}
+
+std::int32_t MediaPack::FindOffset(std::string_view id) const {
+  const auto found = Offsets.find(FoldedCase(id));
+  return found == Offsets.end() ? -1 : found->second;
+}
+
+bool MediaPack::ReadHeader(long offset, MediaHeader& header) const {
+  HeldBytes in(Bytes);
+  return ReadHeaderAt(in, offset, header);
 }
 
 }  // namespace content

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace content {
@@ -37,5 +39,22 @@ std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id)
 // Whether the media pack's file header and whole directory can be read: false for a pack that
 // is missing, cut short or damaged.
 bool IsReadableMediaPack(const std::string& packFile);
+
+// A media pack read once into memory, for many lookups in it without opening the file again:
+// IsReadable, FindOffset and ReadHeader answer as IsReadableMediaPack, FindMediaOffset and
+// ReadMediaHeader do for the pack as it was read.
+class MediaPack {
+ public:
+  explicit MediaPack(const std::string& packFile);
+
+  bool IsReadable() const { return Readable; }
+  std::int32_t FindOffset(std::string_view id) const;
+  bool ReadHeader(long offset, MediaHeader& header) const;
+
+ private:
+  std::string Bytes;
+  std::map<std::string, std::int32_t> Offsets;  // of the first entry of each id, in lower case
+  bool Readable = false;
+};
 
 }  // namespace content

@@ -8,13 +8,15 @@
 
 namespace content {
 
-std::optional<MediaItem> FindMediaItem(const std::string& reference) {
-  std::string id;
-  if (!ZCmdLine(reference).GetValue("id", id) || id.empty()) return std::nullopt;
-  const std::string pack = ResolveContentPath(kMediaPack);
-  MediaHeader header;
-  if (!ReadMediaHeader(pack, FindMediaOffset(pack, id), header)) return std::nullopt;
+namespace {
 
+std::string IdOf(const std::string& reference) {
+  std::string id;
+  ZCmdLine(reference).GetValue("id", id);
+  return id;
+}
+
+MediaItem ItemOf(const MediaHeader& header) {
   MediaItem item;
   item.Id = header.Id;
   item.Type = header.Type;
@@ -31,6 +33,24 @@ std::optional<MediaItem> FindMediaItem(const std::string& reference) {
     std::from_chars(header.Rate.data(), header.Rate.data() + header.Rate.size(), item.Rate);
   }
   return item;
+}
+
+}  // namespace
+
+std::optional<MediaItem> FindMediaItem(const std::string& reference) {
+  const std::string id = IdOf(reference);
+  if (id.empty()) return std::nullopt;
+  const std::string pack = ResolveContentPath(kMediaPack);
+  MediaHeader header;
+  if (!ReadMediaHeader(pack, FindMediaOffset(pack, id), header)) return std::nullopt;
+  return ItemOf(header);
+}
+
+std::optional<MediaItem> FindMediaItem(const MediaPack& pack, const std::string& reference) {
+  const std::string id = IdOf(reference);
+  MediaHeader header;
+  if (id.empty() || !pack.ReadHeader(pack.FindOffset(id), header)) return std::nullopt;
+  return ItemOf(header);
 }
 
 }  // namespace content

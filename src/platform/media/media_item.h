@@ -27,4 +27,8 @@ struct MediaItem {
 // folder is not valid).
 std::optional<MediaItem> FindMediaItem(const std::string& reference);
 
+class MediaPack;
+// The same from a pack read once, for many lookups.
+std::optional<MediaItem> FindMediaItem(const MediaPack& pack, const std::string& reference);
+
 }  // namespace content

@@ -7,7 +7,7 @@
 namespace viewers {
 namespace {
 
-std::string PictureProblem(const std::string& path) { return TDib(path.c_str()).ErrorText(); }
+std::string PictureProblem(const std::string& path) { return DibFileProblem(path.c_str()); }
 
 std::string SoundProblem(const std::string& path) { return frame::SoundReader(path).Problem(); }
 

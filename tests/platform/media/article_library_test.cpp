@@ -155,4 +155,29 @@ TEST_F(ScratchContent, FolderWithoutArticlesFindsNone) {
   EXPECT_FALSE(content::FindArticle("Danube"));
 }
 
+TEST_F(ScratchContent, SnapshotAnswersAsTheLibraryDidWhenItWasTaken) {
+  WriteText(root / "articles/a.art", "Name: A\nNumber: 1\nTag: DB\nSeqNum: 1\nTitle: A\n");
+  WriteText(root / "articles/b.art", "Name: B\nNumber: 2\nTitle: B\n");
+  WriteText(root / "articles/c-broken.art", "Name: C\nNumber: x\nTitle: C\n");
+  const content::ArticleSnapshot snapshot;
+  const char* texts[] = {
+      "A", "  b ",     "name=a",   "number=2", "tag=db seqnum=1", "tag=DB seqnum=2",
+      "C", "number=x", "viewer=4", ""};
+  for (const char* text : texts)
+    EXPECT_EQ(snapshot.FindArticle(text), content::FindArticle(text)) << '"' << text << '"';
+  EXPECT_EQ(snapshot.FindArticleByTag("db", 1), content::FindArticleByTag("db", 1));
+  std::vector<std::string> errors, snapshotErrors;
+  EXPECT_EQ(snapshot.LoadArticles(&snapshotErrors).size(), content::LoadArticles(&errors).size());
+  EXPECT_EQ(snapshotErrors, errors);
+
+  std::filesystem::remove(root / "articles/a.art");
+  WriteText(root / "articles/d.art", "Name: D\nNumber: 4\nTitle: D\n");
+  EXPECT_FALSE(content::FindArticle("A"));
+  EXPECT_TRUE(content::FindArticle("D"));
+  const auto kept = snapshot.FindArticle("A");
+  ASSERT_TRUE(kept) << "the snapshot does not list the folder again";
+  EXPECT_EQ(kept->SourceFile, (root / "articles/a.art").string());
+  EXPECT_FALSE(snapshot.FindArticle("D"));
+}
+
 }  // namespace
