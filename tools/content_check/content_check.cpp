@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "check_context.h"
-#include "platform/media/article_library.h"
 #include "platform/media/media_header.h"
 #include "platform/media/media_item.h"
 #include "platform/settings/cd_path.h"
@@ -16,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Points the settings library at the folder being checked, and back at what it was.
+// Points the settings library at the folder being checked, and back at what it was; the
+// folder's real name is found once for the whole check.
 class CheckedFolder {
  public:
   CheckedFolder(const fs::path& folder, const fs::path& profile)
@@ -35,6 +35,7 @@ class CheckedFolder {
 
  private:
   std::string Content, Writable, Profile;
+  const FolderNamesHeld Names;
 };
 
 // "danube.art:12: what" or "danube.art: what", as the article library gives a fault of a file

@@ -1,7 +1,10 @@
 #include "dib.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <memory>
 
 #include "bitmap_resources.h"
@@ -20,41 +23,50 @@ constexpr const char* kCannotRead = "cannot read the file";
 constexpr std::size_t kHeadBytes = 4096;
 
 // A picture file opened for reading, with its size; Problem says why it cannot be read.
-struct PictureFile {
+class PictureFile {
+ public:
   explicit PictureFile(const char* path) {
     if (!path) {
       Problem = "no file name";
       return;
     }
-    In.open(path, std::ios::binary);
-    if (!In) {
+    File = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (File < 0) {
       Problem = "cannot open the file";
       return;
     }
-    In.seekg(0, std::ios::end);
-    const std::streamoff size = In.tellg();
+    const off_t size = ::lseek(File, 0, SEEK_END);
     if (size > gdi::kMaxDibPixels * 4 + 64 * 1024) {
       Problem = "the file is too large for a picture";
     } else if (size < 0) {
       Problem = kCannotRead;
     }
-    Size = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
+    Size = static_cast<std::size_t>(std::max<off_t>(size, 0));
   }
+  ~PictureFile() {
+    if (File >= 0) ::close(File);
+  }
+  PictureFile(const PictureFile&) = delete;
+  PictureFile& operator=(const PictureFile&) = delete;
 
   // The first `count` bytes of the file, or null when they cannot be read. The memory is not
   // cleared first: every byte of it is read from the file.
-  std::unique_ptr<unsigned char[]> Read(std::size_t count) {
+  std::unique_ptr<unsigned char[]> Read(std::size_t count) const {
     auto data = std::make_unique_for_overwrite<unsigned char[]>(count);
-    In.clear();
-    In.seekg(0);
-    if (!In.read(reinterpret_cast<char*>(data.get()), static_cast<std::streamsize>(count)))
-      return nullptr;
+    for (std::size_t done = 0; done < count;) {
+      const ssize_t got = ::pread(File, data.get() + done, count - done, static_cast<off_t>(done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return nullptr;
+      done += static_cast<std::size_t>(got);
+    }
     return data;
   }
 
-  std::ifstream In;
   std::size_t Size = 0;
   std::string Problem;
+
+ private:
+  int File = -1;
 };
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "cd_path.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string_view>
 
 #include "reporter.h"
@@ -21,11 +26,58 @@ std::string& Scratch() {
   return folder;
 }
 
+// A folder as the host named it and as it really is.
+struct FolderNames {
+  fs::path Named;
+  fs::path Real;
+};
+
+// How many FolderNamesHeld live.
+int& Holds() {
+  static int holds = 0;
+  return holds;
+}
+
+// What `find` gives for the folder: found again at each call, or once while FolderNamesHeld
+// lives, kept in `held` by the folder as given.
+template <class Names, class Find>
+Names Remembered(std::map<std::string, Names>& held, const std::string& folder, Find find) {
+  if (Holds() == 0) return find(folder);
+  const auto [at, added] = held.try_emplace(folder);
+  if (added) at->second = find(folder);
+  return at->second;
+}
+
+std::map<std::string, FolderNames>& HeldNames() {
+  static std::map<std::string, FolderNames> names;
+  return names;
+}
+
+std::map<std::string, fs::path>& HeldRealNames() {
+  static std::map<std::string, fs::path> names;
+  return names;
+}
+
+FolderNames NamesOf(const std::string& folder) {
+  return Remembered(HeldNames(), folder, [](const std::string& f) -> FolderNames {
+    if (f.empty()) return {};
+    std::error_code error;
+    const fs::path named = fs::absolute(f, error).lexically_normal();
+    return {named, RealPathOf(named, error)};
+  });
+}
+
+// The folder's real name found from its name as given, relative or not.
+fs::path RealNameOf(const std::string& folder) {
+  return Remembered(HeldRealNames(), folder, [](const std::string& f) {
+    std::error_code error;
+    return RealPathOf(f, error);
+  });
+}
+
 // `absolute` relative to `folder` when it lies inside it; empty otherwise.
 std::filesystem::path Inside(const std::filesystem::path& absolute, const std::string& folder) {
-  std::error_code error;
-  const std::filesystem::path relative =
-      absolute.lexically_relative(std::filesystem::weakly_canonical(folder, error));
+  const std::filesystem::path relative = absolute.lexically_relative(RealNameOf(folder));
   if (relative.empty() || *relative.begin() == "..") return {};
   return relative;
 }
@@ -35,19 +87,6 @@ bool Within(const fs::path& path, const fs::path& folder) {
   if (folder.empty()) return false;
   const fs::path relative = path.lexically_relative(folder);
   return !relative.empty() && *relative.begin() != "..";
-}
-
-// A folder as the host named it and as it really is.
-struct FolderNames {
-  fs::path Named;
-  fs::path Real;
-};
-
-FolderNames NamesOf(const std::string& folder) {
-  if (folder.empty()) return {};
-  std::error_code error;
-  const fs::path named = fs::absolute(folder, error).lexically_normal();
-  return {named, fs::weakly_canonical(named, error)};
 }
 
 std::string Join(const std::string& folder, std::string_view rest) {
@@ -95,7 +134,7 @@ std::string ConfinedPath(const std::string& path, const char* where) {
     return Within(p, scratch.Named) || Within(p, scratch.Real);
   };
   if (!inContent(named) && !inScratch(named)) return path;
-  const fs::path real = fs::weakly_canonical(named, error);
+  const fs::path real = RealPathOf(named, error);
   // What still is a link once every link that leads somewhere has been followed leads nowhere.
   std::error_code ignored;
   const bool dangling = !error && fs::is_symlink(fs::symlink_status(real, ignored));
@@ -112,9 +151,36 @@ std::string ConfinedPath(const std::string& path, const char* where) {
   return {};
 }
 
+std::filesystem::path RealPathOf(const std::filesystem::path& path, std::error_code& error) {
+  // The kernel names what an absolute path to a file that can be opened leads to; anything else
+  // (a link that leads nowhere or in a loop, a missing file) is left to the library.
+  if (path.is_absolute() && path.has_filename()) {
+    const int file = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (file >= 0) {
+      char real[PATH_MAX];
+      const std::string link = "/proc/self/fd/" + std::to_string(file);
+      const ssize_t length = ::readlink(link.c_str(), real, sizeof real);
+      ::close(file);
+      if (length > 0 && length < static_cast<ssize_t>(sizeof real) && real[0] == '/') {
+        error.clear();
+        return fs::path(std::string(real, static_cast<std::size_t>(length)));
+      }
+    }
+  }
+  return fs::weakly_canonical(path, error);
+}
+
+FolderNamesHeld::FolderNamesHeld() { ++Holds(); }
+
+FolderNamesHeld::~FolderNamesHeld() {
+  if (--Holds() > 0) return;
+  HeldNames().clear();
+  HeldRealNames().clear();
+}
+
 std::string ShownContentPath(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::weakly_canonical(path, error);
+  const std::filesystem::path absolute = RealPathOf(path, error);
   std::filesystem::path shown = Inside(absolute, Folder());
   if (shown.empty() && !Scratch().empty()) shown = Inside(absolute, Scratch());
   return (shown.empty() ? absolute : shown).generic_string();

@@ -2,7 +2,9 @@
 // folder that the host chooses at start-up.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 // Paths in the profile may begin with this placeholder for the disc's location, followed by a
 // separator: "%DISC%/timeline/world.tmx". Letters compare without regard to case.
@@ -30,6 +32,21 @@ void replaceCDPath(std::string& path);
 // names a link that leads nowhere), is refused: it is reported (`where`, flag 2) and comes back
 // empty. Any other path, the user's own outside both folders, comes back as it is.
 std::string ConfinedPath(const std::string& path, const char* where);
+
+// What a path really leads to, as std::filesystem::weakly_canonical gives it, found in one step
+// for a file or folder that can be opened.
+std::filesystem::path RealPathOf(const std::filesystem::path& path, std::error_code& error);
+
+// While one lives, ConfinedPath and ShownContentPath find the real names of the content and
+// scratch folders once, at their first call, rather than at every call: for checking many paths
+// while the folders stay where they are.
+class FolderNamesHeld {
+ public:
+  FolderNamesHeld();
+  ~FolderNamesHeld();
+  FolderNamesHeld(const FolderNamesHeld&) = delete;
+  FolderNamesHeld& operator=(const FolderNamesHeld&) = delete;
+};
 
 // A path as traces and reports show it: relative to the content folder when it lies inside it,
 // or to the scratch folder when it lies inside that (a print job: "print/article-1.txt"), else

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
+#include "support/scratch_folder.h"
+
 namespace {
 
 class CdPathTest : public ::testing::Test {
@@ -40,6 +45,68 @@ TEST_F(CdPathTest, WithoutAContentFolderPathsStayInTheCurrentFolder) {
   SetContentFolder("");
   EXPECT_EQ(ContentFolder(), ".");
   EXPECT_EQ(Resolved("%DISC%/world.tmx"), "./world.tmx");
+}
+
+TEST(RealPath, IsWhatTheLibraryFindsForEveryKindOfPath) {
+  namespace fs = std::filesystem;
+  const ScratchFolder scratch;
+  const fs::path root = scratch.Folder();
+  fs::create_directories(root / "dir/sub");
+  scratch.Write("dir/file", "x");
+  fs::create_symlink(root / "dir", root / "to-dir");
+  fs::create_symlink("dir/file", root / "to-file");
+  fs::create_symlink(root / "to-file", root / "to-link");
+  fs::create_symlink(root / "none", root / "dangling");
+  fs::create_symlink(root / "loop-b", root / "loop-a");
+  fs::create_symlink(root / "loop-a", root / "loop-b");
+  for (const char* name :
+       {"dir", "dir/", "dir/file", "dir/file/", "dir/sub/..", "dir/./file", "to-dir/sub",
+        "to-dir/..", "to-file", "to-link", "dangling", "dangling/x", "loop-a", "missing",
+        "missing/x/..", "to-dir/missing/file", "dir//file"}) {
+    for (const fs::path& path : {root / name, fs::path(name)}) {
+      std::error_code real, library;
+      EXPECT_EQ(RealPathOf(path, real), fs::weakly_canonical(path, library)) << path;
+      EXPECT_EQ(bool(real), bool(library)) << path;
+    }
+  }
+}
+
+// A content folder named through a link, with a file, a link out of it and a link to nowhere.
+TEST_F(CdPathTest, HeldFolderNamesGiveTheSameAnswersAndAreFoundAgainAfterwards) {
+  namespace fs = std::filesystem;
+  const ScratchFolder scratch;
+  const fs::path root = scratch.Folder();
+  for (const char* folder : {"work/sub", "other"}) fs::create_directories(root / folder);
+  scratch.Write("work/a.txt", "a");
+  scratch.Write("other/a.txt", "a");
+  scratch.Write("outside.txt", "x");
+  fs::create_symlink(root / "outside.txt", root / "work/out");
+  fs::create_symlink(root / "none", root / "work/dangling");
+  fs::create_symlink(root / "work", root / "link");
+  SetContentFolder((root / "link").string());
+  std::vector<std::string> paths;
+  for (const char* name : {"link/a.txt", "link/out", "link/dangling", "link/sub", "link/../x",
+                           "work/a.txt", "outside.txt"})
+    paths.push_back((root / name).string());
+  const auto answers = [&] {
+    std::vector<std::string> all;
+    for (const std::string& path : paths)
+      all.insert(all.end(), {ConfinedPath(path, "test"), ShownContentPath(path)});
+    return all;
+  };
+  const std::vector<std::string> unheld = answers();
+  EXPECT_EQ(unheld[0], paths[0]);
+  EXPECT_EQ(unheld[2], "") << "the link out is refused";
+  EXPECT_EQ(unheld[11], "a.txt") << "the real folder's file is shown inside it";
+  {
+    const FolderNamesHeld held;
+    EXPECT_EQ(answers(), unheld);
+    fs::remove(root / "link");
+    fs::create_symlink(root / "other", root / "link");
+    EXPECT_EQ(ShownContentPath(paths[5]), "a.txt") << "the names found first are kept";
+  }
+  EXPECT_EQ(ShownContentPath(paths[5]), fs::weakly_canonical(paths[5]).generic_string())
+      << "and found again once none is held";
 }
 
 }  // namespace
