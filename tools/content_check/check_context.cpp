@@ -1,6 +1,7 @@
 #include "check_context.h"
 
 #include "platform/media/content_path.h"
+#include "platform/settings/cd_path.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
 
@@ -31,6 +32,12 @@ const std::optional<content::MediaItem>& CheckContext::MediaItemOf(const std::st
 const content::MediaPack& CheckContext::MediaPack() {
   if (!Pack) Pack.emplace(content::ResolveContentPath(content::kMediaPack));
   return *Pack;
+}
+
+const std::string& CheckContext::ShownFile(const std::string& path) {
+  const auto [at, added] = ShownFiles.try_emplace(path);
+  if (added) at->second = ShownContentPath(path);
+  return at->second;
 }
 
 void CheckContext::Add(Severity level, std::string file, int line, std::string message) {

@@ -47,6 +47,7 @@ struct CheckContext {
   std::map<std::string, std::optional<content::MediaItem>> KnownItems;
   mutable std::map<std::pair<std::string, std::string>, std::string> KnownProfileValues;
   std::optional<content::MediaPack> Pack;  // read the first time an item is looked up
+  std::map<std::string, std::string> ShownFiles;
 
   void Add(Severity level, std::string file, int line, std::string message);
   // A fault of the item `id`: at the line of its key (with that value, when one is given) or
@@ -62,6 +63,8 @@ struct CheckContext {
   const std::optional<content::MediaItem>& MediaItemOf(const std::string& reference);
   // The content folder's media pack, as the module would find it.
   const content::MediaPack& MediaPack();
+  // The file as faults name it (ShownContentPath).
+  const std::string& ShownFile(const std::string& path);
   // The profile's value of the key, "" when it has none.
   std::string ProfileValue(const char* section, const char* key) const;
 };

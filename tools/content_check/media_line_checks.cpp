@@ -58,7 +58,7 @@ class MediaLines {
 
   void Run() {
     for (const content::Article& article : Context.Articles) {
-      File = ShownContentPath(article.SourceFile);
+      File = Context.ShownFile(article.SourceFile);
       for (const content::MediaListEntry& entry : article.Media) {
         Entry = &entry;
         if (entry.TypeCode == "ART") {

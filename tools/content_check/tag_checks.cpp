@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "check_context.h"
-#include "platform/settings/cd_path.h"
 #include "platform/settings/cmd_line.h"
 
 namespace contentcheck {
@@ -16,8 +15,13 @@ struct Tag {
   std::string Text;
   std::string File;
   int Line = 0;
-  std::string Where;  // how a message names the place
+  std::string Where;    // how a message names the place
+  std::string Article;  // the article file whose Tag line is the place, read only for a fault
 };
+
+int LineOf(const Tag& tag) {
+  return tag.Article.empty() ? tag.Line : KeyedLines(tag.Article).KeyLine({}, "Tag", ':');
+}
 
 void Remember(std::vector<Tag>& tags, Tag tag) {
   if (tag.Text.empty()) return;
@@ -30,7 +34,7 @@ void CheckParts(CheckContext& context, const std::vector<Tag>& tags, const char*
   for (const Tag& part : tags) {
     for (const Tag& whole : tags) {
       if (&part == &whole || whole.Text.find(part.Text) == std::string::npos) continue;
-      context.Add(Severity::Fault, part.File, part.Line,
+      context.Add(Severity::Fault, part.File, LineOf(part),
                   "the tag '" + part.Text + "' is part of the tag '" + whole.Text + "' (" +
                       whole.Where + "): " + rule);
     }
@@ -44,11 +48,10 @@ void CheckTags(CheckContext& context) {
   const int displayedLine = context.Profile.KeyLine("Rlartdlg", "DisplayDB", '=');
   std::istringstream displayed(context.ProfileValue("Rlartdlg", "DisplayDB"));
   for (std::string word; displayed >> word;)
-    Remember(databases, {word, context.ProfileName, displayedLine, "Rlartdlg/DisplayDB"});
+    Remember(databases, {word, context.ProfileName, displayedLine, "Rlartdlg/DisplayDB", {}});
   for (const content::Article& article : context.Articles) {
-    const std::string file = ShownContentPath(article.SourceFile);
-    Remember(databases,
-             {article.Tag, file, KeyedLines(article.SourceFile).KeyLine({}, "Tag", ':'), file});
+    const std::string& file = context.ShownFile(article.SourceFile);
+    Remember(databases, {article.Tag, file, 0, file, article.SourceFile});
   }
   CheckParts(context, databases,
              "an article reference counts as a related article when its tag occurs anywhere in "
@@ -61,7 +64,7 @@ void CheckTags(CheckContext& context) {
     std::string tag;
     titleTags.GetValue(key, tag);
     Remember(timelines,
-             {tag, context.ProfileName, titleTagsLine, std::string("its ") + key + "= value"});
+             {tag, context.ProfileName, titleTagsLine, std::string("its ") + key + "= value", {}});
   }
   CheckParts(context, timelines, "an event title's timeline is found by looking for its tag in it");
 }
