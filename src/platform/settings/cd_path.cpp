@@ -9,6 +9,7 @@
 #include <map>
 #include <string_view>
 
+#include "link_free_listing.h"
 #include "reporter.h"
 #include "text_compare.h"
 
@@ -58,6 +59,12 @@ std::map<std::string, fs::path>& HeldRealNames() {
   return names;
 }
 
+// The content folder's listing while FolderNamesHeld lives, by the folder's real name.
+std::map<fs::path, LinkFreeListing>& HeldListings() {
+  static std::map<fs::path, LinkFreeListing> listings;
+  return listings;
+}
+
 FolderNames NamesOf(const std::string& folder) {
   return Remembered(HeldNames(), folder, [](const std::string& f) -> FolderNames {
     if (f.empty()) return {};
@@ -87,6 +94,35 @@ bool Within(const fs::path& path, const fs::path& folder) {
   if (folder.empty()) return false;
   const fs::path relative = path.lexically_relative(folder);
   return !relative.empty() && *relative.begin() != "..";
+}
+
+// `named` (absolute and normal) relative to the content folder when, while FolderNamesHeld lives,
+// the folder's listing shows that it reaches a file or a folder of it through no link: it then
+// lies where its real name would say, inside. Empty when that is not known.
+std::string_view ListedInside(const std::string& named, const FolderNames& content) {
+  if (Holds() == 0 || content.Real.empty()) return {};
+  LinkFreeListing& listing = HeldListings().try_emplace(content.Real, content.Real).first->second;
+  for (const fs::path* folder : {&content.Named, &content.Real}) {
+    std::string_view base = folder->native();
+    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    if (named.size() <= base.size() + 1 || !named.starts_with(base) || named[base.size()] != '/')
+      continue;
+    const std::string_view relative = std::string_view(named).substr(base.size() + 1);
+    if (listing.LeadsStraightTo(relative)) return relative;
+  }
+  return {};
+}
+
+// True when `path` is absolute and already normal: no empty name, ".", ".." or trailing slash.
+bool IsNormalAbsolute(std::string_view path) {
+  if (path.size() < 2 || path.front() != '/') return false;
+  for (std::size_t start = 1; start <= path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view name = path.substr(start, end - start);
+    if (name.empty() || name == "." || name == "..") return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 std::string Join(const std::string& folder, std::string_view rest) {
@@ -124,9 +160,12 @@ void replaceCDPath(std::string& path) {
 std::string ConfinedPath(const std::string& path, const char* where) {
   if (path.empty()) return path;
   const FolderNames content = NamesOf(Folder());
+  const bool normal = IsNormalAbsolute(path);
+  if (normal && !ListedInside(path, content).empty()) return path;
   const FolderNames scratch = NamesOf(Scratch());
   std::error_code error;
   const fs::path named = fs::absolute(path, error).lexically_normal();
+  if (!normal && !ListedInside(named.native(), content).empty()) return path;
   const auto inContent = [&](const fs::path& p) {
     return Within(p, content.Named) || Within(p, content.Real);
   };
@@ -176,10 +215,17 @@ FolderNamesHeld::~FolderNamesHeld() {
   if (--Holds() > 0) return;
   HeldNames().clear();
   HeldRealNames().clear();
+  HeldListings().clear();
 }
 
 std::string ShownContentPath(const std::string& path) {
   std::error_code error;
+  if (Holds() > 0 && !path.empty()) {
+    const std::string named =
+        IsNormalAbsolute(path) ? path : fs::absolute(path, error).lexically_normal().native();
+    const std::string_view listed = ListedInside(named, NamesOf(Folder()));
+    if (!listed.empty()) return std::string(listed);
+  }
   const std::filesystem::path absolute = RealPathOf(path, error);
   std::filesystem::path shown = Inside(absolute, Folder());
   if (shown.empty() && !Scratch().empty()) shown = Inside(absolute, Scratch());

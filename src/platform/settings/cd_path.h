@@ -38,8 +38,10 @@ std::string ConfinedPath(const std::string& path, const char* where);
 std::filesystem::path RealPathOf(const std::filesystem::path& path, std::error_code& error);
 
 // While one lives, ConfinedPath and ShownContentPath find the real names of the content and
-// scratch folders once, at their first call, rather than at every call: for checking many paths
-// while the folders stay where they are.
+// scratch folders once, at their first call, rather than at every call, and a path that reaches
+// a file or a folder of the content folder through no symbolic link (as the content folder's
+// listings, each read once, show) is known to lie inside without asking for its real name: for
+// checking many paths while the folders stay where they are.
 class FolderNamesHeld {
  public:
   FolderNamesHeld();

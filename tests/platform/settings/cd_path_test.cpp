@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "support/scratch_folder.h"
+#include "trace_capture.h"
 
 namespace {
 
@@ -107,6 +109,46 @@ TEST_F(CdPathTest, HeldFolderNamesGiveTheSameAnswersAndAreFoundAgainAfterwards) 
   }
   EXPECT_EQ(ShownContentPath(paths[5]), fs::weakly_canonical(paths[5]).generic_string())
       << "and found again once none is held";
+}
+
+// The listing of a held content folder answers as the real names do, reports included, for
+// files reached straight, through links in and out, a link to nowhere and links to folders.
+TEST_F(CdPathTest, ListedFilesAreConfinedAsTheirRealNamesSay) {
+  namespace fs = std::filesystem;
+  const ScratchFolder scratch;
+  const fs::path root = scratch.Folder() / "work";
+  for (const char* folder : {"work/pictures/old", "outside"})
+    fs::create_directories(scratch.Folder() / folder);
+  for (const char* name :
+       {"work/a.bmp", "work/pictures/b.bmp", "work/pictures/old/c.bmp", "outside/d.bmp"})
+    scratch.Write(name, "x");
+  fs::create_symlink("pictures/b.bmp", root / "in.bmp");
+  fs::create_symlink(scratch.Folder() / "outside/d.bmp", root / "out.bmp");
+  fs::create_symlink(root / "none.bmp", root / "pictures/dangling.bmp");
+  fs::create_symlink("pictures", root / "to-pictures");
+  fs::create_symlink(scratch.Folder() / "outside", root / "to-outside");
+  SetContentFolder(root.string());
+  std::vector<std::string> paths;
+  for (const char* name :
+       {"a.bmp", "pictures", "pictures/b.bmp", "pictures/old/c.bmp", "pictures/old/../b.bmp",
+        "pictures//b.bmp", "pictures/b.bmp/", "in.bmp", "out.bmp", "pictures/dangling.bmp",
+        "to-pictures/old/c.bmp", "to-outside/d.bmp", "to-outside", "missing.bmp",
+        "pictures/missing/c.bmp", "a.bmp/x", ""})
+    paths.push_back((root / name).string());
+  const auto answers = [&] {
+    std::vector<std::string> all;
+    for (const std::string& path : paths) {
+      const TraceCapture trace;
+      all.insert(all.end(), {ConfinedPath(path, "test"), ShownContentPath(path)});
+      all.insert(all.end(), trace.Lines.begin(), trace.Lines.end());
+    }
+    return all;
+  };
+  const std::vector<std::string> unheld = answers();
+  EXPECT_EQ(std::count(unheld.begin(), unheld.end(), ""), 4)
+      << "the links out to a file and to a folder, a file through the latter, the link to nowhere";
+  const FolderNamesHeld held;
+  EXPECT_EQ(answers(), unheld);
 }
 
 }  // namespace
