@@ -103,6 +103,8 @@ void THostWindow::SetupWindow() {
   TWindow::SetupWindow();
   // Until an article-media window exists and says which apply, no button has anything to do.
   for (const Button& b : Buttons) EnableButton(b.Id, false);
+  // The reader may type a title, or Ctrl+F, before anything has been clicked.
+  if (Articles) Articles->FocusFilter();
 }
 
 LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

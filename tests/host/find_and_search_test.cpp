@@ -52,6 +52,14 @@ class FindAndSearch : public ::testing::Test {
   fs::path Profile = Folder / "profile.ini";
 };
 
+TEST_F(FindAndSearch, CtrlFWorksBeforeAnythingIsClicked) {
+  // The host starts with the keyboard in its filter box.
+  const HostRun run =
+      Run(std::string("call article \"name=Volcanoes\"\n") + kCtrlF + "type \"LAVA\"\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  EXPECT_EQ(Matching(run, R"(find "LAVA" \d+)"), std::vector<std::string>{"find \"LAVA\" 5"});
+}
+
 TEST_F(FindAndSearch, CtrlFFindsInTheMainArticleAndF3GoesThroughThePlaces) {
   // The keyboard is in the host's filter box: the main article is the one found in.
   const HostRun run = Run(std::string("call article \"name=Volcanoes\"\n"
