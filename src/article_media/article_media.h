@@ -92,10 +92,10 @@ class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
   // Command 1002 (the Centroid button): sent on to the viewer.
   void CmCentroid();
 
-  // A button clicked: the item of `list` after CurrentIndex (the first after the last, or when
-  // none is chosen) goes into Selection and `launcher` shows it. An open menu is hidden
-  // meanwhile and then shown again. Nothing for a list that is missing or empty.
-  void IncrementAndLaunch(MxBookmarkArray* list, void (MxArticleMedia::*launcher)());
+  // A button clicked: the item of the kind's list after CurrentIndex (the first after the last,
+  // or when none is chosen) goes into Selection and the kind's launcher shows it. An open menu
+  // is hidden meanwhile and then shown again. Nothing for a list that is missing or empty.
+  void IncrementAndLaunch(MediaKind kind);
   void LaunchMovieNext();     // 401
   void LaunchSoundNext();     // 411
   void LaunchPictureNext();   // 421

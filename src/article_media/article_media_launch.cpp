@@ -82,7 +82,8 @@ void MxArticleMedia::RedrawWithChildren() {
 
 void MxArticleMedia::CmCentroid() { ::SendMessage(ViewerWindow, WM_COMMAND, CM_CENTROID, 0); }
 
-void MxArticleMedia::IncrementAndLaunch(MxBookmarkArray* list, void (MxArticleMedia::*launcher)()) {
+void MxArticleMedia::IncrementAndLaunch(MediaKind kind) {
+  MxBookmarkArray* list = (this->*MediaKindInfo(kind).List).get();
   if (!HasItems(list)) return;
   if (MediaMenu) {
     MediaMenu->ShowWindow(SW_HIDE);
@@ -91,28 +92,16 @@ void MxArticleMedia::IncrementAndLaunch(MxBookmarkArray* list, void (MxArticleMe
   const int count = static_cast<int>(list->GetItemsInContainer());
   CurrentIndex = CurrentIndex == -1 || CurrentIndex + 1 >= count ? 0 : CurrentIndex + 1;
   Selection = (*list)[CurrentIndex]->Reference;
-  (this->*launcher)();
+  LaunchMedia(kind);
   if (MediaMenu) MediaMenu->ShowWindow(SW_SHOW);
 }
 
-void MxArticleMedia::LaunchMovieNext() {
-  IncrementAndLaunch(VideoList.get(), &MxArticleMedia::LaunchMovie);
-}
-void MxArticleMedia::LaunchSoundNext() {
-  IncrementAndLaunch(SoundList.get(), &MxArticleMedia::LaunchSound);
-}
-void MxArticleMedia::LaunchPictureNext() {
-  IncrementAndLaunch(PictureList.get(), &MxArticleMedia::LaunchPicture);
-}
-void MxArticleMedia::LaunchTimelineNext() {
-  IncrementAndLaunch(EventList.get(), &MxArticleMedia::LaunchTimeline);
-}
-void MxArticleMedia::LaunchFactNext() {
-  IncrementAndLaunch(FactList.get(), &MxArticleMedia::LaunchFact);
-}
-void MxArticleMedia::LaunchAtlasNext() {
-  IncrementAndLaunch(AtlasList.get(), &MxArticleMedia::LaunchAtlas);
-}
+void MxArticleMedia::LaunchMovieNext() { IncrementAndLaunch(VideoKind); }
+void MxArticleMedia::LaunchSoundNext() { IncrementAndLaunch(SoundKind); }
+void MxArticleMedia::LaunchPictureNext() { IncrementAndLaunch(PictureKind); }
+void MxArticleMedia::LaunchTimelineNext() { IncrementAndLaunch(TimelineKind); }
+void MxArticleMedia::LaunchFactNext() { IncrementAndLaunch(FactKind); }
+void MxArticleMedia::LaunchAtlasNext() { IncrementAndLaunch(AtlasKind); }
 
 void MxArticleMedia::LaunchMedia(MediaKind kind) {
   if (Selection.empty()) return;
