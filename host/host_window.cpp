@@ -151,19 +151,21 @@ ZArticleChildWindow* THostWindow::FindTarget() const {
   const auto control = [](HWND hwnd) {
     return dynamic_cast<ZArticleChildWindow*>(GetWindowPtr(hwnd));
   };
-  // The text that has the keyboard, when it is the window's.
-  for (HWND h = ::GetFocus(); h && h != ArticleMedia; h = ::GetParent(h)) {
-    if (ZArticleChildWindow* found = control(h)) {
-      for (HWND up = h; up; up = ::GetParent(up)) {
-        if (up == ArticleMedia) return found;
-      }
+  // The text that has the keyboard, when it is the window's: the innermost text control the
+  // focus is in, if the walk up from the focus reaches the window.
+  ZArticleChildWindow* focused = nullptr;
+  for (HWND h = ::GetFocus(); h; h = ::GetParent(h)) {
+    if (h == ArticleMedia) {
+      if (focused) return focused;
+      break;
     }
+    if (!focused) focused = control(h);
   }
-  // Otherwise the main article's: the first text control that is not inside the media frame.
+  // Otherwise the main article's: the first text control that is not inside the media frame,
+  // nearest the window first.
   std::vector<HWND> pending = ::GetChildWindows(ArticleMedia);
-  while (!pending.empty()) {
-    const HWND h = pending.front();
-    pending.erase(pending.begin());
+  for (std::size_t next = 0; next < pending.size(); ++next) {
+    const HWND h = pending[next];
     if (GetClassNameOf(h) == "MxMedia") continue;
     if (ZArticleChildWindow* found = control(h)) return found;
     const std::vector<HWND> children = ::GetChildWindows(h);
