@@ -133,8 +133,7 @@ bool MxArticleMedia::PreProcessMsg(MSG& msg) {
                                      msg.message) != std::end(kInputMessages)) {
     return true;
   }
-  if (InputEnabled != 0 && msg.message == WM_KEYDOWN && MediaKey(static_cast<uint>(msg.wParam))) {
-    return true;
-  }
+  // Input is enabled here: a disabled window swallowed every key above.
+  if (msg.message == WM_KEYDOWN && MediaKey(static_cast<uint>(msg.wParam))) return true;
   return TWindow::PreProcessMsg(msg);
 }
