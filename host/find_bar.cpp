@@ -89,12 +89,6 @@ void TFindBar::ShowCount() {
 }
 
 void TFindBar::Paint(TDC& dc, bool, TRect&) {
-  dc.SelectObject(PanelLabelFont());
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(TColor::White);
-  dc.DrawText("Find", -1, TRect(4, 0, kLabelWidth, kHeight),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  dc.DrawText(Count.c_str(), -1, TRect(kCountLeft, 0, kWidth, kHeight),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  dc.RestoreFont();
+  DrawPanelLabel(dc, "Find", TRect(4, 0, kLabelWidth, kHeight), TColor::White);
+  DrawPanelLabel(dc, Count.c_str(), TRect(kCountLeft, 0, kWidth, kHeight), TColor::White);
 }

@@ -35,10 +35,10 @@ const TFont& PanelLabelFont() {
   return font;
 }
 
-void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect) {
+void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect, TColor color) {
   dc.SelectObject(PanelLabelFont());
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(toolkit::kFrameColor);
+  dc.SetTextColor(color);
   dc.DrawText(label, -1, rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   dc.RestoreFont();
 }

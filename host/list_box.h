@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "platform/gdi/font.h"
+#include "platform/toolkit/control_look.h"
 #include "platform/toolkit/window.h"
 
 // The bold font of the labels above the host's lists.
 const TFont& PanelLabelFont();
-// Draws such a label, in black, at the left of `rect` and centred in its height.
-void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect);
+// Draws such a label, in black unless told otherwise, at the left of `rect` and centred in its
+// height.
+void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect,
+                    TColor color = toolkit::kFrameColor);
 
 class THostListBox : public TWindow {
  public:
