@@ -74,10 +74,5 @@ void TRelatedArticles::Paint(TDC& dc, bool, TRect&) {
   const TRect all = GetClientRect();
   toolkit::DrawFrame(dc, all, toolkit::kHighlightColor, toolkit::kFrameColor);
   dc.FillRect(TRect(1, 1, all.right - 1, kTitleHeight), TBrush(kTitleStrip));
-  dc.SelectObject(PanelLabelFont());
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(TColor::White);
-  dc.DrawText(kTitle, -1, TRect(kMargin, 1, all.right - kMargin, kTitleHeight),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  dc.RestoreFont();
+  DrawPanelLabel(dc, kTitle, TRect(kMargin, 1, all.right - kMargin, kTitleHeight), TColor::White);
 }
