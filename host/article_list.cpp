@@ -71,8 +71,8 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
 
 void TArticleList::Load() {
   All.clear();
-  for (const content::Article& article : content::LoadArticles()) {
-    All.push_back({article.Title, article.Number, {}});
+  for (const content::SharedArticle& article : content::SharedArticles()) {
+    All.push_back({article->Title, article->Number, {}});
   }
   std::sort(All.begin(), All.end(), [](const Entry& a, const Entry& b) {
     const std::string ta = Lower(a.Title), tb = Lower(b.Title);

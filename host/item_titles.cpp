@@ -21,11 +21,11 @@ std::string ItemTitle(const std::string& command) {
   if (const auto article = content::FindArticle(command)) return article->Title;
   std::string id;
   if (ZCmdLine(command).GetValue("id", id) && !id.empty()) {
-    for (const content::Article& article : content::LoadArticles()) {
-      for (const content::MediaListEntry& item : article.Media) {
+    for (const content::SharedArticle& article : content::SharedArticles()) {
+      for (const content::MediaListEntry& item : article->Media) {
         std::string itemId;
         if (ZCmdLine(item.Reference).GetValue("id", itemId) && itemId == id) {
-          return WithoutTag(item.Title) + " (" + article.Title + ")";
+          return WithoutTag(item.Title) + " (" + article->Title + ")";
         }
       }
     }
