@@ -98,9 +98,18 @@ TRect ProgressBarArea(const TRect& area) {
   return {area.left, bottom - kProgressBarHeight, area.right, bottom};
 }
 
+namespace {
+
+// The groove of the bar that the playing position moves along.
+TRect ProgressTrack(const TRect& bar) {
+  return {bar.left + 4, bar.top + 2, bar.right - 4, bar.bottom - 2};
+}
+
+}  // namespace
+
 void DrawProgressBar(TDC& dc, const TRect& bar, double done) {
   dc.FillRect(bar, TBrush(TColor(24, 24, 28)));
-  const TRect track(bar.left + 4, bar.top + 2, bar.right - 4, bar.bottom - 2);
+  const TRect track = ProgressTrack(bar);
   if (track.IsEmpty()) return;
   dc.FillRect(track, TBrush(TColor(90, 90, 96)));
   const int reach = static_cast<int>(std::clamp(done, 0.0, 1.0) * track.Width() + 0.5);
@@ -109,10 +118,9 @@ void DrawProgressBar(TDC& dc, const TRect& bar, double done) {
 }
 
 double ProgressAt(const TRect& bar, int x) {
-  const int left = bar.left + 4;
-  const int width = bar.Width() - 8;
-  if (width <= 0) return 0;
-  return std::clamp(static_cast<double>(x - left) / width, 0.0, 1.0);
+  const TRect track = ProgressTrack(bar);
+  if (track.Width() <= 0) return 0;
+  return std::clamp(static_cast<double>(x - track.left) / track.Width(), 0.0, 1.0);
 }
 
 namespace {
