@@ -90,8 +90,9 @@ bool ZVideoViewer::IdleAction(long) {
 }
 
 void ZVideoViewer::EvLButtonDown(uint, TPoint& point) {
-  if (FrameCount() == 0 || !ProgressBarArea(GetClientRect()).Contains(point)) return;
-  const double at = ProgressAt(ProgressBarArea(GetClientRect()), point.x);
+  const TRect bar = ProgressBarArea(GetClientRect());
+  if (FrameCount() == 0 || !bar.Contains(point)) return;
+  const double at = ProgressAt(bar, point.x);
   Shown = static_cast<int>(std::lround(at * (FrameCount() - 1)));
   Rounds = 0;
   TraceSeek(Times());
