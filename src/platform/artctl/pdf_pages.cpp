@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../gdi/c_deleter.h"
 #include "../gdi/dib.h"
 #include "../gdi/font.h"
 #include "../gdi/font_engine.h"
@@ -31,16 +32,9 @@ constexpr double kTitleScale = 1.5;
 constexpr double kLineSpacing = 1.3;    // lines, in font sizes
 constexpr double kParagraphGap = 0.35;  // between paragraphs, in lines
 
-template <auto Destroy>
-struct CairoDeleter {
-  template <typename T>
-  void operator()(T* object) const {
-    Destroy(object);
-  }
-};
-using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter<cairo_surface_destroy>>;
-using CairoContext = std::unique_ptr<cairo_t, CairoDeleter<cairo_destroy>>;
-using CairoFace = std::unique_ptr<cairo_font_face_t, CairoDeleter<cairo_font_face_destroy>>;
+using CairoSurface = std::unique_ptr<cairo_surface_t, CDeleter<cairo_surface_destroy>>;
+using CairoContext = std::unique_ptr<cairo_t, CDeleter<cairo_destroy>>;
+using CairoFace = std::unique_ptr<cairo_font_face_t, CDeleter<cairo_font_face_destroy>>;
 
 FT_Library Library() {
   static FT_Library library = [] {

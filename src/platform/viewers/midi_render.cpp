@@ -6,23 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "../gdi/c_deleter.h"
+
 namespace viewers {
 namespace {
 
 constexpr int kBlock = 512;  // frames rendered at a time
 constexpr double kGain = 0.5;
 
-template <auto Delete>
-struct Deleter {
-  template <typename T>
-  void operator()(T* p) const {
-    Delete(p);
-  }
-};
-using Settings = std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>>;
-using Synth = std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>>;
-using Player = std::unique_ptr<fluid_player_t, Deleter<delete_fluid_player>>;
-using WaveOut = std::unique_ptr<SNDFILE, Deleter<sf_close>>;
+using Settings = std::unique_ptr<fluid_settings_t, CDeleter<delete_fluid_settings>>;
+using Synth = std::unique_ptr<fluid_synth_t, CDeleter<delete_fluid_synth>>;
+using Player = std::unique_ptr<fluid_player_t, CDeleter<delete_fluid_player>>;
+using WaveOut = std::unique_ptr<SNDFILE, CDeleter<sf_close>>;
 
 // The synthesizer's last error message; its lesser messages go nowhere.
 std::string& LastError() {
