@@ -39,23 +39,9 @@ int& Holds() {
   return holds;
 }
 
-// What `find` gives for the folder: found again at each call, or once while FolderNamesHeld
-// lives, kept in `held` by the folder as given.
-template <class Names, class Find>
-Names Remembered(std::map<std::string, Names>& held, const std::string& folder, Find find) {
-  if (Holds() == 0) return find(folder);
-  const auto [at, added] = held.try_emplace(folder);
-  if (added) at->second = find(folder);
-  return at->second;
-}
-
+// The folders' names while FolderNamesHeld lives, by the folder as given.
 std::map<std::string, FolderNames>& HeldNames() {
   static std::map<std::string, FolderNames> names;
-  return names;
-}
-
-std::map<std::string, fs::path>& HeldRealNames() {
-  static std::map<std::string, fs::path> names;
   return names;
 }
 
@@ -65,26 +51,24 @@ std::map<fs::path, LinkFreeListing>& HeldListings() {
   return listings;
 }
 
-FolderNames NamesOf(const std::string& folder) {
-  return Remembered(HeldNames(), folder, [](const std::string& f) -> FolderNames {
-    if (f.empty()) return {};
-    std::error_code error;
-    const fs::path named = fs::absolute(f, error).lexically_normal();
-    return {named, RealPathOf(named, error)};
-  });
+FolderNames FindNames(const std::string& folder) {
+  if (folder.empty()) return {};
+  std::error_code error;
+  const fs::path named = fs::absolute(folder, error).lexically_normal();
+  return {named, RealPathOf(named, error)};
 }
 
-// The folder's real name found from its name as given, relative or not.
-fs::path RealNameOf(const std::string& folder) {
-  return Remembered(HeldRealNames(), folder, [](const std::string& f) {
-    std::error_code error;
-    return RealPathOf(f, error);
-  });
+// The folder's names: found again at each call, or once while FolderNamesHeld lives.
+FolderNames NamesOf(const std::string& folder) {
+  if (Holds() == 0) return FindNames(folder);
+  const auto [at, added] = HeldNames().try_emplace(folder);
+  if (added) at->second = FindNames(folder);
+  return at->second;
 }
 
 // `absolute` relative to `folder` when it lies inside it; empty otherwise.
 std::filesystem::path Inside(const std::filesystem::path& absolute, const std::string& folder) {
-  const std::filesystem::path relative = absolute.lexically_relative(RealNameOf(folder));
+  const std::filesystem::path relative = absolute.lexically_relative(NamesOf(folder).Real);
   if (relative.empty() || *relative.begin() == "..") return {};
   return relative;
 }
@@ -214,7 +198,6 @@ FolderNamesHeld::FolderNamesHeld() { ++Holds(); }
 FolderNamesHeld::~FolderNamesHeld() {
   if (--Holds() > 0) return;
   HeldNames().clear();
-  HeldRealNames().clear();
   HeldListings().clear();
 }
 
