@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "support/file_bytes.h"
+#include "support/shell_quoted.h"
 
 namespace fs = std::filesystem;
 
@@ -31,16 +32,6 @@ std::string ReadFile(const fs::path& path) { return ReadText(path); }
 void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
-
-namespace {
-
-std::string ShellQuoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-}  // namespace
 
 HostRun RunHost(const std::vector<std::string>& args, const std::vector<std::string>& env) {
   const TestFolder scratch;

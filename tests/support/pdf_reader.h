@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/shell_quoted.h"
+
 // What the command printed, or nothing when it could not be run or failed.
 inline std::optional<std::string> CommandOutput(const std::string& command) {
   FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
@@ -21,13 +23,6 @@ inline std::optional<std::string> CommandOutput(const std::string& command) {
 }
 
 inline bool HavePdfTools() { return CommandOutput("pdftotext -v").has_value(); }
-
-// The path in single quotes for the shell.
-inline std::string ShellQuoted(const std::filesystem::path& path) {
-  std::string quoted = "'";
-  for (const char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 // The text of each page, as pdftotext extracts it.
 inline std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pdf) {

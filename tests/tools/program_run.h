@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/shell_quoted.h"
 
 struct ProgramRun {
   int Status = -1;
@@ -28,12 +29,6 @@ struct ProgramRun {
     return lines;
   }
 };
-
-inline std::string ShellQuoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 // Runs PROGRAM ARGS... (a program of the build's bin/ folder when the name has no '/').
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
