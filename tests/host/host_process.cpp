@@ -1,13 +1,13 @@
 #include "host_process.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
+#include "support/command_output.h"
 #include "support/file_bytes.h"
 #include "support/shell_quoted.h"
 
@@ -41,15 +41,11 @@ HostRun RunHost(const std::vector<std::string>& args, const std::vector<std::str
   command += " " + ShellQuoted(HostProgram().string());
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
   command += " 2>" + ShellQuoted(errors.string()) + " </dev/null";
+  const std::optional<CommandResult> ran = RunCommand(command);
+  if (!ran) throw std::runtime_error("cannot start " + command);
   HostRun run;
-  std::FILE* out = popen(command.c_str(), "r");
-  if (!out) throw std::runtime_error("cannot start " + command);
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-  const int status = pclose(out);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::istringstream lines(text);
+  run.Status = ran->Status;
+  std::istringstream lines(ran->Out);
   for (std::string line; std::getline(lines, line);) run.Lines.push_back(line);
   run.Errors = ReadFile(errors);
   return run;

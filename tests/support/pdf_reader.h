@@ -7,19 +7,17 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/command_output.h"
 #include "support/shell_quoted.h"
 
 // What the command printed, or nothing when it could not be run or failed.
 inline std::optional<std::string> CommandOutput(const std::string& command) {
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return std::nullopt;
-  std::string out;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    out.append(buffer, got);
-  return pclose(pipe) == 0 ? std::optional<std::string>(out) : std::nullopt;
+  std::optional<CommandResult> run = RunCommand(command + " 2>/dev/null");
+  if (!run || run->Status != 0) return std::nullopt;
+  return std::move(run->Out);
 }
 
 inline bool HavePdfTools() { return CommandOutput("pdftotext -v").has_value(); }

@@ -3,16 +3,18 @@
 #pragma once
 
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/command_output.h"
 #include "support/file_bytes.h"
 #include "support/shell_quoted.h"
 
@@ -39,12 +41,9 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
   command += " 2>" + ShellQuoted(errors) + " </dev/null";
   ProgramRun run;
-  if (std::FILE* out = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-      run.Out.append(buffer, n);
-    const int status = pclose(out);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (std::optional<CommandResult> ran = RunCommand(command)) {
+    run.Status = ran->Status;
+    run.Out = std::move(ran->Out);
   }
   run.Errors = ReadText(errors);
   std::filesystem::remove(errors);
