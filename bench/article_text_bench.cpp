@@ -9,7 +9,7 @@
 
 #include "bench_content.h"
 #include "platform/artctl/article_child_window.h"
-#include "platform/media/article_library.h"
+#include "platform/content/article_library.h"
 #include "platform/settings/cd_path.h"
 #include "platform/toolkit/window.h"
 #include "platform/win/winapi.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/media/article_search.h"
+#include "platform/content/article_search.h"
 #include "platform/settings/cd_path.h"
 
 namespace {

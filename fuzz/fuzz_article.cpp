@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "media/article.h"
+#include "content/article.h"
 
 using fuzz::Check;
 

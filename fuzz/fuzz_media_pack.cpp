@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "media/media_header.h"
+#include "content/media_header.h"
 
 using fuzz::Check;
 

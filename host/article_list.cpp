@@ -5,8 +5,8 @@
 
 #include "host_edit.h"
 #include "platform/gdi/dc.h"
-#include "platform/media/article_library.h"
-#include "platform/media/article_search.h"
+#include "platform/content/article_library.h"
+#include "platform/content/article_search.h"
 #include "platform/win/trace.h"
 
 namespace {

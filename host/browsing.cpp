@@ -8,8 +8,8 @@
 #include "item_titles.h"
 #include "platform/frame/handed_out_bookmarks.h"
 #include "platform/frame/messages.h"
-#include "platform/media/article_library.h"
-#include "platform/media/media_item.h"
+#include "platform/content/article_library.h"
+#include "platform/content/media_item.h"
 #include "platform/settings/reporter.h"
 #include "related_articles.h"
 

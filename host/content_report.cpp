@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "content_check.h"
+#include "content_check/content_check.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/artctl/clipboard.h"
 #include "platform/artctl/printer.h"
 #include "platform/frame/messages.h"
-#include "platform/media/content_path.h"
+#include "platform/content/content_path.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/profile.h"
 #include "platform/toolkit/module.h"

@@ -1,6 +1,6 @@
 #include "item_titles.h"
 
-#include "platform/media/article_library.h"
+#include "platform/content/article_library.h"
 #include "platform/settings/cmd_line.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/media/media_header_reader.h"
+#include "platform/content/media_header_reader.h"
 #include "standard_buttons.h"
 
 namespace {

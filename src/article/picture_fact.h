@@ -9,7 +9,7 @@
 #include "article_window.h"
 #include "entry/export.h"
 #include "platform/frame/transparent_window.h"
-#include "platform/media/media_location.h"
+#include "platform/content/media_location.h"
 #include "platform/toolkit/window_ref.h"
 
 class MxPictureFact : public MxTransparentWindow {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "article_media.h"
-#include "platform/media/media_location.h"
+#include "platform/content/media_location.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
 

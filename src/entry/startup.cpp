@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "../../tools/bitmaps/module_resources.h"
+#include "module_resources.h"
 #include "module_instance.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "article_window_fixture.h"
-#include "platform/media/article_text_chunk.h"
+#include "platform/content/article_text_chunk.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "main_article_fixture.h"
 #include "platform/frame/sound.h"
-#include "platform/media/media_header.h"
+#include "platform/content/media_header.h"
 #include "platform/win/trace.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <set>
 
-#include "../../tools/bitmaps/module_resources.h"
+#include "entry/module_resources.h"
 #include "entry/module_instance.h"
 #include "media_menu_fixture.h"
 #include "platform/frame/messages.h"

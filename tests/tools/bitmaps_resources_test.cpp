@@ -10,7 +10,7 @@
 #include "gdi/bitmap.h"
 #include "gdi/dib.h"
 #include "gdi/png.h"
-#include "module_resources.h"
+#include "entry/module_resources.h"
 #include "win/cursor.h"
 
 namespace {

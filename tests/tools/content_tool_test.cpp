@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "media/media_header.h"
+#include "content/media_header.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 

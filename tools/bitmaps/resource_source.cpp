@@ -27,7 +27,7 @@ void ByteArray(std::ostringstream& out, const std::string& name,
 std::string ModuleResourceSource() {
   std::ostringstream out;
   out << "// Written by mxbitmaps at build time: the module's resources.\n"
-         "#include \"module_resource_data.h\"\n\n"
+         "#include \"entry/module_resource_data.h\"\n\n"
          "namespace module_resources {\n"
          "namespace {\n\n";
   const std::vector<NamedIndexedImage> frames = MenuFrameBitmaps();

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "byte_buffer.h"
-#include "content_relative_path.h"
+#include "platform/content/content_relative_path.h"
 
 BuiltFiles::BuiltFiles(std::filesystem::path folder) : Folder(std::move(folder)) {
   std::ifstream list(Folder / kBuiltFilesList);

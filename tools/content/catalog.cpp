@@ -8,7 +8,7 @@
 #include <set>
 #include <string_view>
 
-#include "content_relative_path.h"
+#include "platform/content/content_relative_path.h"
 #include "source_text.h"
 
 namespace {

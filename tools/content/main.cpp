@@ -12,7 +12,7 @@
 #include "byte_buffer.h"
 #include "catalog.h"
 #include "content_build.h"
-#include "content_check.h"
+#include "content_check/content_check.h"
 #include "generated_media.h"
 #include "timeline_list.h"
 

@@ -2,7 +2,7 @@
 
 #include "byte_buffer.h"
 #include "catalog.h"
-#include "media_pack_format.h"
+#include "platform/content/media_pack_format.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../media/article_library.h"
+#include "../content/article_library.h"
 #include "../settings/reporter.h"
 #include "../settings/text_compare.h"
 #include "../win/trace.h"

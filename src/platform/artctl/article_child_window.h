@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "../frame/bookmark.h"
-#include "../media/article.h"
-#include "../media/article_library.h"
-#include "../media/article_text_chunk.h"
+#include "../content/article.h"
+#include "../content/article_library.h"
+#include "../content/article_text_chunk.h"
 #include "../toolkit/window.h"
 #include "../toolkit/window_ref.h"
 #include "article_options.h"

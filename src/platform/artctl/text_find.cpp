@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "../media/text_fold.h"
+#include "../content/text_fold.h"
 
 namespace artctl {
 

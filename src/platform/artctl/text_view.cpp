@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "../gdi/dc.h"
-#include "../media/text_fold.h"
+#include "../content/text_fold.h"
 #include "../settings/sys_color.h"
 #include "../toolkit/window_dc.h"
 

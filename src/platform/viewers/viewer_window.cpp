@@ -6,7 +6,7 @@
 #include "../artctl/clipboard.h"
 #include "../artctl/printer.h"
 #include "../frame/messages.h"
-#include "../media/article_library.h"
+#include "../content/article_library.h"
 #include "../settings/cmd_line.h"
 #include "../settings/text_compare.h"
 #include "../win/trace.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "../media/media_item.h"
+#include "../content/media_item.h"
 #include "../toolkit/window.h"
 
 class TDib;

@@ -1,5 +1,5 @@
 #include "artctl/clipboard.h"
-#include "media/media_item.h"
+#include "content/media_item.h"
 #include "viewers_fixture.h"
 
 namespace {

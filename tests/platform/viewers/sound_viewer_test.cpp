@@ -1,4 +1,4 @@
-#include "media/media_item.h"
+#include "content/media_item.h"
 #include "viewers/viewer_drawing.h"
 #include "viewers/wave_samples.h"
 #include "viewers_fixture.h"

@@ -12,10 +12,10 @@
 
 #include "content_fault.h"
 #include "keyed_lines.h"
-#include "platform/media/article.h"
-#include "platform/media/article_library.h"
-#include "platform/media/media_header.h"
-#include "platform/media/media_item.h"
+#include "platform/content/article.h"
+#include "platform/content/article_library.h"
+#include "platform/content/media_header.h"
+#include "platform/content/media_item.h"
 
 namespace contentcheck {
 

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "check_context.h"
-#include "platform/media/media_header.h"
-#include "platform/media/media_item.h"
+#include "platform/content/media_header.h"
+#include "platform/content/media_item.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/profile.h"
 

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "content_fixture.h"
-#include "media/article_library.h"
-#include "media/media_item.h"
+#include "content/article_library.h"
+#include "content/media_item.h"
 #include "settings/cmd_line.h"
 #include "settings/profile.h"
 

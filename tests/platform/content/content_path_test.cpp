@@ -1,4 +1,4 @@
-#include "media/content_path.h"
+#include "content/content_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "media/article_library.h"
+#include "content/article_library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "media/media_header_reader.h"
+#include "content/media_header_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "content_fixture.h"
-#include "media/media_item.h"
-#include "media/media_location.h"
-#include "media/media_pack_format.h"
+#include "content/media_item.h"
+#include "content/media_location.h"
+#include "content/media_pack_format.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "content_fixture.h"
-#include "media/media_header_reader.h"
-#include "media/media_location.h"
+#include "content/media_header_reader.h"
+#include "content/media_location.h"
 
 namespace {
 

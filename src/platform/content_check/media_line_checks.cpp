@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "check_context.h"
-#include "platform/media/article_library.h"
-#include "platform/media/content_path.h"
-#include "platform/media/media_header.h"
+#include "platform/content/article_library.h"
+#include "platform/content/content_path.h"
+#include "platform/content/media_header.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/text_compare.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "content_fixture.h"
-#include "media/media_header.h"
-#include "media/media_item.h"
+#include "content/media_header.h"
+#include "content/media_item.h"
 
 namespace {
 

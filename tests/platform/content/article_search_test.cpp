@@ -1,6 +1,6 @@
 // Searching the articles' text: every word of the query must be held (a word matches the words
 // that begin with it, in any case), titles count more, and each hit has a line of context.
-#include "media/article_search.h"
+#include "content/article_search.h"
 
 #include <gtest/gtest.h>
 
