@@ -126,9 +126,9 @@ TEST_F(MediaKeys, EnterLaunchesTheHighlightedItemAndClosesTheMenu) {
   Key(VK_RETURN, 13);
   EXPECT_FALSE(Window->MediaMenu);
   EXPECT_EQ(Lines("viewer "),
-            std::vector<std::string>{"viewer picture " + Str(Window->ViewerWindow) + " parent=" +
-                                     Str(Window->MediaFrame->GetHandle()) + " cmd=\"" + kSkyline +
-                                     "\""});
+            std::vector<std::string>{"viewer picture " + Str(Window->ViewerWindow) +
+                                     " parent=" + Str(Window->MediaFrame->GetHandle()) + " cmd=\"" +
+                                     kSkyline + "\""});
   EXPECT_EQ(Window->ShownIndex, 1);
   EXPECT_EQ(::GetFocus(), ButtonOf(Kind::PictureKind)) << "the keyboard stays on the button";
 }

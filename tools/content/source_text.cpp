@@ -30,4 +30,3 @@ bool IsBlankOrComment(std::string_view text) {
   const std::string_view trimmed = Trim(text);
   return trimmed.empty() || trimmed.front() == '#';
 }
-

@@ -46,38 +46,37 @@ class TStreamableBase {
   virtual ~TStreamableBase() = default;
 };
 
-#define DECLARE_RESPONSE_TABLE(cls)                   \
- private:                                             \
-  using TMyClass = cls;                               \
-  static const TResponseEntry ResponseEntries_[];     \
-                                                      \
- public:                                              \
+#define DECLARE_RESPONSE_TABLE(cls)               \
+ private:                                         \
+  using TMyClass = cls;                           \
+  static const TResponseEntry ResponseEntries_[]; \
+                                                  \
+ public:                                          \
   bool Find(TEventInfo& info) override
 
-#define DEFINE_RESPONSE_TABLE1(cls, base)                                     \
-  bool cls::Find(TEventInfo& info) {                                          \
-    return SearchEntries(ResponseEntries_, info) || base::Find(info);         \
-  }                                                                           \
+#define DEFINE_RESPONSE_TABLE1(cls, base)                             \
+  bool cls::Find(TEventInfo& info) {                                  \
+    return SearchEntries(ResponseEntries_, info) || base::Find(info); \
+  }                                                                   \
   const TResponseEntry cls::ResponseEntries_[] = {
-
 #define DEFINE_RESPONSE_TABLE2(cls, base1, base2)                                           \
   bool cls::Find(TEventInfo& info) {                                                        \
     return SearchEntries(ResponseEntries_, info) || base1::Find(info) || base2::Find(info); \
   }                                                                                         \
   const TResponseEntry cls::ResponseEntries_[] = {
-
 #define END_RESPONSE_TABLE \
   { 0, 0, nullptr }        \
   }
 
-#define MX_EV_ENTRY(msg, id, body)                                                  \
-  {                                                                                 \
-    (msg), static_cast<UINT>(id), [](TEventHandler& h_, WPARAM wParam_, LPARAM lParam_) -> LRESULT { \
-      [[maybe_unused]] TMyClass& self_ = dynamic_cast<TMyClass&>(h_);               \
-      [[maybe_unused]] WPARAM w_ = wParam_;                                         \
-      [[maybe_unused]] LPARAM l_ = lParam_;                                         \
-      body                                                                          \
-    }                                                                               \
+#define MX_EV_ENTRY(msg, id, body)                                         \
+  {                                                                        \
+    (msg), static_cast<UINT>(id),                                          \
+        [](TEventHandler& h_, WPARAM wParam_, LPARAM lParam_) -> LRESULT { \
+          [[maybe_unused]] TMyClass& self_ = dynamic_cast<TMyClass&>(h_);  \
+          [[maybe_unused]] WPARAM w_ = wParam_;                            \
+          [[maybe_unused]] LPARAM l_ = lParam_;                            \
+          body                                                             \
+        }                                                                  \
   }
 
 // void method()
@@ -85,26 +84,29 @@ class TStreamableBase {
 // LRESULT method(WPARAM, LPARAM)
 #define EV_MESSAGE(msg, method) MX_EV_ENTRY(msg, 0, return self_.method(w_, l_);)
 // void method(uint wParam, TPoint& point), the point packed into lParam
-#define EV_MESSAGE_POINT(msg, method)                                   \
-  MX_EV_ENTRY(msg, 0, TPoint p_(GET_X_LPARAM(l_), GET_Y_LPARAM(l_));   \
+#define EV_MESSAGE_POINT(msg, method)                                \
+  MX_EV_ENTRY(msg, 0, TPoint p_(GET_X_LPARAM(l_), GET_Y_LPARAM(l_)); \
               self_.method(static_cast<uint>(w_), p_); return 0;)
 
 using uint = unsigned int;
 
-#define EV_WM_SETFOCUS MX_EV_ENTRY(WM_SETFOCUS, 0, self_.EvSetFocus(static_cast<HWND>(w_)); return 0;)
-#define EV_WM_KILLFOCUS MX_EV_ENTRY(WM_KILLFOCUS, 0, self_.EvKillFocus(static_cast<HWND>(w_)); return 0;)
+#define EV_WM_SETFOCUS \
+  MX_EV_ENTRY(WM_SETFOCUS, 0, self_.EvSetFocus(static_cast<HWND>(w_)); return 0;)
+#define EV_WM_KILLFOCUS \
+  MX_EV_ENTRY(WM_KILLFOCUS, 0, self_.EvKillFocus(static_cast<HWND>(w_)); return 0;)
 #define EV_WM_SHOWWINDOW \
   MX_EV_ENTRY(WM_SHOWWINDOW, 0, self_.EvShowWindow(w_ != 0, static_cast<uint>(l_)); return 0;)
-#define EV_WM_SIZE                                                              \
-  MX_EV_ENTRY(WM_SIZE, 0, TSize s_(LOWORD(static_cast<std::uintptr_t>(l_)), \
-                                   HIWORD(static_cast<std::uintptr_t>(l_)));   \
-              self_.EvSize(static_cast<uint>(w_), s_); return 0;)
+#define EV_WM_SIZE                                                                                \
+  MX_EV_ENTRY(                                                                                    \
+      WM_SIZE, 0,                                                                                 \
+      TSize s_(LOWORD(static_cast<std::uintptr_t>(l_)), HIWORD(static_cast<std::uintptr_t>(l_))); \
+      self_.EvSize(static_cast<uint>(w_), s_); return 0;)
 #define EV_WM_DESTROY MX_EV_ENTRY(WM_DESTROY, 0, self_.EvDestroy(); return 0;)
 #define EV_WM_CLOSE MX_EV_ENTRY(WM_CLOSE, 0, self_.EvClose(); return 0;)
 #define EV_WM_PAINT MX_EV_ENTRY(WM_PAINT, 0, self_.EvPaint(); return 0;)
 #define EV_WM_ERASEBKGND \
   MX_EV_ENTRY(WM_ERASEBKGND, 0, return self_.EvEraseBkgnd(reinterpret_cast<HDC>(w_)) ? 1 : 0;)
-#define MX_EV_MOUSE(msg, method)                                      \
+#define MX_EV_MOUSE(msg, method)                                     \
   MX_EV_ENTRY(msg, 0, TPoint p_(GET_X_LPARAM(l_), GET_Y_LPARAM(l_)); \
               self_.method(static_cast<uint>(w_), p_); return 0;)
 #define EV_WM_MOUSEMOVE MX_EV_MOUSE(WM_MOUSEMOVE, EvMouseMove)
@@ -113,9 +115,11 @@ using uint = unsigned int;
 #define EV_WM_RBUTTONDOWN MX_EV_MOUSE(WM_RBUTTONDOWN, EvRButtonDown)
 #define EV_WM_RBUTTONUP MX_EV_MOUSE(WM_RBUTTONUP, EvRButtonUp)
 #define EV_WM_MOUSELEAVE MX_EV_ENTRY(WM_MOUSELEAVE, 0, self_.EvMouseLeave(); return 0;)
-#define MX_EV_KEY(msg, method) \
-  MX_EV_ENTRY(msg, 0, self_.method(static_cast<uint>(w_), LOWORD(static_cast<std::uintptr_t>(l_)), \
-                                   HIWORD(static_cast<std::uintptr_t>(l_))); return 0;)
+#define MX_EV_KEY(msg, method)                                                             \
+  MX_EV_ENTRY(msg, 0,                                                                      \
+              self_.method(static_cast<uint>(w_), LOWORD(static_cast<std::uintptr_t>(l_)), \
+                           HIWORD(static_cast<std::uintptr_t>(l_)));                       \
+              return 0;)
 #define EV_WM_KEYDOWN MX_EV_KEY(WM_KEYDOWN, EvKeyDown)
 #define EV_WM_KEYUP MX_EV_KEY(WM_KEYUP, EvKeyUp)
 #define EV_WM_CHAR MX_EV_KEY(WM_CHAR, EvChar)

@@ -16,8 +16,8 @@ LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool sent) {
   MessageTarget* target = w->Target;
   const DeliveryScope scope;
   const bool outer = std::exchange(Sys().DeliveringSent, sent);
-  const LRESULT result = target ? target->WindowProc(msg, wParam, lParam)
-                                : DefWindowProc(hwnd, msg, wParam, lParam);
+  const LRESULT result =
+      target ? target->WindowProc(msg, wParam, lParam) : DefWindowProc(hwnd, msg, wParam, lParam);
   Sys().DeliveringSent = outer;
   return result;
 }

@@ -89,8 +89,8 @@ struct System {
   std::vector<IdleEntry> Idle;
   long IdleSerial = 0;
   std::unordered_map<std::string, UINT> PointerReports;  // class name to message (ReportPointerTo)
-  HWND NextHandle = 1001;  // handles count up and are never given out twice
-  long TreeChanges = 0;    // changes of the window tree and its order (see TreeChanged)
+  HWND NextHandle = 1001;   // handles count up and are never given out twice
+  long TreeChanges = 0;     // changes of the window tree and its order (see TreeChanged)
   long LateDeliveries = 0;  // see win::LateDeliveries; Reset keeps the count
 };
 
