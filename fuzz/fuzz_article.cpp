@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_support.h"
 #include "content/article.h"
+#include "fuzz_support.h"
 
 using fuzz::Check;
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_support.h"
 #include "content/media_header.h"
+#include "fuzz_support.h"
 
 using fuzz::Check;
 

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "host_edit.h"
-#include "platform/gdi/dc.h"
 #include "platform/content/article_library.h"
 #include "platform/content/article_search.h"
+#include "platform/gdi/dc.h"
 #include "platform/win/trace.h"
 
 namespace {

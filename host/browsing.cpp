@@ -6,10 +6,10 @@
 #include "find_bar.h"
 #include "host_window.h"
 #include "item_titles.h"
-#include "platform/frame/handed_out_bookmarks.h"
-#include "platform/frame/messages.h"
 #include "platform/content/article_library.h"
 #include "platform/content/media_item.h"
+#include "platform/frame/handed_out_bookmarks.h"
+#include "platform/frame/messages.h"
 #include "platform/settings/reporter.h"
 #include "related_articles.h"
 

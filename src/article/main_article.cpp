@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "article_media/article_media.h"
+#include "platform/content/media_header_reader.h"
+#include "platform/content/media_location.h"
 #include "platform/frame/dispatch.h"
 #include "platform/frame/sound.h"
 #include "platform/gdi/muldiv.h"
-#include "platform/content/media_header_reader.h"
-#include "platform/content/media_location.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/hour_glass.h"
 #include "platform/settings/profile.h"

@@ -8,8 +8,8 @@
 
 #include "article_window.h"
 #include "entry/export.h"
-#include "platform/frame/transparent_window.h"
 #include "platform/content/media_location.h"
+#include "platform/frame/transparent_window.h"
 #include "platform/toolkit/window_ref.h"
 
 class MxPictureFact : public MxTransparentWindow {

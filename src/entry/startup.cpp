@@ -1,7 +1,7 @@
 #include "startup.h"
 
-#include "module_resources.h"
 #include "module_instance.h"
+#include "module_resources.h"
 
 namespace {
 TModule* MadeAtStartUp = nullptr;

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "main_article_fixture.h"
-#include "platform/frame/sound.h"
 #include "platform/content/media_header.h"
+#include "platform/frame/sound.h"
 #include "platform/win/trace.h"
 
 namespace {

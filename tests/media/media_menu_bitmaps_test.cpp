@@ -4,8 +4,8 @@
 #include <array>
 #include <set>
 
-#include "entry/module_resources.h"
 #include "entry/module_instance.h"
+#include "entry/module_resources.h"
 #include "media_menu_fixture.h"
 #include "platform/frame/messages.h"
 #include "platform/gdi/bitmap_resources.h"

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "entry/module_resources.h"
 #include "gdi/bitmap.h"
 #include "gdi/dib.h"
 #include "gdi/png.h"
-#include "entry/module_resources.h"
 #include "win/cursor.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "../frame/bookmark.h"
 #include "../content/article.h"
 #include "../content/article_library.h"
 #include "../content/article_text_chunk.h"
+#include "../frame/bookmark.h"
 #include "../toolkit/window.h"
 #include "../toolkit/window_ref.h"
 #include "article_options.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "../gdi/dc.h"
 #include "../content/text_fold.h"
+#include "../gdi/dc.h"
 #include "../settings/sys_color.h"
 #include "../toolkit/window_dc.h"
 

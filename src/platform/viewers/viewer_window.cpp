@@ -5,8 +5,8 @@
 
 #include "../artctl/clipboard.h"
 #include "../artctl/printer.h"
-#include "../frame/messages.h"
 #include "../content/article_library.h"
+#include "../frame/messages.h"
 #include "../settings/cmd_line.h"
 #include "../settings/text_compare.h"
 #include "../win/trace.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "content_fixture.h"
 #include "content/media_header_reader.h"
 #include "content/media_location.h"
+#include "content_fixture.h"
 
 namespace {
 

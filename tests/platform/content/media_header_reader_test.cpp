@@ -6,10 +6,10 @@
 #include <memory>
 #include <string_view>
 
-#include "content_fixture.h"
 #include "content/media_item.h"
 #include "content/media_location.h"
 #include "content/media_pack_format.h"
+#include "content_fixture.h"
 
 namespace {
 

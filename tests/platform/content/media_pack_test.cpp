@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "content_fixture.h"
 #include "content/media_header.h"
 #include "content/media_item.h"
+#include "content_fixture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cctype>
 #include <set>
 
-#include "content_fixture.h"
 #include "content/article_library.h"
 #include "content/media_item.h"
+#include "content_fixture.h"
 #include "settings/cmd_line.h"
 #include "settings/profile.h"
 

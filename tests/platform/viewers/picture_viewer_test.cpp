@@ -1,6 +1,6 @@
 #include "artctl/clipboard.h"
-#include "gdi/dib.h"
 #include "content/media_item.h"
+#include "gdi/dib.h"
 #include "viewers_fixture.h"
 
 namespace {
