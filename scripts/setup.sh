@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev libsdl2-dev
           libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip
-          libcairo2-dev poppler-utils)
+          libcairo2-dev poppler-utils clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
