@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "../gdi/c_deleter.h"
 #include "../gdi/dib.h"
 #include "../gdi/font.h"
 #include "../gdi/font_engine.h"
+#include "base/c_deleter.h"
 #include "text_layout.h"
 
 namespace printer {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "../gdi/c_deleter.h"
+#include "base/c_deleter.h"
 
 namespace viewers {
 namespace {
