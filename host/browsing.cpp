@@ -35,7 +35,7 @@ void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
   CloseRelatedArticles();
   EnableButton(kBookmarkId, true);
   // A new article-media window stands at its normal size.
-  SetButtonText(kEnlargeId, "Enlarge");
+  SetButtonText(HOST_BUTTON_ENLARGE, "Enlarge");
   if (!Revisiting) Visits.Add({entry, command, ItemTitle(command)});
   ShowNavigation();
 }

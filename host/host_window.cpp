@@ -12,7 +12,7 @@
 #include "related_articles.h"
 
 struct THostWindow::Button {
-  int Id;
+  WPARAM Id;
   const char* Text;
   int Y;
   void (THostWindow::*Action)(const Button&);
@@ -49,17 +49,17 @@ bool IsHostButton(WPARAM id) { return id >= HOST_BUTTON_FIRST && id <= HOST_BUTT
 const THostWindow::Button THostWindow::Buttons[] = {
     {kBackId, "Back", 44, &THostWindow::GoBack},
     {kForwardId, "Forward", 78, &THostWindow::GoForward},
-    {500, "Copy", 124, &THostWindow::Send, WMU_COPY, 0},
-    {501, "Print", 158, &THostWindow::Send, WMU_PRINT, 0},
-    {502, "Zoom in", 192, &THostWindow::Send, WMU_ZOOM, 1},
-    {503, "Zoom out", 226, &THostWindow::Send, WMU_ZOOM, 0},
-    {kEnlargeId, "Enlarge", 260, &THostWindow::ToggleSize, WMU_RESIZE, 0},
+    {HOST_BUTTON_COPY, "Copy", 124, &THostWindow::Send, WMU_COPY, 0},
+    {HOST_BUTTON_PRINT, "Print", 158, &THostWindow::Send, WMU_PRINT, 0},
+    {HOST_BUTTON_ZOOM_IN, "Zoom in", 192, &THostWindow::Send, WMU_ZOOM, 1},
+    {HOST_BUTTON_ZOOM_OUT, "Zoom out", 226, &THostWindow::Send, WMU_ZOOM, 0},
+    {HOST_BUTTON_ENLARGE, "Enlarge", 260, &THostWindow::ToggleSize, WMU_RESIZE, 0},
     {kBookmarkId, "Bookmark", 306, &THostWindow::CreateBookmark},
 };
 
 const THostWindow::Button* THostWindow::FindButton(WPARAM id) {
   for (const Button& b : Buttons) {
-    if (static_cast<WPARAM>(b.Id) == id) return &b;
+    if (b.Id == id) return &b;
   }
   return nullptr;
 }
@@ -75,7 +75,7 @@ THostWindow::THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFi
   Attr.H = kHeight;
   SetBkgndColor(kBackground);
   for (const Button& b : Buttons)
-    new TButton(this, b.Id, b.Text, kButtonX, b.Y, kButtonW, kButtonH);
+    new TButton(this, static_cast<int>(b.Id), b.Text, kButtonX, b.Y, kButtonW, kButtonH);
   Articles = new TArticleList(this, kArticlesPlace.left, kArticlesPlace.top, kArticlesPlace.Width(),
                               kArticlesPlace.Height(), [this](const TArticleList::Entry& article) {
                                 Open("article", "number=" + std::to_string(article.Number));
@@ -102,7 +102,7 @@ THostWindow::~THostWindow() = default;
 void THostWindow::SetupWindow() {
   TWindow::SetupWindow();
   // Until an article-media window exists and says which apply, no button has anything to do.
-  for (const Button& b : Buttons) EnableButton(b.Id, false);
+  for (const Button& b : Buttons) EnableButton(static_cast<int>(b.Id), false);
   // The reader may type a title, or Ctrl+F, before anything has been clicked.
   if (Articles) Articles->FocusFilter();
 }
@@ -187,7 +187,8 @@ void THostWindow::Send(const Button& button) { ToArticleMedia(button.Msg, button
 
 void THostWindow::ToggleSize(const Button& button) {
   Send(button);
-  SetButtonText(kEnlargeId, ToArticleMedia(WMU_GETDISPLAYSTATE) ? "Normal size" : "Enlarge");
+  SetButtonText(HOST_BUTTON_ENLARGE,
+                ToArticleMedia(WMU_GETDISPLAYSTATE) ? "Normal size" : "Enlarge");
 }
 
 void THostWindow::GoBack(const Button&) { Revisit(Visits.Back()); }

@@ -28,8 +28,7 @@ class THostWindow : public TWindow {
  public:
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
-  // Its own buttons beside the host buttons 500 to 504 (504 is Enlarge).
-  static constexpr int kEnlargeId = 504;
+  // Its own buttons beside the host buttons HOST_BUTTON_FIRST to HOST_BUTTON_LAST.
   static constexpr int kBookmarkId = 510;
   static constexpr int kBackId = 520;
   static constexpr int kForwardId = 521;

@@ -18,6 +18,7 @@ inline void DisableViewerButtonsTwoLevelsUp(TWindow& window) {
   TWindow* parent = window.GetParentO();
   TWindow* host = parent ? parent->GetParentO() : nullptr;
   if (!host) return;
-  static constexpr WPARAM kViewerButtons[] = {502, 503, 504};
+  static constexpr WPARAM kViewerButtons[] = {HOST_BUTTON_ZOOM_IN, HOST_BUTTON_ZOOM_OUT,
+                                              HOST_BUTTON_ENLARGE};
   for (const WPARAM button : kViewerButtons) host->HandleMessage(WMU_ENABLEBUTTON, button, 0);
 }

@@ -27,10 +27,14 @@ constexpr const char* kEmptyFrameBitmap = "04o01M.bmp";
 // The host's buttons as a new window finds them: 500 and 501 apply, the viewers' 502 to 504
 // do not (yet).
 struct HostButton {
-  int Id;
+  WPARAM Id;
   int On;
 };
-constexpr HostButton kButtonsAtStart[] = {{500, 1}, {501, 1}, {502, 0}, {503, 0}, {504, 0}};
+constexpr HostButton kButtonsAtStart[] = {{HOST_BUTTON_COPY, 1},
+                                          {HOST_BUTTON_PRINT, 1},
+                                          {HOST_BUTTON_ZOOM_IN, 0},
+                                          {HOST_BUTTON_ZOOM_OUT, 0},
+                                          {HOST_BUTTON_ENLARGE, 0}};
 
 bool CentroidSwitchRead = false;
 

@@ -23,7 +23,7 @@ void ShowPicture(MxArticleMedia& window, HWND frame, const std::string& referenc
   int enlarge = 0;
   window.ViewerWindow = mxpicture(frame, reference.c_str(), article.Reference, enlarge);
   if (window.MediaFrame) window.MediaFrame->UpdateWindow();
-  EnableParentButton(window, 504, enlarge);
+  EnableParentButton(window, HOST_BUTTON_ENLARGE, enlarge);
 }
 
 void ShowVideo(MxArticleMedia& window, HWND frame, const std::string& reference,
@@ -42,7 +42,8 @@ void ShowSound(MxArticleMedia& window, HWND frame, const std::string& reference,
 void ShowAtlas(MxArticleMedia& window, HWND frame, const std::string& reference, const std::string&,
                ViewerArticle& article) {
   window.ViewerWindow = mxatlas(frame, reference.c_str(), article.Reference);
-  for (const WPARAM button : {502, 503, 504}) EnableParentButton(window, button, 1);
+  for (const WPARAM button : {HOST_BUTTON_ZOOM_IN, HOST_BUTTON_ZOOM_OUT, HOST_BUTTON_ENLARGE})
+    EnableParentButton(window, button, 1);
 }
 
 void ShowFact(MxArticleMedia& window, HWND, const std::string& reference, const std::string&,

@@ -32,6 +32,12 @@ constexpr UINT CM_PRINT = 7308;         // 0x1C8C
 constexpr UINT CM_ZOOM_OUT = 7558;      // 0x1D86
 constexpr UINT CM_ZOOM_IN = 7559;       // 0x1D87
 
-// The host's buttons that the module enables and disables with WMU_ENABLEBUTTON.
-constexpr WPARAM HOST_BUTTON_FIRST = 500;
-constexpr WPARAM HOST_BUTTON_LAST = 504;
+// The host's buttons that the module enables and disables with WMU_ENABLEBUTTON. The first two
+// serve every article-media window; the last three only the viewers that can zoom or enlarge.
+constexpr WPARAM HOST_BUTTON_COPY = 500;
+constexpr WPARAM HOST_BUTTON_PRINT = 501;
+constexpr WPARAM HOST_BUTTON_ZOOM_IN = 502;
+constexpr WPARAM HOST_BUTTON_ZOOM_OUT = 503;
+constexpr WPARAM HOST_BUTTON_ENLARGE = 504;
+constexpr WPARAM HOST_BUTTON_FIRST = HOST_BUTTON_COPY;
+constexpr WPARAM HOST_BUTTON_LAST = HOST_BUTTON_ENLARGE;
