@@ -50,6 +50,7 @@ IndexedImage Blank() {
   image.Width = kSize;
   image.Height = kSize;
   image.Indexes.assign(kSize * kSize, kCutOutIndex);
+  image.Colors.resize(256);
   image.Colors[kCutOutIndex] = kCutOut;
   for (std::size_t band = 1; band <= kBands.size(); ++band) image.Colors[band] = kBands[band - 1];
   return image;

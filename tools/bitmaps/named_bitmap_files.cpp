@@ -1,11 +1,10 @@
 #include "named_bitmap_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 #include "bmp_writer.h"
 #include "button_art.h"
+#include "byte_buffer.h"
 #include "frame_art.h"
 #include "looks.h"
 #include "named_bitmaps.h"
@@ -15,11 +14,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The surface's pixels as a picture of the tools' image stack.
+Canvas PictureOf(const Surface& surface) {
+  Canvas picture(surface.Width(), surface.Height(), {});
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (int x = 0; x < surface.Width(); ++x) {
+      const Surface::Pixel p = surface.Get(x, y);
+      picture.Set(x, y,
+                  {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                   static_cast<std::uint8_t>(p)});
+    }
+  }
+  return picture;
+}
+
 void Write(const fs::path& dir, const std::string& name, const Surface& picture,
            std::vector<std::string>& written) {
-  const fs::path path = dir / name;
-  if (!WriteFileBytes(path.string(), EncodeBmp24(picture)))
-    throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+  WriteFileAtomically((dir / name).string(), EncodeBmp24(PictureOf(picture)));
   written.push_back(name);
 }
 

@@ -7,13 +7,9 @@
 
 #include "gdi/color.h"
 #include "gdi/surface.h"
+#include "pixels.h"
 
 namespace bitmaps {
-
-struct PointF {
-  double X = 0;
-  double Y = 0;
-};
 
 // The four shades of a bevel: light and dark on the outer ring, softer ones on the inner ring.
 struct BevelShades {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bmp_writer.h"
+#include "byte_buffer.h"
 #include "pictures.h"
 #include "sounds.h"
 #include "wav_writer.h"
@@ -74,18 +75,16 @@ std::vector<std::string> WriteGeneratedMedia(const std::string& contentDir) {
   std::vector<std::string> written;
   for (const Picture& picture : kPictures) {
     const Canvas canvas = picture.draw();
-    if (picture.eightBit) {
-      WriteBmp8(root + picture.path, canvas);
-    } else {
-      WriteBmp24(root + picture.path, canvas);
-    }
+    WriteFileAtomically(root + picture.path,
+                        picture.eightBit ? EncodeBmp8(Indexed(canvas)) : EncodeBmp24(canvas));
     written.push_back(picture.path);
   }
   for (const Video& video : kVideos) {
     for (int frame = 0; frame < video.frames; ++frame) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame%02d.bmp", frame);
-      WriteBmp8(root + video.folder + name, video.draw(frame, video.frames));
+      WriteFileAtomically(root + video.folder + name,
+                          EncodeBmp8(Indexed(video.draw(frame, video.frames))));
       written.push_back(video.folder + std::string(name));
     }
   }

@@ -81,11 +81,11 @@ Canvas LensFrame(int frame, int count) {
     const PointF atLens{kLensX, kAxis + offset};
     const PointF atEyepiece{kEyepieceX,
                             kAxis - offset * (kEyepieceX - kFocusX) / (kFocusX - kLensX)};
-    const PointF out{300, atEyepiece.y};
+    const PointF out{300, atEyepiece.Y};
     auto segment = [&](PointF a, PointF b) {
-      if (reach <= a.x) return;
-      const double t = std::min(1.0, (reach - a.x) / (b.x - a.x));
-      c.Line(a, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, 1.5, ray);
+      if (reach <= a.X) return;
+      const double t = std::min(1.0, (reach - a.X) / (b.X - a.X));
+      c.Line(a, {a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}, 1.5, ray);
     };
     segment(start, atLens);
     segment(atLens, atEyepiece);

@@ -61,12 +61,12 @@ Canvas DanubeDelta() {
   const Rgb water{78, 122, 140};
   const Rgb reedRim{52, 88, 44};
   struct Lake {
-    double x, y, rx, ry;
+    double X, Y, rx, ry;
   };
   for (const Lake& lake : {Lake{58, 62, 20, 11}, Lake{176, 186, 24, 12}, Lake{150, 44, 15, 8},
                            Lake{206, 150, 9, 15}, Lake{84, 196, 13, 7}}) {
-    c.FillEllipse(lake.x, lake.y, lake.rx + 2, lake.ry + 2, reedRim);
-    c.FillEllipse(lake.x, lake.y, lake.rx, lake.ry, water);
+    c.FillEllipse(lake.X, lake.Y, lake.rx + 2, lake.ry + 2, reedRim);
+    c.FillEllipse(lake.X, lake.Y, lake.rx, lake.ry, water);
   }
   c.Line({-10, 126}, {112, 121}, 15, water);
   c.Polyline(RiverArm(110, 121, 38, 0.5), 7, water);
@@ -140,8 +140,8 @@ Canvas ViennaSkyline() {
     const double a = i * kPi / 6;
     const PointF rim{wx + radius * std::cos(a), wy + radius * std::sin(a)};
     c.Line({wx, wy}, rim, 1, night);
-    c.FillRect(static_cast<int>(rim.x) - 3, static_cast<int>(rim.y), static_cast<int>(rim.x) + 3,
-               static_cast<int>(rim.y) + 5, night);
+    c.FillRect(static_cast<int>(rim.X) - 3, static_cast<int>(rim.Y), static_cast<int>(rim.X) + 3,
+               static_cast<int>(rim.Y) + 5, night);
   }
   c.FillRect(0, kHorizon, 320, kHorizon + 5, {30, 20, 40});
   // The river with the sun's reflection.

@@ -100,11 +100,11 @@ Canvas Telescope() {
   // Brass bands across the tube.
   const double length = std::hypot(162.0, 102.0);
   const PointF along{162 / length, -102 / length};
-  const PointF across{-along.y, along.x};
+  const PointF across{-along.Y, along.X};
   for (double t : {0.32, 0.62}) {
     const PointF m{94 + 162 * t, 186 - 102 * t};
     auto corner = [&](double a, double b) {
-      return PointF{m.x + along.x * a + across.x * b, m.y + along.y * a + across.y * b};
+      return PointF{m.X + along.X * a + across.X * b, m.Y + along.Y * a + across.Y * b};
     };
     c.FillPolygon({corner(-3, -9), corner(3, -9), corner(3, 9), corner(-3, 9)}, {206, 164, 64});
   }

@@ -17,8 +17,8 @@ double Coverage(double distance) { return std::clamp(distance + 0.5, 0.0, 1.0); 
 }  // namespace
 
 Rgb Mix(Rgb a, Rgb b, double t) {
-  return {Channel(a.r + (b.r - a.r) * t), Channel(a.g + (b.g - a.g) * t),
-          Channel(a.b + (b.b - a.b) * t)};
+  return {Channel(a.R + (b.R - a.R) * t), Channel(a.G + (b.G - a.G) * t),
+          Channel(a.B + (b.B - a.B) * t)};
 }
 
 std::vector<PointF> SmoothCurve(const std::vector<PointF>& p, int steps) {
@@ -34,7 +34,7 @@ std::vector<PointF> SmoothCurve(const std::vector<PointF>& p, int steps) {
         return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t * t +
                       (-a + 3 * b - 3 * c + d) * t * t * t);
       };
-      out.push_back({blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y)});
+      out.push_back({blend(p0.X, p1.X, p2.X, p3.X), blend(p0.Y, p1.Y, p2.Y, p3.Y)});
     }
   }
   if (!p.empty()) out.push_back(p.back());
@@ -96,8 +96,8 @@ void Canvas::FillPolygon(const std::vector<PointF>& points, Rgb c) {
     for (std::size_t i = 0; i < points.size(); ++i) {
       const PointF& a = points[i];
       const PointF& b = points[(i + 1) % points.size()];
-      if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) {
-        crossings.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
+      if ((a.Y <= sy && b.Y > sy) || (b.Y <= sy && a.Y > sy)) {
+        crossings.push_back(a.X + (sy - a.Y) * (b.X - a.X) / (b.Y - a.Y));
       }
     }
     std::sort(crossings.begin(), crossings.end());
@@ -111,17 +111,17 @@ void Canvas::FillPolygon(const std::vector<PointF>& points, Rgb c) {
 
 void Canvas::Line(PointF a, PointF b, double width, Rgb c) {
   const double half = width / 2;
-  const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) - half - 1));
-  const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) + half + 1));
-  const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) - half - 1));
-  const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + half + 1));
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
+  const int x0 = static_cast<int>(std::floor(std::min(a.X, b.X) - half - 1));
+  const int x1 = static_cast<int>(std::ceil(std::max(a.X, b.X) + half + 1));
+  const int y0 = static_cast<int>(std::floor(std::min(a.Y, b.Y) - half - 1));
+  const int y1 = static_cast<int>(std::ceil(std::max(a.Y, b.Y) + half + 1));
+  const double dx = b.X - a.X;
+  const double dy = b.Y - a.Y;
   const double length2 = dx * dx + dy * dy;
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
-      const double px = x + 0.5 - a.x;
-      const double py = y + 0.5 - a.y;
+      const double px = x + 0.5 - a.X;
+      const double py = y + 0.5 - a.Y;
       const double t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
       const double ex = px - t * dx;
       const double ey = py - t * dy;

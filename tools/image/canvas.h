@@ -1,4 +1,4 @@
-// An RGB picture in memory with the few drawing operations the picture generators need.
+// An RGB picture in memory with the few drawing operations the tools' pictures need.
 // Coordinates are pixels with (0, 0) at the top left; everything drawn is clipped.
 #pragma once
 
@@ -6,20 +6,10 @@
 #include <string_view>
 #include <vector>
 
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  bool operator==(const Rgb&) const = default;
-};
+#include "pixels.h"
 
 // Linear mix: t = 0 gives a, t = 1 gives b.
 Rgb Mix(Rgb a, Rgb b, double t);
-
-struct PointF {
-  double x = 0;
-  double y = 0;
-};
 
 // A smooth curve through the points (Catmull-Rom), `steps` segments between each pair.
 std::vector<PointF> SmoothCurve(const std::vector<PointF>& points, int steps);

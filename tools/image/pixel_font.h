@@ -1,4 +1,4 @@
-// The content tool's own 5 x 7 pixel font for labels on maps and pictures: capital letters,
+// The tools' own 5 x 7 pixel font for labels on maps and pictures: capital letters,
 // digits and a little punctuation. Small letters are drawn as capitals.
 #pragma once
 
