@@ -20,6 +20,8 @@ struct RefusedCase {
   const char* Why;
 };
 
+void PrintTo(const RefusedCase& refused, std::ostream* out) { *out << refused.Name; }
+
 std::string MakeSocket(const ScratchFolder& folder) {
   const std::string path = folder.File("socket");
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
