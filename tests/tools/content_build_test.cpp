@@ -54,6 +54,62 @@ TEST_F(ContentBuild, RebuildRemovesWhatItNoLongerWritesAndPutsHandMadeFilesOverG
   EXPECT_FALSE(fs::exists(Out / "README.md")) << "the README of files/ stays behind";
 }
 
+// What a link in OUT leads to stays as it was: a build never writes, replaces or removes through
+// a link, nor removes a file that its list names outside OUT.
+TEST_F(ContentBuild, NeverWritesReplacesOrRemovesThroughALinkInOut) {
+  const fs::path mine = Scratch.Folder() / "mine";
+  fs::create_directories(mine / "extra");
+  for (const char* name : {"profile.ini", "notes.txt", "danube-delta.bmp", "extra/notes.txt"})
+    std::ofstream(mine / name) << "the user's own " << name;
+  fs::create_directories(Source / "files/extra");
+  std::ofstream(Source / "files/extra/notes.txt") << "hand-made notes";
+  ASSERT_EQ(Build().Status, 0);
+
+  fs::remove_all(Source / "files/extra");
+  fs::remove_all(Out / "extra");
+  fs::create_directory_symlink(mine / "extra", Out / "extra");
+  fs::remove(Out / "profile.ini");
+  fs::create_symlink(mine / "profile.ini", Out / "profile.ini");
+  std::ofstream(Out / ".mxcontent-files", std::ios::app) << "../mine/notes.txt\n";
+  const ProgramRun again = Build();
+  EXPECT_EQ(again.Status, 0) << again.Errors;
+  EXPECT_EQ(ReadText(mine / "extra/notes.txt"), "the user's own extra/notes.txt");
+  EXPECT_EQ(ReadText(mine / "profile.ini"), "the user's own profile.ini");
+  EXPECT_EQ(ReadText(mine / "notes.txt"), "the user's own notes.txt");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Out / "profile.ini")));
+  EXPECT_EQ(ReadText(Out / "profile.ini"), ReadText(Source / "profile.ini"));
+
+  fs::remove_all(Out / "pictures");
+  fs::create_directory_symlink(mine, Out / "pictures");
+  const ProgramRun refused = Build();
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_EQ(refused.Errors, "mxcontent: " + (Out / "pictures").string() +
+                                " is a symbolic link: the build writes nothing through a link\n");
+  EXPECT_EQ(ReadText(mine / "danube-delta.bmp"), "the user's own danube-delta.bmp");
+  EXPECT_EQ(ReadText(Out / "profile.ini"), ReadText(Source / "profile.ini"));
+}
+
+// A link that stays inside the source folder is followed: its file is copied.
+TEST_F(ContentBuild, CopiesWhatALinkInsideTheSourceLeadsTo) {
+  fs::create_symlink("encyclopedia.hdr", Source / "headers/copy.hdr");
+  const ProgramRun run = Build();
+  ASSERT_EQ(run.Status, 0) << run.Errors;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Out / "headers/copy.hdr")));
+  EXPECT_EQ(ReadText(Out / "headers/copy.hdr"), ReadText(Source / "headers/encyclopedia.hdr"));
+}
+
+// A file outside the source folder, and a link at `link` (inside the source) that leads to it;
+// gives the refusal of the build.
+std::string LinkLeadingOut(const fs::path& source, const std::string& link) {
+  const fs::path secret = source.parent_path() / "private/secret.txt";
+  fs::create_directories(secret.parent_path());
+  std::ofstream(secret) << "The password is swordfish.\n";
+  fs::create_directories((source / link).parent_path());
+  fs::create_symlink(secret, source / link);
+  return "SOURCE/" + link + ": a symbolic link that leads out of the source folder, to " +
+         fs::canonical(secret).string() + ": the build copies only what lies inside it";
+}
+
 // Each refused source: `spoil` makes it from a good one (and may name another folder to build
 // into) and gives the message, where SOURCE and OUT stand for the two folders.
 struct RefusedSource {
@@ -86,6 +142,28 @@ const RefusedSource kRefused[] = {
        const int line = LineHolding(catalogue, "caption: The Danube delta");
        ReplaceInFile(catalogue, "caption: The Danube delta", "captoin: The Danube delta");
        return "SOURCE/media/catalog.txt:" + std::to_string(line) + ": unknown key 'captoin'";
+     }},
+    {"CatalogueWithAZeroByte",
+     [](const fs::path& source, fs::path&) {
+       const fs::path catalogue = source / "media/catalog.txt";
+       const int line = LineHolding(catalogue, "caption: The Danube delta");
+       ReplaceInFile(catalogue, "caption: The Danube delta",
+                     std::string("caption: The Danube") + '\0' + " delta");
+       return "SOURCE/media/catalog.txt:" + std::to_string(line) +
+              ": a zero byte, which no text of the media pack may hold";
+     }},
+    {"HandMadeFileLinkingOut",
+     [](const fs::path& source, fs::path&) {
+       return LinkLeadingOut(source, "files/pictures/secret.bmp");
+     }},
+    {"ArticleLinkingOut", [](const fs::path& source,
+                             fs::path&) { return LinkLeadingOut(source, "articles/secret.art"); }},
+    {"HeaderLinkingOut", [](const fs::path& source,
+                            fs::path&) { return LinkLeadingOut(source, "headers/secret.hdr"); }},
+    {"ProfileLinkingOut",
+     [](const fs::path& source, fs::path&) {
+       fs::remove(source / "profile.ini");
+       return LinkLeadingOut(source, "profile.ini");
      }},
     {"HandMadeFileInPlaceOfThePack",
      [](const fs::path& source, fs::path&) {

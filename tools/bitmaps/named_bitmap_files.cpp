@@ -1,6 +1,6 @@
 #include "named_bitmap_files.h"
 
-#include <stdexcept>
+#include <utility>
 
 #include "bmp_writer.h"
 #include "button_art.h"
@@ -28,31 +28,30 @@ Canvas PictureOf(const Surface& surface) {
   return picture;
 }
 
-void Write(const fs::path& dir, const std::string& name, const Surface& picture,
-           std::vector<std::string>& written) {
-  WriteFileAtomically((dir / name).string(), EncodeBmp24(PictureOf(picture)));
-  written.push_back(name);
+NamedBitmapFile Encoded(std::string path, const Surface& picture) {
+  return {std::move(path), EncodeBmp24(PictureOf(picture))};
 }
 
-void WriteButtons(const fs::path& dir, const ButtonLook& look, std::vector<std::string>& written) {
-  const fs::path folder = dir / look.SetFolder;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) throw std::runtime_error("cannot make " + folder.string() + ": " + error.message());
+void AddButtons(const ButtonLook& look, std::vector<NamedBitmapFile>& files) {
   const std::string prefix = *look.SetFolder ? std::string(look.SetFolder) + "/" : "";
   for (const ButtonArt& button : NamedButtons())
-    Write(dir, prefix + button.Name, DrawButton(button, look), written);
+    files.push_back(Encoded(prefix + button.Name, DrawButton(button, look)));
 }
 
 }  // namespace
 
-std::vector<std::string> WriteNamedBitmaps(const fs::path& dir) {
-  std::vector<std::string> written;
-  WriteButtons(dir, MainButtons(), written);
-  WriteButtons(dir, ClassicButtons(), written);
+std::vector<NamedBitmapFile> NamedBitmapFiles() {
+  std::vector<NamedBitmapFile> files;
+  AddButtons(MainButtons(), files);
+  AddButtons(ClassicButtons(), files);
   for (const FrameArt& frame : NamedFrames())
-    Write(dir, frame.Name, DrawFrame(frame, Frames()), written);
-  return written;
+    files.push_back(Encoded(frame.Name, DrawFrame(frame, Frames())));
+  return files;
+}
+
+void WriteNamedBitmaps(const fs::path& dir) {
+  for (const NamedBitmapFile& file : NamedBitmapFiles())
+    WriteFileAtomically((dir / file.Path).string(), file.Bytes);
 }
 
 }  // namespace bitmaps

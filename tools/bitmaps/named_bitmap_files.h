@@ -2,15 +2,23 @@
 // button set, every frame and dialog background.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace bitmaps {
 
-// Draws them all into `dir` (made when missing) and gives the files written, by their paths
-// inside `dir` ("04i01.bmp", "classic/04i01.bmp"). Throws std::runtime_error naming the file
-// that cannot be written.
-std::vector<std::string> WriteNamedBitmaps(const std::filesystem::path& dir);
+struct NamedBitmapFile {
+  std::string Path;  // inside the bitmaps/ folder: "04i01.bmp", "classic/04i01.bmp"
+  std::vector<std::uint8_t> Bytes;
+};
+
+// Draws them all.
+std::vector<NamedBitmapFile> NamedBitmapFiles();
+
+// Draws them all into `dir` (made when missing). Throws std::runtime_error naming the file that
+// cannot be written.
+void WriteNamedBitmaps(const std::filesystem::path& dir);
 
 }  // namespace bitmaps

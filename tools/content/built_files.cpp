@@ -1,25 +1,27 @@
 #include "built_files.h"
 
-#include <fstream>
-#include <utility>
+#include <string_view>
 
 #include "byte_buffer.h"
 #include "platform/content/content_relative_path.h"
 
-BuiltFiles::BuiltFiles(std::filesystem::path folder) : Folder(std::move(folder)) {
-  std::ifstream list(Folder / kBuiltFilesList);
-  HadList = static_cast<bool>(list);
-  for (std::string line; std::getline(list, line);) {
-    if (content::IsInsideContentFolder(line)) Before.insert(line);
+BuiltFiles::BuiltFiles(OutputFolder& folder) : Folder(folder) {
+  std::vector<std::uint8_t> list;
+  HadList = Folder.Read(kBuiltFilesList, list);
+  const std::string_view text(reinterpret_cast<const char*>(list.data()), list.size());
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    if (content::IsInsideContentFolder(line)) Before.emplace(line);
+    start = end + 1;
   }
 }
 
 void BuiltFiles::Finish() {
   for (const std::string& path : Before) {
-    std::error_code ignored;
-    if (!Now.count(path)) std::filesystem::remove(Folder / path, ignored);
+    if (!Now.count(path)) Folder.Remove(path);
   }
   ByteBuffer list;
   for (const std::string& path : Now) list.Text(path + "\n");
-  WriteFileAtomically((Folder / kBuiltFilesList).string(), list.Bytes());
+  Folder.Write(kBuiltFilesList, list.Bytes());
 }

@@ -3,27 +3,29 @@
 // taken away), and nothing else.
 #pragma once
 
-#include <filesystem>
 #include <set>
 #include <string>
+
+#include "output_folder.h"
 
 inline constexpr const char* kBuiltFilesList = ".mxcontent-files";
 
 class BuiltFiles {
  public:
-  // Reads the list that an earlier build left in `folder`, if any.
-  explicit BuiltFiles(std::filesystem::path folder);
+  // Reads the list that an earlier build left in the folder, if any: the paths in it that stay
+  // inside the folder.
+  explicit BuiltFiles(OutputFolder& folder);
 
   // Whether the folder was made by a build: it has the list.
   bool FolderWasBuilt() const { return HadList; }
   // Notes a file written now, by its path inside the folder.
   void Wrote(const std::string& path) { Now.insert(path); }
-  // Removes the files of the earlier list that were not written now, and writes the new list.
-  // Throws std::runtime_error when the list cannot be written.
+  // Removes the files of the earlier list that were not written now (none through a symbolic
+  // link), and writes the new list. Throws std::runtime_error when the list cannot be written.
   void Finish();
 
  private:
-  std::filesystem::path Folder;
+  OutputFolder& Folder;
   std::set<std::string> Before;
   std::set<std::string> Now;
   bool HadList = false;

@@ -51,6 +51,8 @@ class CatalogParser {
     for (const SourceLine& line : ReadSourceLines(path_)) {
       line_ = line.number;
       const std::string_view text = line.text;
+      if (text.find('\0') != std::string_view::npos)
+        Fail("a zero byte, which no text of the media pack may hold");
       if (IsBlankOrComment(text)) {
         continuing_ = nullptr;
         continue;

@@ -26,7 +26,8 @@ struct CatalogItem {
 
 // Throws SourceError naming the line for anything the pack could not hold or the reader
 // would refuse: an unknown key or media type, a repeated id or key, a path that leaves the
-// content folder, an external name with a folder or an extension, a text over 65535 bytes.
+// content folder, an external name with a folder or an extension, a text over 65535 bytes, a
+// zero byte.
 std::vector<CatalogItem> ParseCatalog(const std::string& path);
 
 std::vector<std::uint8_t> BuildMediaPack(const std::vector<CatalogItem>& items);

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "built_files.h"
-#include "byte_buffer.h"
 #include "catalog.h"
 #include "generated_media.h"
 #include "named_bitmap_files.h"
+#include "output_folder.h"
 #include "source_text.h"
 #include "timeline_list.h"
 
@@ -36,16 +36,49 @@ struct CopiedTexts {
 };
 constexpr CopiedTexts kCopiedTexts[] = {{"articles", ".art"}, {"headers", ".hdr"}};
 
-std::vector<std::uint8_t> ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool Inside(const fs::path& folder, const fs::path& other) {
   const fs::path relative = other.lexically_relative(folder);
   return !relative.empty() && *relative.begin() != "..";
 }
+
+// The source folder's files are read only where they lie inside it: a symbolic link that leads
+// out of it (or nowhere) is refused, as the host refuses one in a content folder.
+class SourceFolder {
+ public:
+  explicit SourceFolder(fs::path folder) : Folder(std::move(folder)) {
+    std::error_code error;
+    RealName = fs::canonical(Folder, error);
+    if (error) throw std::runtime_error("cannot read " + Folder.string() + ": " + error.message());
+  }
+
+  const fs::path& Path() const { return Folder; }
+
+  // The path of a file of the folder (by its path inside it), once it is known to lie inside.
+  fs::path File(const std::string& inside) const {
+    const fs::path file = Folder / inside;
+    std::error_code error;
+    const fs::path real = fs::canonical(file, error);
+    if (error && fs::is_symlink(fs::symlink_status(file)))
+      throw SourceError(file.string(), 0, "a symbolic link that leads nowhere");
+    if (!error && !Inside(RealName, real)) {
+      throw SourceError(file.string(), 0,
+                        "a symbolic link that leads out of the source folder, to " + real.string() +
+                            ": the build copies only what lies inside it");
+    }
+    return file;
+  }
+
+  std::vector<std::uint8_t> Read(const std::string& inside) const {
+    const fs::path file = File(inside);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  fs::path Folder;
+  fs::path RealName;
+};
 
 void CheckFolders(const fs::path& source, const fs::path& out) {
   std::string missing;
@@ -66,7 +99,8 @@ void CheckFolders(const fs::path& source, const fs::path& out) {
   if (fs::exists(out) && !fs::is_directory(out))
     throw std::runtime_error(out.string() + " is not a folder");
   // A folder that holds other things is not written into: the build would replace its files.
-  if (fs::is_directory(out) && !fs::is_empty(out) && !BuiltFiles(out).FolderWasBuilt() &&
+  if (fs::is_directory(out) && !fs::is_empty(out) &&
+      !fs::is_regular_file(fs::symlink_status(out / kBuiltFilesList)) &&
       !fs::exists(out / kProfile)) {
     throw std::runtime_error(out.string() +
                              " holds other files and no content: name a new or empty folder");
@@ -86,40 +120,40 @@ std::vector<std::string> FilesUnder(const fs::path& folder) {
 }
 
 // Every file made from the sources, by its path in the content folder, with its bytes.
-using Files = std::map<std::string, std::vector<std::uint8_t>>;
+using Files = FileBytes;
 
-Files FromSources(const fs::path& source) {
+Files FromSources(const SourceFolder& source) {
   Files files;
-  files[kProfile] = ReadAll(source / kProfile);
-  files[kCatalogue] = ReadAll(source / kCatalogue);
-  files[kPack] = BuildMediaPack(ParseCatalog((source / kCatalogue).string()));
+  files[kProfile] = source.Read(kProfile);
+  files[kCatalogue] = source.Read(kCatalogue);
+  files[kPack] = BuildMediaPack(ParseCatalog(source.File(kCatalogue).string()));
   for (const CopiedTexts& texts : kCopiedTexts) {
-    for (const std::string& name : FilesUnder(source / texts.Folder)) {
+    for (const std::string& name : FilesUnder(source.Path() / texts.Folder)) {
+      const std::string path = std::string(texts.Folder) + "/" + name;
       if (name.find('/') == std::string::npos && fs::path(name).extension() == texts.Extension)
-        files[std::string(texts.Folder) + "/" + name] = ReadAll(source / texts.Folder / name);
+        files[path] = source.Read(path);
     }
   }
-  for (const std::string& name : FilesUnder(source / "timeline")) {
+  for (const std::string& name : FilesUnder(source.Path() / "timeline")) {
     const fs::path list(name);
     if (list.has_parent_path() || list.extension() != ".txt") continue;
     files["timeline/" + list.stem().string() + ".tmx"] =
-        BuildTimelineIndex(ParseTimelineList((source / "timeline" / name).string()));
+        BuildTimelineIndex(ParseTimelineList(source.File("timeline/" + name).string()));
   }
   return files;
 }
 
 // The author's own files, which go over the generated ones but may not replace a file made from
 // the sources.
-Files HandMade(const fs::path& source, const Files& fromSources) {
+Files HandMade(const SourceFolder& source, const Files& fromSources) {
   Files files;
-  const fs::path folder = source / kHandMade;
-  for (const std::string& name : FilesUnder(folder)) {
+  for (const std::string& name : FilesUnder(source.Path() / kHandMade)) {
     if (name == kHandMadeReadme) continue;
     if (fromSources.count(name) || name == kBuiltFilesList) {
       throw std::runtime_error((fs::path(kHandMade) / name).string() + " would replace the " +
                                name + " that the build makes from the sources");
     }
-    files[name] = ReadAll(folder / name);
+    files[name] = source.Read(std::string(kHandMade) + "/" + name);
   }
   return files;
 }
@@ -127,21 +161,21 @@ Files HandMade(const fs::path& source, const Files& fromSources) {
 }  // namespace
 
 void BuildContentFolder(const std::string& sourceFolder, const std::string& outFolder) {
-  const fs::path source(sourceFolder), out(outFolder);
-  CheckFolders(source, out);
-  const Files fromSources = FromSources(source);
-  const Files handMade = HandMade(source, fromSources);
+  const fs::path out(outFolder);
+  CheckFolders(sourceFolder, out);
+  const SourceFolder source(sourceFolder);
+  Files files = FromSources(source);
+  const Files handMade = HandMade(source, files);
+  files.merge(GeneratedMedia());
+  for (bitmaps::NamedBitmapFile& bitmap : bitmaps::NamedBitmapFiles())
+    files["bitmaps/" + bitmap.Path] = std::move(bitmap.Bytes);
+  for (const auto& [name, bytes] : handMade) files[name] = bytes;
 
-  BuiltFiles built(out);
-  for (const auto& [name, bytes] : fromSources) {
-    WriteFileAtomically((out / name).string(), bytes);
-    built.Wrote(name);
-  }
-  for (const std::string& name : WriteGeneratedMedia(out.string())) built.Wrote(name);
-  for (const std::string& name : bitmaps::WriteNamedBitmaps(out / "bitmaps"))
-    built.Wrote("bitmaps/" + name);
-  for (const auto& [name, bytes] : handMade) {
-    WriteFileAtomically((out / name).string(), bytes);
+  OutputFolder folder(out);
+  for (const auto& [name, bytes] : files) folder.RefuseLinkOnTheWay(name);
+  BuiltFiles built(folder);
+  for (const auto& [name, bytes] : files) {
+    folder.Write(name, bytes);
     built.Wrote(name);
   }
   built.Finish();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "bmp_writer.h"
-#include "byte_buffer.h"
 #include "pictures.h"
 #include "sounds.h"
 #include "wav_writer.h"
@@ -70,29 +69,21 @@ constexpr const char* kMusic = "music/minuet.mid";
 
 }  // namespace
 
-std::vector<std::string> WriteGeneratedMedia(const std::string& contentDir) {
-  const std::string root = contentDir + "/";
-  std::vector<std::string> written;
+FileBytes GeneratedMedia() {
+  FileBytes files;
   for (const Picture& picture : kPictures) {
     const Canvas canvas = picture.draw();
-    WriteFileAtomically(root + picture.path,
-                        picture.eightBit ? EncodeBmp8(Indexed(canvas)) : EncodeBmp24(canvas));
-    written.push_back(picture.path);
+    files[picture.path] = picture.eightBit ? EncodeBmp8(Indexed(canvas)) : EncodeBmp24(canvas);
   }
   for (const Video& video : kVideos) {
     for (int frame = 0; frame < video.frames; ++frame) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame%02d.bmp", frame);
-      WriteFileAtomically(root + video.folder + name,
-                          EncodeBmp8(Indexed(video.draw(frame, video.frames))));
-      written.push_back(video.folder + std::string(name));
+      files[video.folder + std::string(name)] =
+          EncodeBmp8(Indexed(video.draw(frame, video.frames)));
     }
   }
-  for (const Sound& sound : kSounds) {
-    WriteWav(root + sound.path, sound.make());
-    written.push_back(sound.path);
-  }
-  WriteMidi(root + kMusic, Minuet(), kHarpsichord, kMinuetTempo);
-  written.push_back(kMusic);
-  return written;
+  for (const Sound& sound : kSounds) files[sound.path] = EncodeWav(sound.make());
+  files[kMusic] = EncodeMidi(Minuet(), kHarpsichord, kMinuetTempo);
+  return files;
 }

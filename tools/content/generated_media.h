@@ -2,9 +2,12 @@
 // synthesizes, with the path (inside the content folder) it is written to.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
-// Writes them all under `contentDir` and gives their paths inside it; throws std::runtime_error
-// when a file cannot be written.
-std::vector<std::string> WriteGeneratedMedia(const std::string& contentDir);
+// Files by their paths inside a content folder, with their bytes.
+using FileBytes = std::map<std::string, std::vector<std::uint8_t>>;
+
+FileBytes GeneratedMedia();

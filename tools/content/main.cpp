@@ -14,6 +14,7 @@
 #include "content_build.h"
 #include "content_check/content_check.h"
 #include "generated_media.h"
+#include "output_folder.h"
 #include "timeline_list.h"
 
 namespace {
@@ -73,7 +74,8 @@ const Command kCommands[] = {
      }},
     {"media", 1,
      [](char** a) {
-       WriteGeneratedMedia(a[0]);
+       OutputFolder folder(a[0]);
+       for (const auto& [name, bytes] : GeneratedMedia()) folder.Write(name, bytes);
        return 0;
      }},
 };

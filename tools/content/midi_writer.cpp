@@ -26,8 +26,8 @@ void BigEndian32(ByteBuffer& out, std::uint32_t v) {
 
 }  // namespace
 
-void WriteMidi(const std::string& path, const std::vector<MidiNote>& melody, int program,
-               int microsecondsPerQuarter) {
+std::vector<std::uint8_t> EncodeMidi(const std::vector<MidiNote>& melody, int program,
+                                     int microsecondsPerQuarter) {
   ByteBuffer track;
   VariableLength(track, 0);
   track.U8(0xFF);  // tempo
@@ -72,5 +72,5 @@ void WriteMidi(const std::string& path, const std::vector<MidiNote>& melody, int
   out.Text("MTrk");
   BigEndian32(out, static_cast<std::uint32_t>(track.Size()));
   for (std::uint8_t b : track.Bytes()) out.U8(b);
-  WriteFileAtomically(path, out.Bytes());
+  return out.Bytes();
 }

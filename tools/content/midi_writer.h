@@ -1,7 +1,7 @@
 // Standard MIDI files of format 0: one track of notes on one channel.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <vector>
 
 struct MidiNote {
@@ -12,5 +12,6 @@ struct MidiNote {
 
 inline constexpr int kTicksPerQuarter = 96;
 
-void WriteMidi(const std::string& path, const std::vector<MidiNote>& melody, int program,
-               int microsecondsPerQuarter);
+// The file's bytes.
+std::vector<std::uint8_t> EncodeMidi(const std::vector<MidiNote>& melody, int program,
+                                     int microsecondsPerQuarter);

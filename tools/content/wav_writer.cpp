@@ -6,7 +6,7 @@
 
 #include "byte_buffer.h"
 
-void WriteWav(const std::string& path, const std::vector<float>& samples, int sampleRate) {
+std::vector<std::uint8_t> EncodeWav(const std::vector<float>& samples, int sampleRate) {
   const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
   ByteBuffer out;
   out.Text("RIFF");
@@ -26,5 +26,5 @@ void WriteWav(const std::string& path, const std::vector<float>& samples, int sa
     const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
     out.U16(static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))));
   }
-  WriteFileAtomically(path, out.Bytes());
+  return out.Bytes();
 }

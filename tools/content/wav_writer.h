@@ -1,11 +1,11 @@
 // Wave files: 16-bit mono PCM.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <vector>
 
 inline constexpr int kSampleRate = 22050;
 
-// Samples between -1 and 1 (clipped beyond).
-void WriteWav(const std::string& path, const std::vector<float>& samples,
-              int sampleRate = kSampleRate);
+// The file's bytes, from samples between -1 and 1 (clipped beyond).
+std::vector<std::uint8_t> EncodeWav(const std::vector<float>& samples,
+                                    int sampleRate = kSampleRate);
