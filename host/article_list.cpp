@@ -7,7 +7,7 @@
 #include "platform/content/article_library.h"
 #include "platform/content/article_search.h"
 #include "platform/gdi/dc.h"
-#include "platform/win/trace.h"
+#include "platform/win/trace_lines.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void TArticleList::Search() {
     Shown.push_back({hit.Article->Title, hit.Article->Number, query});
     lines.push_back(hit.Article->Title + "  \xE2\x80\x94  " + hit.Context);
   }
-  trace::Line("search " + trace::Quote(query) + " " + std::to_string(Shown.size()));
+  trace::Search(query, Shown.size());
   if (List) {
     List->SetEmptyText(kNoText);
     List->SetLines(std::move(lines), Shown.empty() ? -1 : 0);

@@ -3,7 +3,7 @@
 #include "host_edit.h"
 #include "list_box.h"
 #include "platform/gdi/dc.h"
-#include "platform/win/trace.h"
+#include "platform/win/trace_lines.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void TFindBar::Open(ZArticleChildWindow& target, const std::string& text, bool e
 void TFindBar::FindTyped() {
   const std::string text = Edit ? Edit->Text() : std::string();
   const int found = Target ? Target->FindText(text.c_str(), EachWord) : 0;
-  trace::Line("find " + trace::Quote(text) + " " + std::to_string(found));
+  trace::FindField(text, found);
   ShowCount();
 }
 

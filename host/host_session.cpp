@@ -14,7 +14,7 @@
 #include "platform/settings/cd_path.h"
 #include "platform/settings/profile.h"
 #include "platform/toolkit/module.h"
-#include "platform/win/trace.h"
+#include "platform/win/trace_lines.h"
 #include "platform/win/winapi.h"
 
 namespace {
@@ -111,7 +111,7 @@ std::optional<HWND> HostSession::CallEntry(const std::string& name, const std::s
   const ModuleLoader::EntryPoint entry = Module.Find(name, error);
   if (!entry) return std::nullopt;
   const HWND result = entry(parent, command.c_str());
-  trace::Line("call " + name + " -> " + std::to_string(result));
+  trace::Call(name, result);
   if (result && IsArticleMediaEntry(name)) Host->ArticleMediaShown(result, name, command);
   return result;
 }

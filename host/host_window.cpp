@@ -8,7 +8,7 @@
 #include "platform/frame/messages.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/button.h"
-#include "platform/win/trace.h"
+#include "platform/win/trace_lines.h"
 #include "related_articles.h"
 
 struct THostWindow::Button {
@@ -109,8 +109,7 @@ void THostWindow::SetupWindow() {
 
 LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= WM_USER) {
-    trace::Line("host " + PrivateMessageName(msg) + " " + std::to_string(wParam) + " " +
-                std::to_string(lParam));
+    trace::HostMessage(PrivateMessageName(msg), wParam, lParam);
   }
   // The session owns this object: closing the host window asks CanClose and destroys the
   // native window with the windows inside it, but leaves the object to the session.
@@ -216,7 +215,7 @@ void THostWindow::SetButtonText(int id, const char* text) {
 
 void THostWindow::SetStatus(const std::string& text, const std::string& traced) {
   Status = text;
-  trace::Line("status " + trace::Quote(traced.empty() ? text : traced));
+  trace::Status(traced.empty() ? text : traced);
   InvalidateRect(kStatusLine);
 }
 

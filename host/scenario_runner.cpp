@@ -14,6 +14,7 @@
 #include "platform/frame/messages.h"
 #include "platform/gdi/png.h"
 #include "platform/win/trace.h"
+#include "platform/win/trace_lines.h"
 #include "platform/win/winapi.h"
 #include "scenario_error.h"
 #include "scenario_lexer.h"
@@ -44,8 +45,6 @@ bool IsName(std::string_view name) {
   }
   return true;
 }
-
-std::string Text(std::int64_t value) { return std::to_string(value); }
 
 // Parameters that the receiver reads as pointers. A scenario has nothing to point them at, so
 // it may give only 0 for them.
@@ -204,7 +203,7 @@ bool ScenarioRunner::RunLine(std::string_view line, int number) {
     if (command->Delivers) Session.Pump();
     return true;
   } catch (const std::exception& e) {
-    trace::Line("error " + trace::Quote("line " + std::to_string(number) + ": " + e.what()));
+    trace::Error(number, e.what());
   }
   return false;
 }
@@ -285,7 +284,7 @@ void ScenarioRunner::Send(const Args& args) {
   const auto lParam = static_cast<LPARAM>(args.size() > 3 ? ParseNumberOrName(args[3]) : 0);
   CheckScenarioMessage(msg, wParam, lParam);
   const LRESULT result = ::SendMessage(hwnd, msg, wParam, lParam);
-  trace::Line("result " + Text(result));
+  trace::Result(result);
   // The receiver of a made bookmark owns it; here that is the runner, which has no use for it.
   if (msg == WMU_CREATEBOOKMARK) delete reinterpret_cast<ZBookmark*>(result);
 }
@@ -305,7 +304,7 @@ void ScenarioRunner::Post(const Args& args) {
 void ScenarioRunner::SendCommand(const Args& args) {
   const HWND hwnd = Window(args[0]);
   const auto id = static_cast<WPARAM>(ParseNumberOrName(args[1]));
-  trace::Line("result " + Text(::SendMessage(hwnd, WM_COMMAND, id, 0)));
+  trace::Result(::SendMessage(hwnd, WM_COMMAND, id, 0));
 }
 
 void ScenarioRunner::PointerAt(const Args& args) {
@@ -432,7 +431,7 @@ void ScenarioRunner::Find(const Args& args) {
   const HWND found = FindDepthFirst(within, criteria, seen);
   if (!found) throw ScenarioError("no window matches" + criteria.Describe());
   if (!name.empty()) Bind(name, found);
-  trace::Line("found " + std::to_string(found));
+  trace::Found(found);
 }
 
 void ScenarioRunner::Tree(const Args& args) {

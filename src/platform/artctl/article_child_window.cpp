@@ -6,7 +6,7 @@
 #include "../content/article_library.h"
 #include "../settings/reporter.h"
 #include "../settings/text_compare.h"
-#include "../win/trace.h"
+#include "../win/trace_lines.h"
 #include "clipboard.h"
 #include "printer.h"
 
@@ -86,7 +86,7 @@ void ZArticleChildWindow::Trace(const std::string& event) {
     Untraced.push_back(event);
     return;
   }
-  trace::Line("article " + std::to_string(HWindow) + " " + event);
+  trace::Article(HWindow, event);
 }
 
 void ZArticleChildWindow::Show(content::SharedArticle article) {
@@ -115,8 +115,7 @@ int ZArticleChildWindow::FindText(const char* text, bool eachWord) {
   for (const std::string& paragraph : Shown->Paragraphs) blocks.push_back({paragraph, {}});
   Found = artctl::FindInBlocks(blocks, texts);
   FoundIndex = Found.empty() ? -1 : 0;
-  Trace("find " + trace::Quote(wanted) + (eachWord ? " words" : "") +
-        " found=" + std::to_string(Found.size()));
+  Trace(trace::article::Find(wanted, eachWord, Found.size()));
   ShowFound();
   return FindCount();
 }
@@ -125,15 +124,14 @@ int ZArticleChildWindow::FindNext(int direction) {
   if (Found.empty()) return -1;
   const int count = FindCount();
   FoundIndex = (FoundIndex + (direction == 0 ? count - 1 : 1)) % count;
-  Trace("find " + std::string(direction == 0 ? "previous" : "next") + " " +
-        std::to_string(FoundIndex + 1));
+  Trace(trace::article::FindStep(direction != 0, FoundIndex + 1));
   ShowFound();
   return FoundIndex;
 }
 
 void ZArticleChildWindow::EndFind() {
   if (Found.empty() && FoundIndex == -1) return;
-  Trace("find end");
+  Trace(trace::article::FindEnd());
   Found.clear();
   FoundIndex = -1;
   ShowFound();
@@ -144,7 +142,7 @@ void ZArticleChildWindow::ShowFound() {
 }
 
 bool ZArticleChildWindow::LoadArticle(long number) {
-  Trace("load number=" + std::to_string(number));
+  Trace(trace::article::LoadNumber(number));
   auto article = content::FindArticleByNumber(number);
   const bool found = article != nullptr;
   Show(std::move(article));
@@ -153,7 +151,7 @@ bool ZArticleChildWindow::LoadArticle(long number) {
 
 bool ZArticleChildWindow::LoadArticle(const char* command) {
   const std::string text = command ? command : "";
-  Trace("load name=" + trace::Quote(text));
+  Trace(trace::article::LoadName(text));
   auto article = content::FindArticle(text);
   const bool found = article != nullptr;
   Show(std::move(article));
@@ -162,7 +160,7 @@ bool ZArticleChildWindow::LoadArticle(const char* command) {
 
 bool ZArticleChildWindow::LoadArticle(ZArticleTextChunk& chunk) {
   const std::size_t length = chunk.Text && chunk.Length > 0 ? chunk.Length : 0;
-  Trace("load chunk=" + std::to_string(length));
+  Trace(trace::article::LoadChunk(length));
   auto text = std::make_shared<content::Article>();
   text->Paragraphs = ChunkParagraphs(chunk.Text.get(), length);
   Show(std::move(text));
@@ -176,7 +174,7 @@ std::string ZArticleChildWindow::WholeText() const {
 }
 
 void ZArticleChildWindow::CopyArticle() {
-  Trace("copy");
+  Trace(trace::article::Copy());
   if (!Options.CopyEntireArticle) {
     clipboard::SetText(View ? View->PageText() : std::string());
   } else if (Shown->Title.empty()) {
@@ -187,7 +185,7 @@ void ZArticleChildWindow::CopyArticle() {
 }
 
 void ZArticleChildWindow::PrintArticle() {
-  Trace("print");
+  Trace(trace::article::Print());
   printer::Job job;
   job.Name = Shown->Name.empty() ? "article" : Shown->Name;
   job.Header = HeaderLines(Shown->PrintHeaderFile());
@@ -219,7 +217,7 @@ HWND ZArticleChildWindow::GetTextWindow() { return View ? View->GetHandle() : 0;
 const char* ZArticleChildWindow::GetTitle() { return Shown->Title.c_str(); }
 
 void ZArticleChildWindow::Page(int direction) {
-  Trace("page " + std::to_string(direction));
+  Trace(trace::article::Page(direction));
   if (View) View->Page(direction);
 }
 
@@ -228,7 +226,7 @@ int ZArticleChildWindow::IsAtTop() { return !View || View->IsAtTop() ? 1 : 0; }
 int ZArticleChildWindow::IsAtBottom() { return !View || View->IsAtBottom() ? 1 : 0; }
 
 void ZArticleChildWindow::GoToPosition(unsigned short paragraph, unsigned short offset) {
-  Trace("goto " + std::to_string(paragraph) + " " + std::to_string(offset));
+  Trace(trace::article::GoTo(paragraph, offset));
   if (View) View->ShowPosition({paragraph, offset});
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "../win/trace.h"
+#include "../win/trace_lines.h"
 
 namespace clipboard {
 namespace {
@@ -21,7 +21,7 @@ Observer& Installed() {
 
 void SetText(std::string_view text) {
   Held() = std::string(text);
-  trace::Line("clipboard " + trace::Quote(text));
+  trace::Clipboard(text);
   if (const Observer observer = Installed()) observer(Held());
 }
 

@@ -7,7 +7,7 @@
 
 #include "../settings/cd_path.h"
 #include "../settings/reporter.h"
-#include "../win/trace.h"
+#include "../win/trace_lines.h"
 #include "pdf_pages.h"
 
 namespace printer {
@@ -55,10 +55,6 @@ std::string TextOf(const Job& job) {
   return text + job.Text;
 }
 
-void TraceFile(const char* kind, const fs::path& file) {
-  trace::Line(std::string(kind) + " " + trace::Quote(ShownContentPath(file.string())));
-}
-
 }  // namespace
 
 std::string Print(const Job& job) {
@@ -73,11 +69,11 @@ std::string Print(const Job& job) {
     out << TextOf(job);
     out.close();
     if (!out) break;
-    TraceFile("print-job", file);
+    trace::PrintJob(ShownContentPath(file.string()));
     fs::path shown = file;
     const fs::path pdf = fs::path(file).replace_extension(".pdf");
     if (const std::string why = WritePdf(job, pdf.string()); why.empty()) {
-      TraceFile("print-pdf", pdf);
+      trace::PrintPdf(ShownContentPath(pdf.string()));
       shown = pdf;
     } else {
       reporter(("The print job could not be written to " + pdf.string() + ": " + why).c_str(),

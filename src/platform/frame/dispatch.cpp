@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "../win/trace.h"
+#include "../win/trace_lines.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ DispatchHandler SetDispatchHandler(DispatchHandler handler) {
 void Dispatch(const char* command) {
   // The handler may dispatch again or replace itself while it runs: work on copies.
   const std::string text = command ? command : "";
-  trace::Line("dispatch " + trace::Quote(text));
+  trace::Dispatch(text);
   const DispatchHandler handler = Handler();
   if (handler) handler(text.c_str());
 }

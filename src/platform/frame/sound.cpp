@@ -9,7 +9,7 @@
 
 #include "../settings/cd_path.h"
 #include "../settings/reporter.h"
-#include "../win/trace.h"
+#include "../win/trace_lines.h"
 #include "wave_file.h"
 
 namespace {
@@ -51,7 +51,7 @@ void Play(const SoundPlayer& player, const std::string& file, const frame::Sound
 
 bool qelPlaySound(const char* path, unsigned) {
   std::string file = path ? path : "";
-  trace::Line("sound " + trace::Quote(file));
+  trace::Sound(file);
   replaceCDPath(file);
   if (file.empty()) {
     ReportUnplayable(file, {}, __LINE__);

@@ -7,7 +7,7 @@
 #include "atomic_file.h"
 #include "reporter.h"
 #include "text_compare.h"
-#include "win/trace.h"
+#include "win/trace_lines.h"
 
 namespace {
 
@@ -67,8 +67,7 @@ int ZProfile::GetBool(const char* section, const char* key, int defaultValue) co
 }
 
 bool ZProfile::Set(const char* section, const char* key, const char* value) {
-  trace::Line("profile-set " + trace::Quote(section ? section : "") + " " +
-              trace::Quote(key ? key : "") + " " + trace::Quote(value ? value : ""));
+  trace::ProfileSet(section ? section : "", key ? key : "", value ? value : "");
   return Store(section, key, value);
 }
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "win/trace.h"
+#include "win/trace_lines.h"
 
 namespace {
 
@@ -39,9 +39,7 @@ void reporter(const char* text, const char* where, ZEReporterFlag flag, const ch
   const std::string message = text ? text : "";
   const std::string function = where ? where : "";
   const std::string unit = file ? file : "";
-  trace::Line("report " + trace::Quote(message) + " where=" + trace::Quote(function) +
-              " flag=" + std::to_string(static_cast<int>(flag)) + " file=" + trace::Quote(unit) +
-              " line=" + std::to_string(line));
+  trace::Report(message, function, static_cast<int>(flag), unit, line);
   std::fprintf(stderr, "%s in %s (%s, line %d): %s\n", Severity(flag), function.c_str(),
                unit.c_str(), line, OneLine(message).c_str());
 }

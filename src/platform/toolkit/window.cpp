@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "../win/trace.h"
+#include "../win/trace_lines.h"
 
 // clang-format off
 DEFINE_RESPONSE_TABLE1(TWindow, TEventHandler)
@@ -170,8 +171,7 @@ LRESULT TWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TWindow::ReportHandlerFailure(UINT msg, const char* why) const {
-  const std::string line = "exception " + trace::Quote(why) + " hwnd=" + std::to_string(HWindow) +
-                           " msg=" + std::to_string(msg);
+  const std::string line = trace::HandlerException(why, HWindow, msg);
   if (trace::Enabled()) {
     trace::Line(line);
   } else {

@@ -123,9 +123,7 @@ HWND mxvideo(HWND parent, const char* command, TRect& rect, std::string& article
   TWindow* parentWindow = viewers::ViewerParent(parent);
   if (!parentWindow) return 0;
   auto* viewer = new viewers::ZVideoViewer(parentWindow, command, rect);
-  const std::string where = " rect=" + std::to_string(rect.left) + "," + std::to_string(rect.top) +
-                            "," + std::to_string(rect.right) + "," + std::to_string(rect.bottom);
-  if (!viewer->MakeWindow(where)) {
+  if (!viewer->MakeWindow(rect)) {
     delete viewer;
     return 0;
   }

@@ -9,7 +9,7 @@
 #include "../frame/messages.h"
 #include "../settings/cmd_line.h"
 #include "../settings/text_compare.h"
-#include "../win/trace.h"
+#include "../win/trace_lines.h"
 #include "viewer_drawing.h"
 
 namespace viewers {
@@ -88,24 +88,20 @@ void ZViewerWindow::PlaceInParent(const FrameMargins& margins) {
   Attr.H = std::max(0, area.Height());
 }
 
-bool ZViewerWindow::MakeWindow(const std::string& traceSuffix) {
+bool ZViewerWindow::MakeWindow(const std::optional<TRect>& tracedRect) {
   if (!Create()) return false;
-  trace::Line("viewer " + std::string(ViewerName) + " " + std::to_string(HWindow) + " parent=" +
-              std::to_string(GetParentH()) + " cmd=" + trace::Quote(Command) + traceSuffix);
+  trace::Viewer(ViewerName, HWindow, GetParentH(), Command, tracedRect);
   return true;
 }
 
 LRESULT ZViewerWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_COMMAND) {
-    trace::Line("viewer-cmd " + std::to_string(HWindow) + " " + std::to_string(LOWORD(wParam)) +
-                (InSendMessage() ? " send" : " post"));
+    trace::ViewerCommand(HWindow, LOWORD(wParam), InSendMessage());
   }
   return TWindow::WindowProc(msg, wParam, lParam);
 }
 
-void ZViewerWindow::TraceSeek(const std::string& times) const {
-  trace::Line("viewer-seek " + std::to_string(HWindow) + " " + times);
-}
+void ZViewerWindow::TraceSeek(const std::string& times) const { trace::ViewerSeek(HWindow, times); }
 
 std::string ZViewerWindow::Description() const {
   std::vector<std::string> parts{Title};

@@ -32,9 +32,9 @@ class ZViewerWindow : public TWindow {
   const char* GetClassName() override { return ClassName; }
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
-  // Makes the native window and traces it, with `traceSuffix` after the command text; false
-  // when the native window cannot be made.
-  bool MakeWindow(const std::string& traceSuffix = {});
+  // Makes the native window and traces it, with the rectangle it was given when there is one;
+  // false when the native window cannot be made.
+  bool MakeWindow(const std::optional<TRect>& tracedRect = std::nullopt);
 
   void CmMediaCopy();
   void CmMediaPrint();

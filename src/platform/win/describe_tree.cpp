@@ -3,7 +3,7 @@
 //   1005 MxMedia "VideoWindow" (276,92)-(614,420) visible
 // The rectangle is in screen coordinates; "visible" or "hidden" is the window's own flag, and
 // a disabled window says so at the end.
-#include "trace.h"
+#include "trace_lines.h"
 #include "window_system.h"
 
 namespace win {
@@ -12,11 +12,9 @@ namespace {
 void Describe(HWND hwnd, int depth, std::string& out) {
   const detail::WindowRecord* w = detail::Find(hwnd);
   if (!w) return;
-  const TRect r = detail::ScreenRect(*w);
-  out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + std::to_string(hwnd) + " " +
-         w->ClassName + " " + trace::Quote(w->Caption) + " (" + std::to_string(r.left) + "," +
-         std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," + std::to_string(r.bottom) +
-         ") " + (w->Visible() ? "visible" : "hidden") + (w->Enabled() ? "" : " disabled") + "\n";
+  out += trace::TreeLine(depth, hwnd, w->ClassName, w->Caption, detail::ScreenRect(*w),
+                         w->Visible(), w->Enabled()) +
+         "\n";
   for (const HWND child : w->Children) Describe(child, depth + 1, out);
   for (const HWND top : detail::Sys().TopLevel) {
     const detail::WindowRecord* owned = detail::Find(top);

@@ -2,19 +2,11 @@
 #include <algorithm>
 #include <string>
 
-#include "trace.h"
+#include "trace_lines.h"
 #include "window_system.h"
 
 namespace win::detail {
 namespace {
-
-void Trace(const WindowRecord& w, int x, int y, int width, int height) {
-  if (!trace::Enabled()) return;
-  trace::Line("created " + std::to_string(w.Handle) + " " + w.ClassName + " " +
-              trace::Quote(w.Caption) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
-              std::to_string(width) + " " + std::to_string(height) +
-              " parent=" + std::to_string(ParentOrOwner(w)));
-}
 
 // The first top-level window owned by `owner` whose teardown has not begun.
 HWND FirstOwned(HWND owner) {
@@ -56,7 +48,7 @@ void Remove(HWND hwnd) {
   if (pointer.Capture == hwnd) pointer.Capture = 0;
   if (Sys().Focus == hwnd) Sys().Focus = 0;
   EraseRecord(hwnd);
-  if (trace::Enabled()) trace::Line("destroyed " + std::to_string(hwnd));
+  trace::Destroyed(hwnd);
 }
 
 // Owned windows first, then children, each child before its parent; windows that handlers
@@ -107,7 +99,8 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* caption, D
   } else {
     record->Owner = parent;
   }
-  Trace(*record, x, y, width, height);
+  trace::Created(hwnd, record->ClassName, record->Caption, x, y, width, height,
+                 ParentOrOwner(*record));
   sys.Windows.emplace(hwnd, std::move(record));
   std::vector<HWND>& siblings = Siblings(*Find(hwnd));
   siblings.insert(siblings.begin(), hwnd);
