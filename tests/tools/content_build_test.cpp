@@ -89,6 +89,36 @@ TEST_F(ContentBuild, NeverWritesReplacesOrRemovesThroughALinkInOut) {
   EXPECT_EQ(ReadText(Out / "profile.ini"), ReadText(Source / "profile.ini"));
 }
 
+// The build lists each media file of the catalogue that will not be shown or played, with its
+// catalogue line and the reader's reason; --strict makes that a failure.
+TEST_F(ContentBuild, ListsTheMediaFilesThatWillNotBeShownOrPlayedAndStrictFails) {
+  fs::create_directories(Source / "files/pictures");
+  std::ofstream(Source / "files/pictures/harbour.bmp") << "a picture, some day";
+  const fs::path catalogue = Source / "media/catalog.txt";
+  std::ofstream(catalogue, std::ios::app) << "\n[harbour]\ntype: PIC\nfile: pictures/harbour.bmp\n"
+                                          << "caption: The harbour.\n\n[horn]\ntype: AUD\n"
+                                          << "file: sounds/horn.wav\n";
+  const int picture = LineHolding(catalogue, "file: pictures/harbour.bmp");
+  const int sound = LineHolding(catalogue, "file: sounds/horn.wav");
+  const std::string listed = catalogue.string() + ":" + std::to_string(picture) +
+                             ": pictures/harbour.bmp of [harbour] will not be shown: ";
+
+  const ProgramRun run = Build();
+  EXPECT_EQ(run.Status, 0) << run.Errors;
+  ASSERT_EQ(run.Lines().size(), 2u) << run.Out;
+  EXPECT_EQ(run.Lines()[0].substr(0, listed.size()), listed);
+  EXPECT_GT(run.Lines()[0].size(), listed.size()) << "the reader's reason follows";
+  EXPECT_EQ(run.Lines()[1], catalogue.string() + ":" + std::to_string(sound) +
+                                ": sounds/horn.wav of [horn] will not play: the file is missing");
+  EXPECT_EQ(run.Errors,
+            "mxcontent: 2 media files of " + Source.string() + " will not be shown or played\n");
+
+  const ProgramRun strict =
+      RunProgram("mxcontent", {"build", "--strict", Source.string(), Out.string()});
+  EXPECT_EQ(strict.Status, 1);
+  EXPECT_EQ(strict.Out, run.Out);
+}
+
 // A link that stays inside the source folder is followed: its file is copied.
 TEST_F(ContentBuild, CopiesWhatALinkInsideTheSourceLeadsTo) {
   fs::create_symlink("encyclopedia.hdr", Source / "headers/copy.hdr");

@@ -69,7 +69,7 @@ class CatalogParser {
       }
     }
     for (std::size_t i = 0; i < items_.size(); ++i) {
-      line_ = itemLines_[i];
+      line_ = items_[i].line;
       if (items_[i].type.empty()) Fail("the item [" + items_[i].id + "] has no type");
     }
     return std::move(items_);
@@ -92,7 +92,7 @@ class CatalogParser {
     if (!ids_.insert(Lower(id)).second) Fail("the id [" + id + "] is used twice");
     items_.push_back({});
     items_.back().id = id;
-    itemLines_.push_back(line_);
+    items_.back().line = line_;
     keys_.clear();
   }
 
@@ -117,6 +117,7 @@ class CatalogParser {
       }
       if (key == "file") {
         item.files.push_back(value);
+        item.fileLines.push_back(line_);
       } else {
         item.directory = value;
       }
@@ -133,6 +134,7 @@ class CatalogParser {
         Fail("an external name has letters, digits, '-' or '_' only: no folder, no extension");
       }
       item.external = value;
+      item.externalLine = line_;
     } else if (key == "article") {
       item.article = value;
       continuing_ = &item.article;
@@ -147,7 +149,6 @@ class CatalogParser {
   std::string path_;
   int line_ = 0;
   std::vector<CatalogItem> items_;
-  std::vector<int> itemLines_;  // where each item's block starts
   std::set<std::string> ids_;
   std::set<std::string> keys_;
   std::string* continuing_ = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct CatalogItem {
+  int line = 0;  // of the catalogue, where the item's block starts
   std::string id;
   std::string type;
   std::string caption;
@@ -20,6 +21,8 @@ struct CatalogItem {
   std::string external;
   std::string directory;
   std::vector<std::string> files;
+  std::vector<int> fileLines;  // the line of each file
+  int externalLine = 0;
   std::string article;
   std::string rate;
 };

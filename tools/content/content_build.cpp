@@ -15,6 +15,7 @@
 #include "output_folder.h"
 #include "source_text.h"
 #include "timeline_list.h"
+#include "unread_media.h"
 
 namespace {
 
@@ -122,11 +123,11 @@ std::vector<std::string> FilesUnder(const fs::path& folder) {
 // Every file made from the sources, by its path in the content folder, with its bytes.
 using Files = FileBytes;
 
-Files FromSources(const SourceFolder& source) {
+Files FromSources(const SourceFolder& source, const std::vector<CatalogItem>& catalogue) {
   Files files;
   files[kProfile] = source.Read(kProfile);
   files[kCatalogue] = source.Read(kCatalogue);
-  files[kPack] = BuildMediaPack(ParseCatalog(source.File(kCatalogue).string()));
+  files[kPack] = BuildMediaPack(catalogue);
   for (const CopiedTexts& texts : kCopiedTexts) {
     for (const std::string& name : FilesUnder(source.Path() / texts.Folder)) {
       const std::string path = std::string(texts.Folder) + "/" + name;
@@ -160,11 +161,14 @@ Files HandMade(const SourceFolder& source, const Files& fromSources) {
 
 }  // namespace
 
-void BuildContentFolder(const std::string& sourceFolder, const std::string& outFolder) {
+std::vector<std::string> BuildContentFolder(const std::string& sourceFolder,
+                                            const std::string& outFolder) {
   const fs::path out(outFolder);
   CheckFolders(sourceFolder, out);
   const SourceFolder source(sourceFolder);
-  Files files = FromSources(source);
+  const std::string catalogue = source.File(kCatalogue).string();
+  const std::vector<CatalogItem> items = ParseCatalog(catalogue);
+  Files files = FromSources(source, items);
   const Files handMade = HandMade(source, files);
   files.merge(GeneratedMedia());
   for (bitmaps::NamedBitmapFile& bitmap : bitmaps::NamedBitmapFiles())
@@ -179,4 +183,8 @@ void BuildContentFolder(const std::string& sourceFolder, const std::string& outF
     built.Wrote(name);
   }
   built.Finish();
+  std::vector<std::string> unread;
+  for (const UnreadMedia& media : FindUnreadMedia(items, outFolder))
+    unread.push_back(catalogue + ":" + std::to_string(media.Line) + ": " + media.Message);
+  return unread;
 }

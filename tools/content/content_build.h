@@ -7,7 +7,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Every source is read and checked before anything is written, so that a fault (a SourceError
-// naming the file and line, or a std::runtime_error) leaves an earlier build as it was.
-void BuildContentFolder(const std::string& source, const std::string& out);
+// naming the file and line, or a std::runtime_error) leaves an earlier build as it was. Gives
+// the media files of the catalogue that will not be shown or played, each as "CATALOGUE:LINE:
+// what is wrong", CATALOGUE the source's catalogue.
+std::vector<std::string> BuildContentFolder(const std::string& source, const std::string& out);

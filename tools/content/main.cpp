@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "byte_buffer.h"
 #include "catalog.h"
@@ -21,9 +22,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mxcontent COMMAND ARGUMENTS\n"
-    "  build SOURCE OUT    build the content folder OUT from the source folder SOURCE\n"
+    "  build [--strict] SOURCE OUT\n"
+    "                      build the content folder OUT from the source folder SOURCE\n"
     "                      (the sample's content/, or a copy of it with your own\n"
-    "                      articles, and your own media files in SOURCE/files/)\n"
+    "                      articles, and your own media files in SOURCE/files/), and\n"
+    "                      list the media files that will not be shown or played; with\n"
+    "                      --strict the exit status is 1 when there is one\n"
     "  check DIR           list every fault of the content folder DIR with its file and\n"
     "                      line; the exit status is 1 when there is one\n"
     "  timeline LIST OUT   write the timeline index file OUT from the event list LIST\n"
@@ -49,31 +53,40 @@ int Check(const char* folder) {
   return 1;
 }
 
+// Builds, then lists the media files that will not be shown or played on standard output, and
+// how many there are on standard error.
+int Build(const char* source, const char* out, bool strict) {
+  const std::vector<std::string> unread = BuildContentFolder(source, out);
+  for (const std::string& line : unread) std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  if (unread.empty()) return 0;
+  std::fprintf(stderr, "mxcontent: %zu media file%s of %s will not be shown or played\n",
+               unread.size(), unread.size() == 1 ? "" : "s", source);
+  return strict ? 1 : 0;
+}
+
 struct Command {
   const char* name;
   int arguments;
-  int (*run)(char** arguments);  // the exit status
+  int (*run)(char** arguments, bool option);  // the exit status
+  const char* option = nullptr;               // may come before the arguments
 };
 
 const Command kCommands[] = {
-    {"build", 2,
-     [](char** a) {
-       BuildContentFolder(a[0], a[1]);
-       return 0;
-     }},
-    {"check", 1, [](char** a) { return Check(a[0]); }},
+    {"build", 2, [](char** a, bool strict) { return Build(a[0], a[1], strict); }, "--strict"},
+    {"check", 1, [](char** a, bool) { return Check(a[0]); }},
     {"timeline", 2,
-     [](char** a) {
+     [](char** a, bool) {
        WriteFileAtomically(a[1], BuildTimelineIndex(ParseTimelineList(a[0])));
        return 0;
      }},
     {"pack", 2,
-     [](char** a) {
+     [](char** a, bool) {
        WriteFileAtomically(a[1], BuildMediaPack(ParseCatalog(a[0])));
        return 0;
      }},
     {"media", 1,
-     [](char** a) {
+     [](char** a, bool) {
        OutputFolder folder(a[0]);
        for (const auto& [name, bytes] : GeneratedMedia()) folder.Write(name, bytes);
        return 0;
@@ -89,9 +102,10 @@ int main(int argc, char** argv) {
   }
   for (const Command& command : kCommands) {
     if (argc >= 2 && std::strcmp(argv[1], command.name) == 0) {
-      if (argc != command.arguments + 2) break;
+      const bool option = command.option && argc >= 3 && std::strcmp(argv[2], command.option) == 0;
+      if (argc != command.arguments + 2 + option) break;
       try {
-        return command.run(argv + 2);
+        return command.run(argv + 2 + option, option);
       } catch (const std::exception& e) {
         std::fprintf(stderr, "mxcontent: %s\n", e.what());
         return 1;
