@@ -11,6 +11,9 @@
 #                    the last is no higher
 # A label may hold the baseline and a goal of its own ("baseline goal:time=16.7ms"). A missed
 # goal is shown, not failed: timings vary from machine to machine.
+# A benchmark whose runs are paired with runs of its baseline, back to back, gives its ratio
+# itself in the counter paired_ratio (the median of the pairs' ratios; the baseline's is 1):
+# that ratio is shown, marked "paired", in place of the ratio of the two medians.
 # Usage: scripts/bench.sh BUILD_DIR [REPETITIONS]   (default 5)
 set -euo pipefail
 build=${1:?usage: scripts/bench.sh BUILD_DIR [REPETITIONS]}
@@ -49,7 +52,7 @@ for program in "${programs[@]}"; do
         limit = ns(text + 0, text ~ /ms$/ ? "ms" : text ~ /us$/ ? "us" : text ~ /ns$/ ? "ns" : "s")
         return sprintf("at most %s: %s", shown(limit), t <= limit ? "met" : "MISSED")
       }
-      /^name,/ { for (i = 1; i <= NF; i++) column[$i] = i; next }
+      /^name,/ { for (i = 1; i <= NF; i++) { key = $i; gsub(/"/, "", key); column[key] = i }; next }
       {
         name = $column["name"]; gsub(/"/, "", name)
         # The median of a benchmark, or its one run when it is run once (no aggregates).
@@ -65,6 +68,7 @@ for program in "${programs[@]}"; do
         groupOf[name] = group; labelOf[name] = label
         time[name] = ns($column["real_time"], $column["time_unit"])
         first[name] = word(label, "FirstPeakKiB=") + 0; last[name] = word(label, "LastPeakKiB=") + 0
+        paired[name] = ("paired_ratio" in column) ? $column["paired_ratio"] + 0 : 0
         if (isBaseline(label)) baseline[group] = time[name]
       }
       END {
@@ -92,8 +96,9 @@ for program in "${programs[@]}"; do
             printf "%-48s %12s  %-22s %s\n", name, shown(t), "(no baseline)", timeGoal(label, t)
             continue
           }
-          ratio = t / baseline[group]
+          ratio = paired[name] > 0 ? paired[name] : t / baseline[group]
           ratioText = ratio >= 0.1 ? sprintf("%.3f x", ratio) : sprintf("%.0f x faster", 1 / ratio)
+          if (paired[name] > 0) ratioText = ratioText " paired"
           goal = timeGoal(label, t)
           if ((limit = word(label, "goal:max=")) != "") {
             goal = sprintf("at most %.2f x: %s", limit + 0, ratio <= limit + 0 ? "met" : "MISSED")
