@@ -200,14 +200,16 @@ class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
   // The input gate: while input is refused, key presses and releases, pointer moves and the
   // left and right buttons' presses, releases and double clicks meant for the window or any
   // window in it are swallowed. While input is taken, Tab and Shift+Tab move the keyboard to
-  // the next or the previous media button (going round), closing an open media menu, and the
-  // keys that an open media menu uses go to it (MxMediaMenu::MenuKey); every other message
-  // goes on.
+  // the next or the previous media button (going round), closing an open media menu, and while
+  // the keyboard is on a media button the keys that an open media menu uses go to it
+  // (MxMediaMenu::MenuKey). With the keyboard elsewhere in the window (the article text) and a
+  // menu open that the pointer opened, every key goes on to where the keyboard is, Tab too;
+  // every other message goes on.
   bool PreProcessMsg(MSG& msg) override;
 
  private:
   // A key pressed in the window while input is taken: true when the media buttons or the open
-  // media menu used it.
+  // media menu used it, which they do only as PreProcessMsg says.
   bool MediaKey(uint key);
   // Invalidates the parent's area under a screen rectangle and repaints it at once; nothing
   // without a parent object.

@@ -1,7 +1,7 @@
 // The keyboard among the media buttons and in an open media menu: Tab and Shift+Tab move it
 // from button to button, Space opens the focused button's menu, Up and Down move the menu's
 // highlight as the pointer does, Enter chooses as a release does and Escape closes the menu.
-// Without an open menu the keys do what they always did.
+// With a menu open that the pointer opened, keys pressed in the article text act on the text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,17 +16,23 @@ namespace {
 
 using Kind = MxArticleMedia::MediaKind;
 
-const std::vector<ArticleFile> kArticles = {
-    {"keys.art",
-     "Name: Keys\nNumber: 821\nTag: ENCY\nSeqNum: 93\nTitle: Keys\n\n"
-     "[media]\n"
-     "FLAG | Austria        | id=flag-austria md=FLAG viewer=5\n"
-     "PIC  | Vienna at dusk | id=vienna-skyline md=PIC viewer=5\n"
-     "FLAG | Japan          | id=flag-japan md=FLAG viewer=5\n"
-     "VID  | A tram         | id=vienna-tram md=VID viewer=5\n"
-     "AUD  | Church bells   | id=vienna-bells md=AUD viewer=5\n\n"
-     "[text]\nThree pictures, a video and a sound.\n"},
-};
+// Three pictures, a video and a sound beside a text of many pages.
+const std::string kKeysArticle = [] {
+  std::string text =
+      "Name: Keys\nNumber: 821\nTag: ENCY\nSeqNum: 93\nTitle: Keys\n\n"
+      "[media]\n"
+      "FLAG | Austria        | id=flag-austria md=FLAG viewer=5\n"
+      "PIC  | Vienna at dusk | id=vienna-skyline md=PIC viewer=5\n"
+      "FLAG | Japan          | id=flag-japan md=FLAG viewer=5\n"
+      "VID  | A tram         | id=vienna-tram md=VID viewer=5\n"
+      "AUD  | Church bells   | id=vienna-bells md=AUD viewer=5\n\n"
+      "[text]\nThree pictures, a video and a sound.\n";
+  for (int i = 1; i <= 60; ++i) {
+    text += "Paragraph " + std::to_string(i) + " of a text that the reader pages through.\n";
+  }
+  return text;
+}();
+const std::vector<ArticleFile> kArticles = {{"keys.art", kKeysArticle.c_str()}};
 
 const std::string kAustria = "id=flag-austria md=FLAG viewer=5";
 const std::string kSkyline = "id=vienna-skyline md=PIC viewer=5";
@@ -143,17 +149,41 @@ TEST_F(MediaKeys, EscapeClosesTheMenuAndLaunchesNothing) {
   EXPECT_EQ(::GetFocus(), ButtonOf(Kind::PictureKind));
 }
 
-TEST_F(MediaKeys, WithAMenuOpenTheTextsArrowKeysGoToTheMenuAndWithoutOneTheyPage) {
+// The reader pages the text with its page-down button, which gives the text the keyboard, and
+// the pointer comes to rest on the video button, whose menu opens: each key still acts on the
+// text, which pages on with Page Down after it, and the menu stays as the pointer left it.
+TEST_F(MediaKeys, WithAMenuThatThePointerOpenedTheKeysStayWithTheText) {
   const std::string text = Str(Window->MainArticle->ArticleChild->GetHandle());
-  Key(VK_DOWN);
-  EXPECT_EQ(Lines("article "), std::vector<std::string>{"article " + text + " page 1"});
+  const HWND textView = Window->MainArticle->ArticleChild->GetTextWindow();
+  const TPoint onVideoButton = ScreenRect(ButtonOf(Kind::VideoKind)).TopLeft() + TPoint(5, 5);
+  struct Case {
+    UINT Key;
+    UINT Char;
+    const char* Paged;  // the text's trace line, if the key pages it
+  };
+  const Case cases[] = {{VK_DOWN, 0, "page 1"}, {VK_UP, 0, "page 0"},     {VK_RETURN, 13, nullptr},
+                        {VK_TAB, 9, nullptr},   {VK_ESCAPE, 27, nullptr}, {VK_SPACE, ' ', nullptr}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Window->MainArticle->PageDownButton);
+    Click(Centre(Window->MainArticle->PageDownButton->GetHandle()));
+    ASSERT_EQ(::GetFocus(), textView);
+    MoveTo(onVideoButton);
+    ASSERT_TRUE(Window->MediaMenu) << "the pointer opened the video menu";
+    Trace.clear();
 
-  Trace.clear();
-  MoveTo(ScreenRect(ButtonOf(Kind::VideoKind)).TopLeft() + TPoint(5, 5));
-  ASSERT_TRUE(Window->MediaMenu) << "the pointer opened the video menu";
-  Key(VK_DOWN);
-  EXPECT_TRUE(Lines("article ").empty()) << "the menu took the key";
-  EXPECT_EQ(Window->MediaMenu->HighlightIndex, 0);
+    Key(c.Key, c.Char);
+    std::vector<std::string> paged;
+    if (c.Paged) paged.push_back("article " + text + " " + c.Paged);
+    EXPECT_EQ(Lines("article "), paged) << "key " << c.Key;
+    EXPECT_EQ(::GetFocus(), textView) << "key " << c.Key << ": the keyboard stays in the text";
+    EXPECT_TRUE(Lines("viewer ").empty()) << "key " << c.Key << ": nothing launched";
+    EXPECT_TRUE(Window->MediaMenu && Window->MediaMenu->HighlightIndex == -1)
+        << "key " << c.Key << ": the pointer's menu stays open, as it was";
+    Trace.clear();
+    Key(VK_NEXT);
+    EXPECT_EQ(Lines("article "), std::vector<std::string>{"article " + text + " page 1"})
+        << "Page Down after key " << c.Key;
+  }
 }
 
 }  // namespace
