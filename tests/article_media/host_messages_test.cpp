@@ -319,6 +319,30 @@ INSTANTIATE_TEST_SUITE_P(
         BookmarkCase{"NoBookmark", nullptr, 0, "PIC", false, nullptr, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The window's viewer families are 4 and 5, read as decimal numbers; a bookmark of any other
+// family is left to the host.
+TEST_F(HostMessages, ABookmarkIsShownOnlyForTheViewerFamiliesFourAndFive) {
+  MxArticleMedia* window = Open(article, "name=Volcanoes");
+  ASSERT_NE(window, nullptr);
+  struct Family {
+    const char* Viewer;
+    LRESULT Result;
+  };
+  const Family families[] = {{"0", 0}, {"3", 0}, {"4", 1}, {"5", 1}, {"6", 0}, {"05", 1}};
+  for (const Family& f : families) {
+    Trace.clear();
+    const std::string reference = "id=danube-delta md=PIC viewer=" + std::string(f.Viewer);
+    const ZBookmark picture(reference);
+    EXPECT_EQ(::SendMessage(*window, WMU_NEWBOOKMARK, 0, reinterpret_cast<LPARAM>(&picture)),
+              f.Result)
+        << "viewer=" << f.Viewer;
+    Pump();
+    const std::vector<std::string> viewers = Lines("viewer picture ");
+    EXPECT_EQ(viewers.size(), f.Result == 1 ? 1u : 0u) << "viewer=" << f.Viewer;
+    EXPECT_EQ(window->CurrentCommand == reference, f.Result == 1) << "viewer=" << f.Viewer;
+  }
+}
+
 TEST_F(HostMessages, AnArticleBookmarkShowsTheArticleBesideTheMediaWithItsButtons) {
   MxArticleMedia* window = Open(article, "name=Volcanoes");
   ASSERT_NE(window, nullptr);
