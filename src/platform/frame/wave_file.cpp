@@ -5,20 +5,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <iterator>
 #include <vector>
 
 namespace frame {
 namespace {
 
-struct Encoding {
+struct KnownName {
   int Container;
   int Coding;
   const char* Name;
 };
 
-// Every container and coding read; the names are the ones docs/content.md lists.
-constexpr Encoding kEncodings[] = {
+// The names of the codings that the common tools write (the ones docs/content.md lists); any
+// other sound that the library reads goes by the library's own names of its container and coding.
+constexpr KnownName kKnownNames[] = {
     {SF_FORMAT_WAV, SF_FORMAT_PCM_U8, "WAV, 8-bit PCM"},
     {SF_FORMAT_WAV, SF_FORMAT_PCM_16, "WAV, 16-bit PCM"},
     {SF_FORMAT_WAV, SF_FORMAT_PCM_24, "WAV, 24-bit PCM"},
@@ -44,15 +44,8 @@ constexpr Encoding kEncodings[] = {
     {SF_FORMAT_OGG, SF_FORMAT_VORBIS, "Ogg Vorbis"},
 };
 
-const Encoding* FindEncoding(int format) {
-  for (const Encoding& e : kEncodings)
-    if (e.Container == (format & SF_FORMAT_TYPEMASK) && e.Coding == (format & SF_FORMAT_SUBMASK))
-      return &e;
-  return nullptr;
-}
-
-// The library's own name of a container or a coding ("AIFF (Apple/SGI)", "U-Law").
-std::string FormatName(int format) {
+// The library's own name of a container or a coding ("AIFF (Apple/SGI)", "Signed 16 bit PCM").
+std::string LibraryName(int format) {
   SF_FORMAT_INFO info{};
   info.format = format;
   if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) != 0 || !info.name)
@@ -60,15 +53,11 @@ std::string FormatName(int format) {
   return info.name;
 }
 
-// Why a file that opened is not read.
-std::string EncodingProblem(int format) {
-  const int container = format & SF_FORMAT_TYPEMASK;
-  const bool known =
-      std::any_of(std::begin(kEncodings), std::end(kEncodings),
-                  [container](const Encoding& e) { return e.Container == container; });
-  if (!known) return FormatName(container) + " files are not read";
-  return FormatName(container) + " files in " + FormatName(format & SF_FORMAT_SUBMASK) +
-         " coding are not read";
+std::string NameOf(int format) {
+  const int container = format & SF_FORMAT_TYPEMASK, coding = format & SF_FORMAT_SUBMASK;
+  for (const KnownName& k : kKnownNames)
+    if (k.Container == container && k.Coding == coding) return k.Name;
+  return LibraryName(container) + ", " + LibraryName(coding);
 }
 
 // The library's word for why a file did not open, as a phrase: "format not recognised".
@@ -101,12 +90,6 @@ SoundReader::SoundReader(const std::string& path) {
     return;
   }
   File = std::make_unique<Handle>(file);
-  const Encoding* encoding = FindEncoding(info.format);
-  if (!encoding) {
-    Why = EncodingProblem(info.format);
-    File.reset();
-    return;
-  }
   if (info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) {
     Why = "the file holds no sound";
     File.reset();
@@ -116,7 +99,7 @@ SoundReader::SoundReader(const std::string& path) {
   Info.Frames = info.frames;
   Info.Rate = info.samplerate;
   Info.Channels = info.channels;
-  Info.Name = encoding->Name;
+  Info.Name = NameOf(info.format);
   const int coding = info.format & SF_FORMAT_SUBMASK;
   Info.PlainWave = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && info.channels <= 2 &&
                    (coding == SF_FORMAT_PCM_U8 || coding == SF_FORMAT_PCM_16);

@@ -1,6 +1,6 @@
-// Sound files as the frame library reads them: wave files in every encoding the common tools
-// write (8-bit to 32-bit PCM, 32- and 64-bit float, u-law, A-law, IMA and MS ADPCM, GSM 6.10,
-// plain or extensible headers, any rate and number of channels), FLAC and Ogg Vorbis files.
+// Sound files as the frame library reads them: every sound that libsndfile reads (WAV in all its
+// codings, FLAC, Ogg Vorbis and Opus, MP3, AIFF, CAF, W64, AU, ...), at any rate and number of
+// channels. A file the library cannot read is refused with the library's reason.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,7 @@ struct SoundFormat {
   long long Frames = 0;  // samples per channel
   int Rate = 0;          // frames a second
   int Channels = 0;
-  std::string Name;  // "WAV, 24-bit PCM"
+  std::string Name;  // "WAV, 24-bit PCM", "MPEG-1/2 Audio, MPEG Layer III"
   // An 8- or 16-bit PCM wave file of one or two channels, which every player plays.
   bool PlainWave = false;
 

@@ -8,6 +8,7 @@
 
 #include "frame/wave_file.h"
 #include "support/scratch_folder.h"
+#include "support/sound_writer.h"
 #include "support/wave_bytes.h"
 
 namespace {
@@ -67,6 +68,29 @@ TEST(SoundFiles, EveryWaveCodingReadsAsItsSine) {
   }
 }
 
+// A sound of every other kind that the library writes reads back at its length and rate, as the
+// sine it was made of (within what a lossy coding keeps), and goes by the library's names.
+TEST(SoundFiles, EveryKindTheLibraryWritesReadsAsItsSine) {
+  const ScratchFolder scratch;
+  for (const sound_test::Container& c : sound_test::Containers()) {
+    const auto sine = wave_test::Sine(440, 0.5, c.Rate, 2, 0.5, {0, 1});
+    const std::string file = scratch.File(std::string("sound.") + c.Extension);
+    ASSERT_EQ(sound_test::WriteSound(file, c.Format, c.Rate, 2, sine), "") << c.Name;
+    frame::SoundReader sound(file);
+    ASSERT_TRUE(sound.IsOK()) << c.Name << ": " << sound.Problem();
+    EXPECT_EQ(sound.Format().Rate, c.Rate) << c.Name;
+    EXPECT_EQ(sound.Format().Channels, 2) << c.Name;
+    EXPECT_NEAR(sound.Format().Seconds(), 0.5, 0.001) << c.Name;
+    // A lossy coder takes a few milliseconds to settle: the middle of the sound is compared.
+    const std::vector<float> read = ReadAll(sound);
+    ASSERT_EQ(read.size(), sine.size()) << c.Name;
+    const std::size_t from = sine.size() / 5, to = sine.size() * 4 / 5;
+    double worst = 0;
+    for (std::size_t i = from; i < to; ++i) worst = std::max(worst, std::abs(read[i] - sine[i]));
+    EXPECT_LE(worst, c.Tolerance) << c.Name;
+  }
+}
+
 // The tool's sine is not ours to the last bit: its level, its frequency (by the sign changes)
 // and its length are what it was asked for.
 TEST(SoundFiles, CodingsOfAToolReadAsTheSineItWasAskedFor) {
@@ -102,6 +126,10 @@ TEST(SoundFiles, CodingsOfAToolReadAsTheSineItWasAskedFor) {
 TEST(SoundFiles, RefusedFilesSayWhy) {
   const ScratchFolder scratch;
   const auto empty = wave_test::WaveFile({Coding::Pcm16, 8000, 1, false, {}});
+  // A coding that no library knows: the format tag 0x1234.
+  auto unknownCoding = wave_test::WaveFile({Coding::Pcm16, 8000, 1, false, {0.5, -0.5}});
+  unknownCoding[20] = 0x34;
+  unknownCoding[21] = 0x12;
   const struct {
     std::string File;
     const char* Problem;
@@ -110,7 +138,8 @@ TEST(SoundFiles, RefusedFilesSayWhy) {
       {scratch.Write("text.wav", "just some text, not a sound"), "format not recognised"},
       {scratch.Write("empty.wav", std::string(empty.begin(), empty.end())),
        "the file holds no sound"},
-      {kSamples + "sine.aiff", "AIFF (Apple/SGI) files are not read"},
+      {scratch.Write("unknown-coding.wav", std::string(unknownCoding.begin(), unknownCoding.end())),
+       "error in WAV/W64/RF64 file. Malformed 'fmt ' chunk"},
   };
   for (const auto& c : cases) {
     const frame::SoundReader sound(c.File);

@@ -8,8 +8,10 @@
 #include "gdi/dib.h"
 #include "support/midi_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/sound_writer.h"
 #include "support/wave_bytes.h"
 #include "viewers/media_check.h"
+#include "viewers/viewer_drawing.h"
 #include "viewers_fixture.h"
 
 namespace {
@@ -196,6 +198,49 @@ TEST_F(MediaFiles, AStereoSoundIsDrawnChannelByChannel) {
   EXPECT_EQ(Count(Pixels(viewer, left), kInk), 2 * kSoundBox.Width()) << "left: a 2-pixel line";
   // Half the full level fills about half of the band's reach on either side of its middle.
   EXPECT_NEAR(Count(Pixels(viewer, right), kInk) / kSoundBox.Width(), 42, 2);
+}
+
+// Every kind of sound file that the library writes is drawn as the same sound in a WAV file is:
+// the sine of its first second as a band of ink, the silence of the next as a line, and its
+// length in the status strip.
+TEST_F(MediaFiles, EverySoundTheLibraryReadsIsDrawnAtItsLength) {
+  const ScratchFolder scratch;
+  struct Drawing {
+    int Loud = 0;  // the columns, from the left, whose ink reaches beyond the line of silence
+    long Ink = 0;
+    std::vector<Surface::Pixel> Strip;
+  };
+  const auto drawn = [&](const Bytes& bytes) {
+    UseContentWith({{"sounds/danube-water.wav", bytes}});
+    const HWND viewer = Viewer<mxwaveaudio>(Frame->GetHandle(), "id=danube-water md=AUD");
+    win::PumpMessages();
+    Drawing d;
+    d.Ink = Count(Pixels(viewer, kSoundBox), kInk);
+    for (int x = kSoundBox.left; x < kSoundBox.right; ++x)
+      d.Loud += Count(Pixels(viewer, TRect(x, kSoundBox.top, x + 1, kSoundBox.bottom)), kInk) > 2;
+    d.Strip = Pixels(viewer, TRect(0, 268 - viewers::kStatusStripHeight, 318, 268));
+    DestroyWindow(viewer);
+    win::PumpMessages();
+    return d;
+  };
+  const auto sound = [](int rate) {
+    auto samples = wave_test::Sine(440, 2, rate, 1, 0.5, {0});
+    std::fill(samples.begin() + rate, samples.end(), 0.0);
+    return samples;
+  };
+  const Drawing wave =
+      drawn(wave_test::WaveFile({wave_test::Coding::Pcm16, 22050, 1, false, sound(22050)}));
+  ASSERT_NEAR(wave.Loud, kSoundBox.Width() / 2, 2);
+  for (const sound_test::Container& c : sound_test::Containers()) {
+    const std::string file = scratch.File(std::string("sound.") + c.Extension);
+    ASSERT_EQ(sound_test::WriteSound(file, c.Format, c.Rate, 1, sound(c.Rate)), "") << c.Name;
+    Trace.clear();
+    const Drawing d = drawn(ReadBytes(file));
+    EXPECT_EQ(Reports(), std::vector<std::string>{}) << c.Name;
+    EXPECT_EQ(d.Strip, wave.Strip) << c.Name << ": not the same length and state";
+    EXPECT_NEAR(d.Loud, wave.Loud, 2) << c.Name;
+    EXPECT_NEAR(d.Ink, wave.Ink, 0.05 * wave.Ink) << c.Name;
+  }
 }
 
 TEST_F(MediaFiles, MusicNotesStandWhereTheTempoMapPlaysThem) {
