@@ -1,12 +1,13 @@
 // The pictures, maps, stand-in videos, sounds and music that the content build generates are
-// files that the platform's readers take: bitmaps that load, PCM wave files, a standard MIDI
-// file.
+// files that the platform's readers take: bitmaps that load, PCM wave files, an MP3 file, a
+// standard MIDI file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frame/wave_file.h"
 #include "gdi/dib.h"
 #include "support/file_bytes.h"
 
@@ -87,7 +88,7 @@ TEST(ContentMedia, EveryStandInVideoIsASeriesOfEqualFrames) {
 
 TEST(ContentMedia, SoundsAreMono16BitPcmWaveFiles) {
   for (const char* file : {"sounds/danube-water.wav", "sounds/vienna-bells.wav",
-                           "sounds/volcano-rumble.wav", "sounds/minuet.wav", "sounds/click.wav",
+                           "sounds/volcano-rumble.wav", "sounds/click.wav",
                            "sounds/DANUBE.WAV", "sounds/VIENNA.WAV", "sounds/HAYDN.WAV"}) {
     const std::vector<std::uint8_t> b = ReadBytes(kContent / file);
     ASSERT_GE(b.size(), 46u) << file;
@@ -104,6 +105,19 @@ TEST(ContentMedia, SoundsAreMono16BitPcmWaveFiles) {
     for (std::size_t i = 44; i + 1 < b.size() && !sound; i += 2) sound = U16(b, i) != 0;
     EXPECT_TRUE(sound) << file << " is silent";
   }
+}
+
+// The tones of the minuet come as an MP3 file, as authors' sounds often do: an MPEG stream of
+// their 12 seconds, whose first frame header is at the start of the file.
+TEST(ContentMedia, TheMinuetsTonesAreAnMp3File) {
+  const std::vector<std::uint8_t> b = ReadBytes(kContent / "sounds/minuet.mp3");
+  ASSERT_GE(b.size(), 1000u);
+  EXPECT_TRUE(Text(b, 0, 3) == "ID3" || (b[0] == 0xFF && (b[1] & 0xE0) == 0xE0)) << "no MPEG";
+  const frame::SoundReader sound((kContent / "sounds/minuet.mp3").string());
+  ASSERT_TRUE(sound.IsOK()) << sound.Problem();
+  EXPECT_EQ(sound.Format().Name, "MPEG-1/2 Audio, MPEG Layer III");
+  EXPECT_EQ(sound.Format().Rate, 22050);
+  EXPECT_NEAR(sound.Format().Seconds(), 12.0, 0.05);
 }
 
 TEST(ContentMedia, MusicIsAStandardMidiFileOfOneTrack) {

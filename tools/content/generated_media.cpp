@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bmp_writer.h"
+#include "mp3_writer.h"
 #include "pictures.h"
 #include "sounds.h"
 #include "wav_writer.h"
@@ -50,17 +51,18 @@ const Video kVideos[] = {
 struct Sound {
   const char* path;
   std::vector<float> (*make)();
+  std::vector<std::uint8_t> (*encode)(const std::vector<float>& samples, int sampleRate);
 };
 
 const Sound kSounds[] = {
-    {"sounds/danube-water.wav", RiverWater},
-    {"sounds/vienna-bells.wav", CityBells},
-    {"sounds/volcano-rumble.wav", VolcanoRumble},
-    {"sounds/minuet.wav", MinuetTones},
-    {"sounds/click.wav", ButtonClick},
-    {"sounds/DANUBE.WAV", [] { return Pronunciation(Word::Danube); }},
-    {"sounds/VIENNA.WAV", [] { return Pronunciation(Word::Vienna); }},
-    {"sounds/HAYDN.WAV", [] { return Pronunciation(Word::Haydn); }},
+    {"sounds/danube-water.wav", RiverWater, EncodeWav},
+    {"sounds/vienna-bells.wav", CityBells, EncodeWav},
+    {"sounds/volcano-rumble.wav", VolcanoRumble, EncodeWav},
+    {"sounds/minuet.mp3", MinuetTones, EncodeMp3},
+    {"sounds/click.wav", ButtonClick, EncodeWav},
+    {"sounds/DANUBE.WAV", [] { return Pronunciation(Word::Danube); }, EncodeWav},
+    {"sounds/VIENNA.WAV", [] { return Pronunciation(Word::Vienna); }, EncodeWav},
+    {"sounds/HAYDN.WAV", [] { return Pronunciation(Word::Haydn); }, EncodeWav},
 };
 
 constexpr int kHarpsichord = 6;        // General MIDI program 7, numbered from 0
@@ -83,7 +85,7 @@ FileBytes GeneratedMedia() {
           EncodeBmp8(Indexed(video.draw(frame, video.frames)));
     }
   }
-  for (const Sound& sound : kSounds) files[sound.path] = EncodeWav(sound.make());
+  for (const Sound& sound : kSounds) files[sound.path] = sound.encode(sound.make(), kSampleRate);
   files[kMusic] = EncodeMidi(Minuet(), kHarpsichord, kMinuetTempo);
   return files;
 }
