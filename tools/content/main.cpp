@@ -4,6 +4,7 @@
 //   mxcontent timeline LIST OUT   a timeline index file from a text list of events
 //   mxcontent pack CATALOG OUT    the media pack from the media catalogue
 //   mxcontent media DIR           the generated pictures, maps, videos, sounds and music
+//   mxcontent import dictd DATABASE SOURCE   a dictd database added to a source folder
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -14,6 +15,7 @@
 #include "catalog.h"
 #include "content_build.h"
 #include "content_check/content_check.h"
+#include "dictd_import.h"
 #include "generated_media.h"
 #include "output_folder.h"
 #include "timeline_list.h"
@@ -35,6 +37,10 @@ constexpr const char* kUsage =
     "  pack CATALOG OUT    write the media pack OUT from the media catalogue CATALOG\n"
     "  media DIR           write the generated pictures, maps, stand-in videos, sounds\n"
     "                      and music into the content folder DIR\n"
+    "  import dictd DATABASE SOURCE\n"
+    "                      add the dictd database DATABASE (DATABASE.index and\n"
+    "                      DATABASE.dict.dz) to the source folder SOURCE, made when\n"
+    "                      missing: an article per headword\n"
     "docs/content.md describes the formats.\n";
 
 // Lists the faults on standard output, then how many there are on standard error.
@@ -66,7 +72,7 @@ int Build(const char* source, const char* out, bool strict) {
 }
 
 struct Command {
-  const char* name;
+  const char* name;  // one word, or two: "import dictd"
   int arguments;
   int (*run)(char** arguments, bool option);  // the exit status
   const char* option = nullptr;               // may come before the arguments
@@ -85,6 +91,11 @@ const Command kCommands[] = {
        WriteFileAtomically(a[1], BuildMediaPack(ParseCatalog(a[0])));
        return 0;
      }},
+    {"import dictd", 2,
+     [](char** a, bool) {
+       ImportDictd(a[0], a[1]);
+       return 0;
+     }},
     {"media", 1,
      [](char** a, bool) {
        OutputFolder folder(a[0]);
@@ -101,11 +112,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (const Command& command : kCommands) {
-    if (argc >= 2 && std::strcmp(argv[1], command.name) == 0) {
-      const bool option = command.option && argc >= 3 && std::strcmp(argv[2], command.option) == 0;
-      if (argc != command.arguments + 2 + option) break;
+    const int words = std::strchr(command.name, ' ') ? 2 : 1;
+    std::string named = argc > words ? argv[1] : "";
+    if (words == 2) named += std::string(" ") + argv[2];
+    if (argc > words && named == command.name) {
+      const int first = 1 + words;
+      const bool option =
+          command.option && argc > first && std::strcmp(argv[first], command.option) == 0;
+      if (argc != command.arguments + first + option) break;
       try {
-        return command.run(argv + 2 + option, option);
+        return command.run(argv + first + option, option);
       } catch (const std::exception& e) {
         std::fprintf(stderr, "mxcontent: %s\n", e.what());
         return 1;

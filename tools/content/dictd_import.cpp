@@ -1,0 +1,230 @@
+#include "dictd_import.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "dictd_database.h"
+#include "platform/content/text_fold.h"
+#include "source_text.h"
+#include "source_work.h"
+
+namespace {
+
+// One article: every entry of one headword (compared without regard to case).
+struct Headword {
+  std::string Written;  // as the index writes it
+  std::vector<std::string_view> Texts;
+  std::string Title;
+  std::string Category;
+  std::vector<std::string> Paragraphs;
+  std::vector<std::string> References;  // what its cross references name
+  std::string Tag;
+  int SeqNum = 0;
+};
+
+// What the library view calls the databases that the large works are made of; any other is
+// called by its own short name.
+struct LibraryName {
+  const char* Database;
+  const char* Name;
+};
+constexpr LibraryName kLibraryNames[] = {
+    {"foldoc", "Computing"}, {"jargon", "Jargon"}, {"gcide", "Dictionary"}, {"wn", "WordNet"}};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::size_t Indent(std::string_view line) {
+  std::size_t n = 0;
+  while (n < line.size() && IsBlank(line[n])) ++n;
+  return n;
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Runs of blanks and line ends made one blank.
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = IsBlank(c) || c == '\n';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// A category marker that opens an entry's body, "<programming, tool>": its first category.
+std::string CategoryOf(std::string& paragraph) {
+  if (paragraph.empty() || paragraph.front() != '<') return {};
+  const std::size_t close = paragraph.find('>');
+  if (close == std::string::npos || close > 80) return {};
+  std::string first(
+      Trim(std::string_view(paragraph).substr(1, std::min(paragraph.find(','), close) - 1)));
+  const bool word = !first.empty() && std::isalpha(static_cast<unsigned char>(first.front())) &&
+                    std::all_of(first.begin(), first.end(), [](unsigned char c) {
+                      return std::isalnum(c) || c == ' ' || c == '-';
+                    });
+  if (!word) return {};
+  paragraph.erase(0, close + 1);
+  paragraph = std::string(Trim(paragraph));
+  std::transform(first.begin(), first.end(), first.begin(), [](unsigned char c) {
+    return c == ' ' ? '-' : static_cast<char>(std::tolower(c));
+  });
+  return first;
+}
+
+// The entry's lines that stand before its indented body name the headword and its other
+// spellings: the one that is the headword gives the title as written. The body's paragraphs
+// are its blocks between blank lines; a block indented deeper than the body (an example, a
+// citation) is a paragraph of its own.
+void ReadEntry(std::string_view text, Headword& word) {
+  const std::vector<std::string_view> lines = Lines(text);
+  std::size_t body = 0;
+  for (; body < lines.size() && !lines[body].empty() && Indent(lines[body]) == 0; ++body) {
+    const std::string spelling(Trim(lines[body]));
+    if (word.Title.empty() && content::FoldCase(spelling) == content::FoldCase(word.Written))
+      word.Title = spelling;
+  }
+  std::size_t base = std::string::npos;
+  for (std::size_t i = body; i < lines.size(); ++i)
+    if (!Trim(lines[i]).empty()) base = std::min(base, Indent(lines[i]));
+  std::string paragraph;
+  bool deeper = false;
+  auto end = [&] {
+    if (!paragraph.empty()) word.Paragraphs.push_back(std::move(paragraph));
+    paragraph.clear();
+  };
+  for (std::size_t i = body; i < lines.size(); ++i) {
+    const std::string_view line = Trim(lines[i]);
+    if (line.empty()) {
+      end();
+      continue;
+    }
+    const bool indented = Indent(lines[i]) > base;
+    if (indented != deeper) end();
+    deeper = indented;
+    paragraph += (paragraph.empty() ? "" : "\n") + std::string(line);
+  }
+  end();
+}
+
+// Takes the cross references out of a paragraph: "{like this}" becomes "like this", and what
+// it names is noted.
+std::string WithoutReferences(std::string_view paragraph, std::vector<std::string>& references) {
+  std::string out;
+  for (std::size_t i = 0; i < paragraph.size();) {
+    const std::size_t open = paragraph.find('{', i);
+    const std::size_t close = open == std::string_view::npos ? open : paragraph.find('}', open);
+    if (close == std::string_view::npos) {
+      out += paragraph.substr(i);
+      break;
+    }
+    out += paragraph.substr(i, open - i);
+    const std::string_view inside = paragraph.substr(open + 1, close - open - 1);
+    out += inside;
+    references.push_back(Collapsed(inside));
+    i = close + 1;
+  }
+  return Collapsed(out);
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// The print header: the print dialog's first line, the database's name, its copyright, and its
+// own description with the licence.
+std::string PrintHeader(const DictdDatabase& database, const std::string& name) {
+  const std::string info = database.About("info");
+  std::string copyright;
+  for (std::string_view line : Lines(info)) {
+    const std::string folded = content::FoldCase(line);
+    if (folded.find("copyright") != std::string::npos ||
+        folded.find("public domain") != std::string::npos ||
+        folded.find("licen") != std::string::npos) {
+      copyright = Collapsed(line);
+      break;
+    }
+  }
+  if (copyright.empty()) copyright = "See the licence below.";
+  std::string licence = info;
+  std::erase_if(licence, [](char c) { return c == '{' || c == '}'; });
+  return "From the Desk of\n" + name + "\n" + copyright + "\n\n" + licence;
+}
+
+}  // namespace
+
+std::size_t ImportDictd(const std::string& path, const std::string& source) {
+  const DictdDatabase database(path);
+  const std::string code = Upper(database.Name());
+  std::string name = Collapsed(database.About("short"));
+  if (name.empty()) name = database.Name();
+
+  std::vector<Headword> words;
+  std::unordered_map<std::string, std::size_t> byFolded;
+  for (const DictdEntry& entry : database.Entries()) {
+    const std::string folded = content::FoldCase(entry.Headword);
+    const auto [at, added] = byFolded.emplace(folded, words.size());
+    if (added) words.push_back({entry.Headword, {}, {}, {}, {}, {}, {}, 0});
+    Headword& word = words[at->second];
+    if (std::find(word.Texts.begin(), word.Texts.end(), entry.Text) == word.Texts.end())
+      word.Texts.push_back(entry.Text);
+  }
+
+  SourceWork work(source, database.Name());
+  const std::string header = "headers/" + database.Name() + ".hdr";
+  work.WriteFile(header, PrintHeader(database, name));
+  std::set<std::string> tags;
+  for (Headword& word : words) {
+    for (std::string_view text : word.Texts) ReadEntry(text, word);
+    if (word.Title.empty()) word.Title = word.Written;
+    if (!word.Paragraphs.empty()) word.Category = CategoryOf(word.Paragraphs.front());
+    for (std::string& paragraph : word.Paragraphs)
+      paragraph = WithoutReferences(paragraph, word.References);
+    std::erase(word.Paragraphs, std::string());
+    word.Tag = "[" + code + (word.Category.empty() ? "" : ":" + word.Category) + "]";
+    word.SeqNum = work.NextSeqNum(word.Tag);
+    tags.insert(word.Tag);
+  }
+  const std::string qualifier = database.Name();
+  for (const Headword& word : words) {
+    ArticleDraft article;
+    article.Name = work.FreeName(word.Title, qualifier);
+    article.Number = work.NextNumber();
+    article.Tag = word.Tag;
+    article.SeqNum = word.SeqNum;
+    article.Title = word.Title;
+    article.Copyright = header;
+    std::set<std::size_t> related;
+    for (const std::string& reference : word.References) {
+      const auto found = byFolded.find(content::FoldCase(reference));
+      if (found == byFolded.end() || &words[found->second] == &word) continue;
+      if (!related.insert(found->second).second) continue;
+      const Headword& other = words[found->second];
+      article.Media.push_back({"ART", other.Title, ArticleReference(other.Tag, other.SeqNum)});
+    }
+    article.Paragraphs = word.Paragraphs;
+    if (article.Paragraphs.empty()) article.Paragraphs.push_back(word.Title);
+    work.WriteArticle(article);
+  }
+  std::string library = name;
+  for (const LibraryName& known : kLibraryNames)
+    if (database.Name() == known.Database) library = known.Name;
+  work.AddDatabase(code, library, tags);
+  work.Finish();
+  return database.TextSize();
+}
