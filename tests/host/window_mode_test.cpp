@@ -1,13 +1,7 @@
 // The interactive host under a virtual X display: its window shows the screen framebuffer, the
 // real pointer opens a media menu and launches from it, its scenario's errors set its exit
 // status, a missing sound device costs one line; without a display it says so.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,148 +19,17 @@
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/surface.h"
-
-extern char** environ;
+#include "support/x_session.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<fs::path> FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return std::nullopt;
-}
-
-// A child process started here, stopped (if still running) and reaped with the object.
-class Child {
- public:
-  // Standard output goes to `output`, standard error to `errors` (with no name: to `output`).
-  Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-        int keepFd = -1, const fs::path& output = "/dev/null", const fs::path& errors = {}) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    if (errors.empty()) {
-      posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    } else {
-      posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                       0644);
-    }
-    if (keepFd >= 0) posix_spawn_file_actions_adddup2(&actions, keepFd, 3);
-    std::vector<std::string> env(extraEnv);
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    if (posix_spawn(&Pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) Pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~Child() {
-    if (Pid <= 0) return;
-    if (!Exited) kill(Pid, SIGTERM);
-    Wait();
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  bool Started() const { return Pid > 0; }
-  // The exit status once the process has ended.
-  int Wait() {
-    if (!Exited && Pid > 0) {
-      int status = 0;
-      waitpid(Pid, &status, 0);
-      Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      Exited = true;
-    }
-    return Status;
-  }
-
- private:
-  pid_t Pid = -1;
-  bool Exited = false;
-  int Status = -1;
-};
-
-// A virtual X display of 800 x 600 on a display number that Xvfb chooses itself.
-class VirtualDisplay {
- public:
-  explicit VirtualDisplay(const fs::path& xvfb) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    Server.emplace(std::vector<std::string>{xvfb.string(), "-displayfd", "3", "-screen", "0",
-                                            "800x600x24", "-nolisten", "tcp"},
-                   std::vector<std::string>{}, fds[1]);
-    close(fds[1]);
-    pollfd ready{fds[0], POLLIN, 0};
-    std::string number;
-    char c;
-    while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) Name = ":" + number;
-  }
-
-  const std::string& Display() const { return Name; }
-
- private:
-  std::optional<Child> Server;
-  std::string Name;
-};
-
-std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-  return v;
-}
-
-int Shift(std::uint32_t mask) {
-  int shift = 0;
-  while (mask && !(mask & 1)) {
-    mask >>= 1;
-    ++shift;
-  }
-  return shift;
-}
-
-// Reads an xwd capture of a true-colour screen with 32 bits per pixel.
-bool ReadXwd(const fs::path& path, Surface& image) {
-  const std::string data = ReadFile(path);
-  if (data.size() < 100) return false;
-  const auto field = [&](int index) { return BigEndian(data, 4 * index); };
-  const std::uint32_t headerSize = field(0), width = field(4), height = field(5),
-                      byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12),
-                      red = field(14), green = field(15), blue = field(16), colours = field(19);
-  const std::size_t pixels = headerSize + 12 * static_cast<std::size_t>(colours);
-  if (bitsPerPixel != 32 ||
-      data.size() < pixels + static_cast<std::size_t>(bytesPerLine) * height) {
-    return false;
-  }
-  image.Resize(static_cast<int>(width), static_cast<int>(height));
-  for (std::uint32_t y = 0; y < height; ++y) {
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const std::size_t at = pixels + y * bytesPerLine + 4 * x;
-      std::uint32_t p = 0;
-      for (int i = 0; i < 4; ++i) {
-        const auto byte = static_cast<unsigned char>(data[at + (byteOrder == 0 ? 3 - i : i)]);
-        p = (p << 8) | byte;
-      }
-      const auto channel = [&](std::uint32_t mask) { return ((p & mask) >> Shift(mask)) & 0xFF; };
-      image.Set(static_cast<int>(x), static_cast<int>(y),
-                (channel(red) << 16) | (channel(green) << 8) | channel(blue));
-    }
-  }
-  return true;
-}
+using x_session::Child;
+using x_session::FindProgram;
+using x_session::kNoLeakCheck;
+using x_session::ReadXwd;
+using x_session::VirtualDisplay;
 
 int CountDifferences(const Surface& a, const Surface& b, std::string& first) {
   int count = 0;
@@ -181,10 +44,6 @@ int CountDifferences(const Surface& a, const Surface& b, std::string& first) {
   }
   return count;
 }
-
-// The X and D-Bus libraries that SDL2 loads keep memory to the end; the host's own code is
-// checked for leaks by the headless runs.
-const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
 // The host in its window on a virtual X display, with a scenario of the test.
 class WindowMode : public ::testing::Test {
@@ -412,13 +271,13 @@ TEST_F(WindowMode, ACopyLandsOnTheDesktopsClipboard) {
 // Sounds play through the audio device: SDL's disk driver writes what the device plays into a
 // file, and the click of the Down button is there, sample for sample.
 TEST_F(WindowMode, ASoundPlaysThroughTheAudioDevice) {
-  const fs::path played = Folder / "played.raw";
+  const x_session::DiskAudio played(Folder / "played.raw");
   const HostRun run = RunToTheEnd(RealModule().string(),
                                   "call article \"name=Volcanoes\" as w\n"
                                   "find caption=ArticleWindow in $w as art\n"
                                   "find id=401 in $art as down\n"
                                   "clickw $down\n",
-                                  {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + played.string()});
+                                  played.Environment());
   EXPECT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   ASSERT_GE(FindLine(run.Lines, "sound \"sounds/click.wav\""), 0) << Joined(run.Lines);
   const std::string wave = ReadFile(fs::path(MX_CONTENT_DIR) / "sounds" / "click.wav");
@@ -426,7 +285,7 @@ TEST_F(WindowMode, ASoundPlaysThroughTheAudioDevice) {
   ASSERT_NE(data, std::string::npos);
   const std::string samples = wave.substr(data + 8);
   ASSERT_GT(samples.size(), 1000u);
-  EXPECT_NE(ReadFile(played).find(samples), std::string::npos)
+  EXPECT_NE(played.Samples().find(samples), std::string::npos)
       << "the device did not play the click's samples";
 }
 
