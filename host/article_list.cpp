@@ -1,9 +1,9 @@
 #include "article_list.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "host_edit.h"
+#include "platform/base/case_fold.h"
 #include "platform/content/article_library.h"
 #include "platform/content/article_search.h"
 #include "platform/gdi/dc.h"
@@ -20,11 +20,6 @@ constexpr const char* kFilterHint = "type to narrow, Enter to search the text";
 constexpr const char* kNoTitle = "No article matches";
 constexpr const char* kNoText = "No article holds every word";
 constexpr std::size_t kMostFound = 200;
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -75,8 +70,8 @@ void TArticleList::Load() {
     All.push_back({article->Title, article->Number, {}});
   }
   std::sort(All.begin(), All.end(), [](const Entry& a, const Entry& b) {
-    const std::string ta = Lower(a.Title), tb = Lower(b.Title);
-    return ta != tb ? ta < tb : a.Number < b.Number;
+    const int order = base::CompareNoCase(a.Title, b.Title);
+    return order != 0 ? order < 0 : a.Number < b.Number;
   });
   Filter();
 }
@@ -102,12 +97,12 @@ void TArticleList::MarkShown(std::optional<long> number) {
 }
 
 void TArticleList::Filter() {
-  const std::string wanted = Edit ? Lower(Edit->Text()) : std::string();
+  const std::string wanted = Edit ? base::FoldCase(Edit->Text()) : std::string();
   Searched = false;
   Shown.clear();
   std::vector<std::string> titles;
   for (const Entry& entry : All) {
-    if (Lower(entry.Title).find(wanted) == std::string::npos) continue;
+    if (base::FoldCase(entry.Title).find(wanted) == std::string::npos) continue;
     Shown.push_back(entry);
     titles.push_back(entry.Title);
   }

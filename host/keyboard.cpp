@@ -52,25 +52,3 @@ UINT CharForKey(UINT vk, bool shift, bool control) {
   if (vk >= 'A' && vk <= 'Z') return shift ? vk : vk - 'A' + 'a';
   return 0;
 }
-
-std::vector<UINT> CharactersOf(std::string_view utf8) {
-  std::vector<UINT> chars;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t extra = (lead & 0xE0) == 0xC0   ? 1
-                              : (lead & 0xF0) == 0xE0 ? 2
-                              : (lead & 0xF8) == 0xF0 ? 3
-                                                      : 0;
-    bool valid = lead < 0x80 || (extra > 0 && i + extra < utf8.size());
-    UINT code = lead & (0x7F >> extra);
-    for (std::size_t k = 1; valid && k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    chars.push_back(valid ? code : lead);
-    i += valid ? 1 + extra : 1;
-  }
-  return chars;
-}

@@ -1,10 +1,8 @@
-// Keyboard input: virtual keys by name, the character that translating a key press gives, and
-// the characters of a typed text.
+// Keyboard input: virtual keys by name and the character that translating a key press gives.
 #pragma once
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/win/wintypes.h"
 
@@ -14,6 +12,3 @@ std::optional<UINT> VirtualKeyByName(std::string_view name);
 // digits, and letters (capitals while Shift is down; while Control is down a letter gives its
 // control character, Ctrl+F 6); 0 for a key that gives no character.
 UINT CharForKey(UINT vk, bool shift, bool control = false);
-// The code points of a UTF-8 text, one WM_CHAR each; a byte that starts no valid sequence
-// stands for itself.
-std::vector<UINT> CharactersOf(std::string_view utf8);

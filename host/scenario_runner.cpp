@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -10,6 +9,8 @@
 
 #include "host_session.h"
 #include "keyboard.h"
+#include "platform/base/case_fold.h"
+#include "platform/base/utf8.h"
 #include "platform/frame/bookmark.h"
 #include "platform/frame/messages.h"
 #include "platform/gdi/png.h"
@@ -116,16 +117,7 @@ struct FindCriteria {
   std::optional<int> Id;
 
   bool Match(HWND hwnd) const {
-    if (Class) {
-      const std::string actual = GetClassNameOf(hwnd);
-      if (actual.size() != Class->size() ||
-          !std::equal(actual.begin(), actual.end(), Class->begin(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) ==
-                   std::tolower(static_cast<unsigned char>(b));
-          })) {
-        return false;
-      }
-    }
+    if (Class && !base::EqualNoCase(GetClassNameOf(hwnd), *Class)) return false;
     if (Caption && GetWindowTextOf(hwnd) != *Caption) return false;
     return !Id || GetDlgCtrlID(hwnd) == *Id;
   }
@@ -382,13 +374,13 @@ void ScenarioRunner::KeyDown(const Args& args) { Press(KeyOf(args[0]), true); }
 void ScenarioRunner::KeyUp(const Args& args) { Press(KeyOf(args[0]), false); }
 
 void ScenarioRunner::Char(const Args& args) {
-  const std::vector<UINT> chars = CharactersOf(args[0]);
+  const std::u32string chars = base::DecodeUtf8(args[0]);
   const UINT c = chars.size() == 1 ? chars[0] : static_cast<UINT>(ParseNumber(args[0]));
   Deliver([&] { win::InjectChar(c); });
 }
 
 void ScenarioRunner::Type(const Args& args) {
-  for (const UINT c : CharactersOf(args[0])) Deliver([&] { win::InjectChar(c); });
+  for (const char32_t c : base::DecodeUtf8(args[0])) Deliver([&] { win::InjectChar(c); });
 }
 
 // Emptying the queue after the line is the whole command.

@@ -11,6 +11,7 @@
 #include "front_end.h"
 #include "held_error_output.h"
 #include "keyboard.h"
+#include "platform/base/utf8.h"
 #include "platform/gdi/surface.h"
 #include "platform/win/cursor.h"
 #include "platform/win/winapi.h"
@@ -168,7 +169,7 @@ class SdlFrontEnd : public FrontEnd {
         }
         break;
       case SDL_TEXTINPUT:
-        for (const UINT c : CharactersOf(event.text.text)) win::InjectChar(c);
+        for (const char32_t c : base::DecodeUtf8(event.text.text)) win::InjectChar(c);
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_ENTER) PointerInside = true;

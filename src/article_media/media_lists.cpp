@@ -1,6 +1,5 @@
 // Media type codes and classes, and the sorting of the article's media list into one
 // bookmark array per kind.
-#include <strings.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "article_media.h"
+#include "platform/base/case_fold.h"
 #include "platform/content/media_location.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
@@ -83,7 +83,7 @@ void Collect(ZBookmark* items, int count, const char* mediaClass, MxBookmarkArra
 int CompareTitles(const void* a, const void* b) {
   const ZBookmark* first = *static_cast<ZBookmark* const*>(a);
   const ZBookmark* second = *static_cast<ZBookmark* const*>(b);
-  return strcasecmp(first->Title.c_str(), second->Title.c_str());
+  return base::CompareNoCase(first->Title, second->Title);
 }
 
 void SortByTitle(MxBookmarkArray& list) {

@@ -5,9 +5,9 @@
 #include "article/main_article.h"
 #include "article/standard_buttons.h"
 #include "dialog_source.h"
+#include "platform/base/case_fold.h"
 #include "platform/frame/messages.h"
 #include "platform/frame/selection_gadget.h"
-#include "platform/settings/text_compare.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr const char* kMediaBitmap = "00i17.bmp";
 // A fact is shown in an article window, which copies on CM_COPY; every other media window on
 // CM_MEDIA_COPY.
 UINT MediaCopyCommand(std::string_view mediaType) {
-  return settings::EqualNoCase(mediaType, "FACT") ? CM_COPY : CM_MEDIA_COPY;
+  return base::EqualNoCase(mediaType, "FACT") ? CM_COPY : CM_MEDIA_COPY;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "entry/window_handle_text.h"
+#include "platform/base/case_fold.h"
 #include "platform/settings/cmd_line.h"
-#include "platform/settings/text_compare.h"
 
 MxArticleMedia* ArticleMediaNamedIn(const char* commandString) {
   std::string value;
@@ -23,6 +23,6 @@ bool OffersMediaChoice(const MxArticleMedia* source,
                        std::initializer_list<std::string_view> types) {
   if (!source || !MediaWindowOf(*source)) return false;
   return std::any_of(types.begin(), types.end(), [source](std::string_view type) {
-    return settings::EqualNoCase(source->MediaType, type);
+    return base::EqualNoCase(source->MediaType, type);
   });
 }

@@ -6,10 +6,10 @@
 #include "article/main_article.h"
 #include "article/standard_buttons.h"
 #include "dialog_source.h"
+#include "platform/base/case_fold.h"
 #include "platform/frame/messages.h"
 #include "platform/settings/hour_glass.h"
 #include "platform/settings/profile.h"
-#include "platform/settings/text_compare.h"
 #include "print_header.h"
 
 namespace {
@@ -50,7 +50,7 @@ constexpr MediaPrint kOtherMediaPrint{"", CM_MEDIA_PRINT, false};
 
 const MediaPrint& MediaPrintFor(std::string_view mediaType) {
   for (const MediaPrint& print : kMediaPrints) {
-    if (settings::EqualNoCase(mediaType, print.Type)) return print;
+    if (base::EqualNoCase(mediaType, print.Type)) return print;
   }
   return kOtherMediaPrint;
 }
@@ -96,7 +96,7 @@ void MxPrintDlg::SetupWindow() {
   MxTransparentWindow::SetupWindow();
   if (!UserNameEdit) return;
   UserNameEdit->SetText(ZProfile().Get(kProfileSection, kUserNameKey, ""));
-  UserNameEdit->SendMessage(EM_SETSEL, 0, UserNameEdit->GetTextLen());
+  UserNameEdit->SendMessage(EM_SETSEL, 0, -1);
   UserNameEdit->SetFocus();
 }
 

@@ -6,11 +6,11 @@
 
 #include "article/host_buttons.h"
 #include "article/standard_buttons.h"
+#include "platform/base/case_fold.h"
 #include "platform/frame/dispatch.h"
 #include "platform/frame/messages.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
-#include "platform/settings/text_compare.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ const KindData& DataOf(int kind) { return kind == MxTimeline::USKind ? kKinds[1]
 int KindFrom(const std::string& commandString) {
   std::string tag;
   ZCmdLine(commandString).GetValue("tag", tag);
-  return settings::EqualNoCase(tag, kUSTag) ? MxTimeline::USKind : MxTimeline::WorldKind;
+  return base::EqualNoCase(tag, kUSTag) ? MxTimeline::USKind : MxTimeline::WorldKind;
 }
 
 bool IsRightButton(UINT message) {

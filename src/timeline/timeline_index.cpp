@@ -6,9 +6,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 
+#include "platform/base/case_fold.h"
 #include "platform/settings/cd_path.h"
 
 namespace {
@@ -67,14 +69,9 @@ int Load(MxTimelineData& data, const char* fileName) {
 
 bool HasEvents(const MxTimelineData& data) { return data.Events && data.Count >= 1; }
 
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
+// The names' first kNameLength bytes (or all of a shorter one), without regard to case.
 bool NamesMatch(const char* name, const char* text) {
-  for (int i = 0; i < kNameLength; ++i) {
-    if (FoldCase(name[i]) != FoldCase(text[i])) return false;
-    if (name[i] == '\0') return true;
-  }
-  return true;
+  return base::EqualNoCase({name, strnlen(name, kNameLength)}, {text, strnlen(text, kNameLength)});
 }
 
 constexpr std::size_t kFan = timeline_detail::YearTable::kFan;

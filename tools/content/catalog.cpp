@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 
+#include "platform/base/case_fold.h"
 #include "platform/content/content_relative_path.h"
 #include "source_text.h"
 
@@ -16,12 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 10> kMediaTypes = {"PIC", "FLAG", "VID",  "ANIM", "SLDS",
                                                           "AUD", "MIDI", "ATLS", "EVNT", "BITE"};
 constexpr std::size_t kMaxText = 0xFFFF;
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool IsNameCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
@@ -89,7 +84,7 @@ class CatalogParser {
     if (header.back() != ']') Fail("an item starts with [ID]");
     const std::string id(Trim(header.substr(1, header.size() - 2)));
     if (!IsValidId(id)) Fail("an id has 1 to 64 letters, digits, '-', '_' or '.'");
-    if (!ids_.insert(Lower(id)).second) Fail("the id [" + id + "] is used twice");
+    if (!ids_.insert(base::FoldCase(id)).second) Fail("the id [" + id + "] is used twice");
     items_.push_back({});
     items_.back().id = id;
     items_.back().line = line_;
@@ -100,7 +95,7 @@ class CatalogParser {
     if (items_.empty()) Fail("expected [ID] before the item's keys");
     const auto colon = text.find(':');
     if (colon == std::string_view::npos) Fail("expected KEY: VALUE");
-    const std::string key = Lower(Trim(text.substr(0, colon)));
+    const std::string key = base::FoldCase(Trim(text.substr(0, colon)));
     const std::string value(Trim(text.substr(colon + 1)));
     CheckLength(value);
     if (key != "file" && !keys_.insert(key).second) Fail("the key '" + key + "' is given twice");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dictd_database.h"
-#include "platform/content/text_fold.h"
+#include "platform/base/case_fold.h"
 #include "source_text.h"
 #include "source_work.h"
 
@@ -94,7 +94,7 @@ void ReadEntry(std::string_view text, Headword& word) {
   std::size_t body = 0;
   for (; body < lines.size() && !lines[body].empty() && Indent(lines[body]) == 0; ++body) {
     const std::string spelling(Trim(lines[body]));
-    if (word.Title.empty() && content::FoldCase(spelling) == content::FoldCase(word.Written))
+    if (word.Title.empty() && base::FoldCase(spelling) == base::FoldCase(word.Written))
       word.Title = spelling;
   }
   std::size_t base = std::string::npos;
@@ -152,7 +152,7 @@ std::string PrintHeader(const DictdDatabase& database, const std::string& name) 
   const std::string info = database.About("info");
   std::string copyright;
   for (std::string_view line : Lines(info)) {
-    const std::string folded = content::FoldCase(line);
+    const std::string folded = base::FoldCase(line);
     if (folded.find("copyright") != std::string::npos ||
         folded.find("public domain") != std::string::npos ||
         folded.find("licen") != std::string::npos) {
@@ -177,7 +177,7 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
   std::vector<Headword> words;
   std::unordered_map<std::string, std::size_t> byFolded;
   for (const DictdEntry& entry : database.Entries()) {
-    const std::string folded = content::FoldCase(entry.Headword);
+    const std::string folded = base::FoldCase(entry.Headword);
     const auto [at, added] = byFolded.emplace(folded, words.size());
     if (added) words.push_back({entry.Headword, {}, {}, {}, {}, {}, {}, 0});
     Headword& word = words[at->second];
@@ -211,7 +211,7 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
     article.Copyright = header;
     std::set<std::size_t> related;
     for (const std::string& reference : word.References) {
-      const auto found = byFolded.find(content::FoldCase(reference));
+      const auto found = byFolded.find(base::FoldCase(reference));
       if (found == byFolded.end() || &words[found->second] == &word) continue;
       if (!related.insert(found->second).second) continue;
       const Headword& other = words[found->second];

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/content/text_fold.h"
+#include "platform/base/case_fold.h"
 #include "source_text.h"
 
 namespace {
@@ -81,7 +81,7 @@ void WriteWhole(const fs::path& file, std::string_view bytes) {
 bool IsSectionLine(std::string_view line, std::string_view section) {
   line = Trim(line);
   return line.size() == section.size() + 2 && line.front() == '[' && line.back() == ']' &&
-         content::FoldCase(line.substr(1, section.size())) == content::FoldCase(section);
+         base::FoldCase(line.substr(1, section.size())) == base::FoldCase(section);
 }
 
 // The lines of an INI text, and the place of a key's line in a section.
@@ -108,7 +108,7 @@ IniPlace FindKey(const std::string& ini, std::string_view section, std::string_v
     place.End = static_cast<std::ptrdiff_t>(i + 1);
     const std::size_t equals = line.find('=');
     if (line.front() != ';' && equals != std::string_view::npos &&
-        content::FoldCase(Trim(line.substr(0, equals))) == content::FoldCase(key))
+        base::FoldCase(Trim(line.substr(0, equals))) == base::FoldCase(key))
       place.Key = static_cast<std::ptrdiff_t>(i);
   }
   return place;
@@ -210,7 +210,7 @@ std::string ArticleReference(const std::string& tag, int seqNum) {
   return "tag=" + tag + " seqnum=" + std::to_string(seqNum) + " viewer=4";
 }
 
-std::string SourceWork::Folded(const std::string& text) { return content::FoldCase(text); }
+std::string SourceWork::Folded(const std::string& text) { return base::FoldCase(text); }
 
 SourceWork::SourceWork(const fs::path& folder, const std::string& importName)
     : Folder(folder), ImportName(importName) {

@@ -1,13 +1,13 @@
 #include "timeline_list.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
 
 #include "byte_buffer.h"
+#include "platform/base/case_fold.h"
 #include "source_text.h"
 
 namespace {
@@ -15,9 +15,7 @@ namespace {
 constexpr std::size_t kNameMatchLength = 20;
 
 std::string NameKey(std::string_view name) {
-  std::string key(name.substr(0, kNameMatchLength));
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
+  return base::FoldCase(name.substr(0, kNameMatchLength));
 }
 
 bool ParseYear(const std::string& text, float& year) {

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "../base/case_fold.h"
 #include "../content/article_library.h"
 #include "../settings/reporter.h"
-#include "../settings/text_compare.h"
 #include "../win/trace_lines.h"
 #include "clipboard.h"
 #include "printer.h"
@@ -232,7 +232,7 @@ void ZArticleChildWindow::GoToPosition(unsigned short paragraph, unsigned short 
 
 std::string ZArticleChildWindow::GetAttribute(const char* name) {
   const std::string_view wanted = name ? name : "";
-  if (settings::EqualNoCase(wanted, "Copyright")) {
+  if (base::EqualNoCase(wanted, "Copyright")) {
     const std::string file = Shown->PrintHeaderFile();
     const std::string named = Shown->Attribute("Copyright");
     if (file.empty() && !named.empty()) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../base/utf8.h"
 #include "../gdi/dib.h"
 #include "../gdi/font.h"
 #include "../gdi/font_engine.h"
@@ -67,14 +68,13 @@ CairoFace FaceFor(const std::string& faceName, int weight) {
       weight >= FW_SEMIBOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
 }
 
-std::string Utf8(const std::string& text) {
-  return artctl::EncodeUtf8(gdi::DecodeText(text.c_str(), static_cast<int>(text.size())));
-}
+// Cairo takes valid UTF-8 only: a byte that starts no sequence goes in as its character.
+std::string Utf8(std::string_view text) { return base::EncodeUtf8(base::DecodeUtf8(text)); }
 
 // The number of bytes of the UTF-8 character that starts at `at`.
 std::size_t CharacterLength(std::string_view text, std::size_t at) {
-  std::size_t end = at + 1;
-  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  std::size_t end = at;
+  base::NextCharacter(text, end);
   return end - at;
 }
 
@@ -215,7 +215,7 @@ void SetJob(cairo_t* cr, const Job& job) {
   }
   if (job.Picture && job.Picture->IsOK()) pages.Picture(*job.Picture);
   for (const std::string_view paragraph : Paragraphs(job.Text)) {
-    pages.Paragraph(Utf8(std::string(paragraph)));
+    pages.Paragraph(Utf8(paragraph));
     pages.Gap(kParagraphGap);
   }
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "../content/text_fold.h"
+#include "../base/case_fold.h"
+#include "../base/utf8.h"
 
 namespace artctl {
 
@@ -11,20 +12,20 @@ std::vector<TextMatch> FindInBlocks(const std::vector<TextBlock>& blocks,
                                     const std::vector<std::string>& texts) {
   std::vector<std::string> wanted;
   for (const std::string& text : texts) {
-    if (!text.empty()) wanted.push_back(content::FoldCase(text));
+    if (!text.empty()) wanted.push_back(base::FoldCase(text));
   }
   std::vector<TextMatch> matches;
   if (wanted.empty()) return matches;
   int paragraph = 0;
   for (const TextBlock& block : blocks) {
     if (!block.Icon.empty()) continue;
-    const std::string folded = content::FoldCase(block.Text);
+    const std::string folded = base::FoldCase(block.Text);
     for (const std::string& text : wanted) {
       for (std::size_t at = folded.find(text); at != std::string::npos;
            at = folded.find(text, at + text.size())) {
-        const int begin = content::CharactersIn(folded, at);
+        const int begin = base::CharactersIn(folded, at);
         matches.push_back(
-            {paragraph, begin, begin + content::CharactersIn(folded.substr(at), text.size())});
+            {paragraph, begin, begin + base::CharactersIn(folded.substr(at), text.size())});
       }
     }
     ++paragraph;

@@ -2,31 +2,10 @@
 
 #include <algorithm>
 
+#include "../base/utf8.h"
 #include "../gdi/text_render.h"
 
 namespace artctl {
-
-std::string EncodeUtf8(std::u32string_view text) {
-  std::string out;
-  for (const char32_t c : text) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return out;
-}
 
 TextLayout::TextLayout(const std::vector<TextBlock>& blocks, const gdi::FontInstance& font,
                        int width, int height)
@@ -88,7 +67,8 @@ bool TextLayout::LayOutNextBlock() const {
   bool first = true;
   for (const gdi::TextLine& piece : gdi::BreakLines(*Font, text, Width, true, false)) {
     LaidOutLine line;
-    line.Text = EncodeUtf8(std::u32string_view(text).substr(piece.Begin, piece.End - piece.Begin));
+    line.Text =
+        base::EncodeUtf8(std::u32string_view(text).substr(piece.Begin, piece.End - piece.Begin));
     line.Paragraph = Paragraph;
     line.Offset = static_cast<int>(piece.Begin);
     Place(std::move(line), first && !AfterIcon);

@@ -102,7 +102,4 @@ class TextLayout {
   mutable int Icon = 0;  // the icon lines in front of a paragraph count as its characters 0, 1, ...
 };
 
-// UTF-8 for a run of code points.
-std::string EncodeUtf8(std::u32string_view text);
-
 }  // namespace artctl

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "../content/text_fold.h"
+#include "../base/utf8.h"
 #include "../gdi/dc.h"
 #include "../settings/sys_color.h"
 #include "../toolkit/window_dc.h"
@@ -158,13 +158,13 @@ void ZArticleTextView::DrawIconLine(TDC& dc, const LaidOutLine& line, int x, int
 }
 
 void ZArticleTextView::DrawMatches(TDC& dc, const LaidOutLine& line, int x, int y) const {
-  const int length = content::CharactersIn(line.Text, line.Text.size());
+  const int length = base::CharactersIn(line.Text, line.Text.size());
   const int from = line.Offset;
   const int to = line.Offset + length;
   const auto width = [&](int characters) {
     TSize extent;
-    dc.GetTextExtentPoint(line.Text.c_str(),
-                          static_cast<int>(content::BytesOf(line.Text, characters)), extent);
+    dc.GetTextExtentPoint(line.Text.c_str(), static_cast<int>(base::BytesOf(line.Text, characters)),
+                          extent);
     return static_cast<int>(extent.cx);
   };
   for (std::size_t i = 0; i < Matches.size(); ++i) {

@@ -4,7 +4,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "../settings/text_compare.h"
+#include "../base/case_fold.h"
+#include "../settings/trim_line.h"
 #include "content_path.h"
 
 namespace content {
@@ -78,21 +79,21 @@ class ArticleParser {
     const std::string key(TrimLine(line.substr(0, colon)));
     const std::string value(TrimLine(line.substr(colon + 1)));
     for (const auto& [name, unused] : article_.Attributes) {
-      if (settings::EqualNoCase(name, key)) return Fail("the key " + key + " is given twice");
+      if (base::EqualNoCase(name, key)) return Fail("the key " + key + " is given twice");
     }
     for (std::string_view seen : seenKeys_) {
-      if (settings::EqualNoCase(seen, key)) return Fail("the key " + key + " is given twice");
+      if (base::EqualNoCase(seen, key)) return Fail("the key " + key + " is given twice");
     }
-    if (settings::EqualNoCase(key, "Name")) {
+    if (base::EqualNoCase(key, "Name")) {
       article_.Name = value;
-    } else if (settings::EqualNoCase(key, "Title")) {
+    } else if (base::EqualNoCase(key, "Title")) {
       article_.Title = value;
-    } else if (settings::EqualNoCase(key, "Tag")) {
+    } else if (base::EqualNoCase(key, "Tag")) {
       article_.Tag = value;
-    } else if (settings::EqualNoCase(key, "Number")) {
+    } else if (base::EqualNoCase(key, "Number")) {
       if (!ParseNumber(value, article_.Number))
         return Fail("Number must be a whole number above 0");
-    } else if (settings::EqualNoCase(key, "SeqNum")) {
+    } else if (base::EqualNoCase(key, "SeqNum")) {
       if (!ParseNumber(value, article_.SeqNum))
         return Fail("SeqNum must be a whole number above 0");
     } else {
@@ -145,7 +146,7 @@ class ArticleParser {
 
 std::string Article::Attribute(std::string_view name) const {
   for (const auto& [key, value] : Attributes) {
-    if (settings::EqualNoCase(key, name)) return value;
+    if (base::EqualNoCase(key, name)) return value;
   }
   return {};
 }

@@ -7,8 +7,8 @@
 #include <functional>
 #include <iterator>
 
+#include "../base/case_fold.h"
 #include "../settings/cd_path.h"
-#include "../settings/text_compare.h"
 #include "content_path.h"
 
 namespace content {
@@ -80,9 +80,9 @@ ArticleLibrary ReadLibrary(std::string folder, std::vector<FileStamp> files) {
       continue;
     }
     const auto clash = std::find_if(articles.begin(), articles.end(), [&](const SharedArticle& a) {
-      return settings::EqualNoCase(a->Name, article.Name) || a->Number == article.Number ||
+      return base::EqualNoCase(a->Name, article.Name) || a->Number == article.Number ||
              (a->SeqNum != 0 && a->SeqNum == article.SeqNum &&
-              settings::EqualNoCase(a->Tag, article.Tag));
+              base::EqualNoCase(a->Tag, article.Tag));
     });
     if (clash != articles.end()) {
       complain(file, " repeats the name, number or tag and seqnum of " +
@@ -140,8 +140,7 @@ std::vector<Article> ArticleSnapshot::LoadArticles(std::vector<std::string>* err
 }
 
 SharedArticle ArticleSnapshot::FindArticleByName(std::string_view name) const {
-  return FindFirst(*Library,
-                   [name](const Article& a) { return settings::EqualNoCase(a.Name, name); });
+  return FindFirst(*Library, [name](const Article& a) { return base::EqualNoCase(a.Name, name); });
 }
 
 SharedArticle ArticleSnapshot::FindArticleByNumber(long number) const {
@@ -150,7 +149,7 @@ SharedArticle ArticleSnapshot::FindArticleByNumber(long number) const {
 
 SharedArticle ArticleSnapshot::FindArticleByTag(std::string_view tag, long seqNum) const {
   return FindFirst(*Library, [tag, seqNum](const Article& a) {
-    return a.SeqNum != 0 && a.SeqNum == seqNum && settings::EqualNoCase(a.Tag, tag);
+    return a.SeqNum != 0 && a.SeqNum == seqNum && base::EqualNoCase(a.Tag, tag);
   });
 }
 

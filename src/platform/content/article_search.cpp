@@ -4,7 +4,8 @@
 #include <limits>
 #include <unordered_map>
 
-#include "text_fold.h"
+#include "../base/case_fold.h"
+#include "../base/utf8.h"
 
 namespace content {
 namespace {
@@ -41,15 +42,15 @@ std::string Excerpt(const std::string& text, std::size_t from, std::size_t to) {
     to = space != std::string::npos && space > from ? space : to;
   }
   // Never cut inside a character.
-  while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
-  while (to < text.size() && (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80) ++to;
+  from = base::BytesOf(text, base::CharactersIn(text, from));
+  to = base::BytesOf(text, base::CharactersIn(text, to));
   return (from > 0 ? "..." : "") + text.substr(from, to - from) + (to < text.size() ? "..." : "");
 }
 
 }  // namespace
 
 std::vector<std::string> ArticleIndex::Words(std::string_view text) {
-  const std::string folded = FoldCase(text);
+  const std::string folded = base::FoldCase(text);
   std::vector<std::string> words;
   ForEachWord(folded, [&](std::string_view word, std::size_t) { words.emplace_back(word); });
   return words;
@@ -64,12 +65,12 @@ ArticleIndex::ArticleIndex(std::vector<SharedArticle> articles) : Indexed(std::m
   std::unordered_map<std::string_view, Count> counts;
   for (std::size_t a = 0; a < Indexed.size(); ++a) {
     counts.clear();
-    const std::string title = FoldCase(Indexed[a]->Title);
+    const std::string title = base::FoldCase(Indexed[a]->Title);
     ForEachWord(title, [&](std::string_view w, std::size_t) { ++counts[w].Title; });
     std::vector<std::string> paragraphs;
     paragraphs.reserve(Indexed[a]->Paragraphs.size());
     for (const std::string& paragraph : Indexed[a]->Paragraphs) {
-      paragraphs.push_back(FoldCase(paragraph));
+      paragraphs.push_back(base::FoldCase(paragraph));
       ForEachWord(paragraphs.back(), [&](std::string_view w, std::size_t) { ++counts[w].Text; });
     }
     for (const auto& [word, count] : counts) {
@@ -133,12 +134,14 @@ std::vector<SearchHit> ArticleIndex::Search(std::string_view query, std::size_t 
 
 std::string ArticleIndex::ContextOf(const Article& article, const std::string& word) const {
   for (const std::string& paragraph : article.Paragraphs) {
-    const std::string folded = FoldCase(paragraph);
+    const std::string folded = base::FoldCase(paragraph);
     std::size_t place = std::string::npos;
     ForEachWord(folded, [&](std::string_view w, std::size_t at) {
       if (place == std::string::npos && w.starts_with(word)) place = at;
     });
     if (place == std::string::npos) continue;
+    // Folding keeps the characters but not always their sizes.
+    place = base::BytesOf(paragraph, base::CharactersIn(folded, place));
     const std::size_t from = place > kContextBefore ? place - kContextBefore : 0;
     return Excerpt(paragraph, from, std::min(paragraph.size(), from + kContextLength));
   }

@@ -7,7 +7,7 @@
 #include <set>
 #include <string_view>
 
-#include "../settings/text_compare.h"
+#include "../base/case_fold.h"
 #include "content_path.h"
 #include "media_pack_format.h"
 
@@ -203,12 +203,6 @@ std::int32_t FoundOffset(std::uint32_t offset) {
              : -1;
 }
 
-std::string FoldedCase(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = settings::FoldCase(c);
-  return folded;
-}
-
 }  // namespace
 
 bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header) {
@@ -220,7 +214,7 @@ std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id)
   std::int32_t found = -1;
   CheckedFile in(packFile);
   WalkDirectory(in, [&](std::string_view entryId, std::uint32_t offset) {
-    if (!settings::EqualNoCase(entryId, id)) return false;
+    if (!base::EqualNoCase(entryId, id)) return false;
     found = FoundOffset(offset);
     return true;
   });
@@ -237,13 +231,13 @@ MediaPack::MediaPack(const std::string& packFile) {
   if (!file.Read(0, file.Size(), Bytes)) Bytes.clear();
   HeldBytes in(Bytes);
   Readable = WalkDirectory(in, [this](std::string_view entryId, std::uint32_t offset) {
-    Offsets.try_emplace(FoldedCase(entryId), FoundOffset(offset));
+    Offsets.try_emplace(base::FoldCase(entryId), FoundOffset(offset));
     return false;
   });
 }
 
 std::int32_t MediaPack::FindOffset(std::string_view id) const {
-  const auto found = Offsets.find(FoldedCase(id));
+  const auto found = Offsets.find(base::FoldCase(id));
   return found == Offsets.end() ? -1 : found->second;
 }
 

@@ -2,7 +2,8 @@
 
 #include <fstream>
 
-#include "platform/settings/text_compare.h"
+#include "platform/base/case_fold.h"
+#include "platform/settings/trim_line.h"
 
 namespace contentcheck {
 namespace {
@@ -28,7 +29,7 @@ KeyedLines::KeyedLines(const std::filesystem::path& file) {
 int KeyedLines::SectionLine(std::string_view section) const {
   std::string_view name;
   for (std::size_t i = 0; i < Lines.size(); ++i) {
-    if (SectionName(Lines[i], name) && settings::EqualNoCase(name, section))
+    if (SectionName(Lines[i], name) && base::EqualNoCase(name, section))
       return static_cast<int>(i) + 1;
   }
   return 0;
@@ -41,12 +42,12 @@ int KeyedLines::KeyLine(std::string_view section, std::string_view key, char sep
   for (std::size_t i = 0; i < Lines.size(); ++i) {
     const std::string_view line = Lines[i];
     if (SectionName(line, name)) {
-      inside = settings::EqualNoCase(name, section);
+      inside = base::EqualNoCase(name, section);
       continue;
     }
     const auto at = line.find(separator);
     if (!inside || at == std::string_view::npos) continue;
-    if (settings::EqualNoCase(TrimLine(line.substr(0, at)), key) &&
+    if (base::EqualNoCase(TrimLine(line.substr(0, at)), key) &&
         (value.empty() || TrimLine(line.substr(at + 1)) == value))
       return static_cast<int>(i) + 1;
   }

@@ -2,16 +2,15 @@
 // catalogue, of the type its code says, and every event stands in the index file of its kind.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 #include "check_context.h"
+#include "platform/base/case_fold.h"
 #include "platform/content/article_library.h"
 #include "platform/content/content_path.h"
 #include "platform/content/media_header.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/cmd_line.h"
-#include "platform/settings/text_compare.h"
 #include "timeline_names.h"
 
 namespace contentcheck {
@@ -38,11 +37,6 @@ std::string Value(const std::string& reference, const char* key) {
   std::string value;
   ZCmdLine(reference).GetValue(key, value);
   return value;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // One timeline's index, read the first time an event of its kind is met.
@@ -102,11 +96,11 @@ class MediaLines {
             ": its launcher chooses the frame and the viewer by it");
     }
     if (Entry->TypeCode == "EVNT") CheckEvent();
-    Context.UsedItems.emplace(Lower(item->Id), *item);
+    Context.UsedItems.emplace(base::FoldCase(item->Id), *item);
   }
 
   void CheckEvent() {
-    const bool us = settings::EqualNoCase(Value(Entry->Reference, "tag"), kUSEventTag);
+    const bool us = base::EqualNoCase(Value(Entry->Reference, "tag"), kUSEventTag);
     const TimelineKind& kind = us ? kUS : kWorld;
     CheckEventTitle(kind);
     const std::string name = Value(Entry->Reference, "stringref");

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/settings/text_compare.h"
+#include "platform/base/case_fold.h"
 
 namespace contentcheck {
 namespace {
@@ -49,8 +49,8 @@ std::optional<std::vector<std::string>> ReadTimelineNames(const std::string& pat
 }
 
 bool TimelineNameMatches(const std::string& eventName, const std::string& text) {
-  return settings::EqualNoCase(std::string_view(eventName).substr(0, kComparedCharacters),
-                               std::string_view(text).substr(0, kComparedCharacters));
+  return base::EqualNoCase(std::string_view(eventName).substr(0, kComparedCharacters),
+                           std::string_view(text).substr(0, kComparedCharacters));
 }
 
 }  // namespace contentcheck

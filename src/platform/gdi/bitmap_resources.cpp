@@ -1,18 +1,11 @@
 #include "bitmap_resources.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <utility>
 
-namespace {
+#include "../base/case_fold.h"
 
-std::string Folded(const std::string& name) {
-  std::string folded = name;
-  std::transform(folded.begin(), folded.end(), folded.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return folded;
-}
+namespace {
 
 using Key = std::pair<HINSTANCE, std::string>;
 
@@ -25,7 +18,7 @@ std::map<Key, std::shared_ptr<const std::vector<unsigned char>>>& Resources() {
 
 void RegisterBitmapResource(HINSTANCE module, const std::string& name,
                             std::vector<unsigned char> bmpBytes) {
-  Resources()[{module, Folded(name)}] =
+  Resources()[{module, base::FoldCase(name)}] =
       std::make_shared<const std::vector<unsigned char>>(std::move(bmpBytes));
 }
 
@@ -35,6 +28,6 @@ void UnregisterBitmapResources(HINSTANCE module) {
 
 std::shared_ptr<const std::vector<unsigned char>> FindBitmapResource(HINSTANCE module,
                                                                      const std::string& name) {
-  const auto it = Resources().find({module, Folded(name)});
+  const auto it = Resources().find({module, base::FoldCase(name)});
   return it == Resources().end() ? nullptr : it->second;
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "../base/utf8.h"
 #include "font.h"
 
 namespace gdi {
@@ -212,33 +213,10 @@ int FontInstance::Width(std::u32string_view text) const {
 }
 
 std::u32string DecodeText(const char* text, int count) {
-  std::u32string out;
-  if (!text) return out;
+  if (!text) return {};
   const std::size_t length =
       count < 0 ? std::strlen(text) : strnlen(text, static_cast<std::size_t>(count));
-  const auto* s = reinterpret_cast<const unsigned char*>(text);
-  for (std::size_t i = 0; i < length;) {
-    const unsigned char b = s[i];
-    const int extra = b >= 0xF0 && b <= 0xF4   ? 3
-                      : b >= 0xE0 && b <= 0xEF ? 2
-                      : b >= 0xC2 && b <= 0xDF ? 1
-                                               : 0;
-    bool valid = extra > 0 && i + extra < length;
-    char32_t c = b & (0x3F >> extra);
-    for (int k = 1; valid && k <= extra; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) valid = false;
-      c = (c << 6) | (s[i + k] & 0x3F);
-    }
-    const char32_t minimum = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-    if (valid && c >= minimum && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) {
-      out.push_back(c);
-      i += static_cast<std::size_t>(extra) + 1;
-    } else {
-      out.push_back(b);
-      ++i;
-    }
-  }
-  return out;
+  return base::DecodeUtf8({text, length});
 }
 
 }  // namespace gdi

@@ -63,8 +63,8 @@ class FontInstance {
   int Thickness_ = 1;
 };
 
-// Text as code points: UTF-8 where the bytes form it, otherwise each byte as Latin-1.
-// count < 0 reads up to the terminating zero; a zero byte ends the text early.
+// The characters of a drawing call's text (base/utf8.h): count < 0 reads up to the terminating
+// zero; a zero byte ends the text early.
 std::u32string DecodeText(const char* text, int count);
 
 }  // namespace gdi

@@ -1,8 +1,7 @@
 // The face table: which font file draws which face name.
-#include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "../base/case_fold.h"
 #include "font.h"
 
 #ifndef MX_DEFAULT_FONT_DIR
@@ -37,14 +36,6 @@ constexpr FaceEntry kFaces[] = {
     {"DejaVu Sans Mono", &kMono},
 };
 
-bool SameName(const std::string& a, const char* b) {
-  const std::string other(b);
-  return std::equal(a.begin(), a.end(), other.begin(), other.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::string& Directory() {
   static std::string directory = MX_DEFAULT_FONT_DIR;
   return directory;
@@ -61,7 +52,7 @@ const std::string& FontDirectory() { return Directory(); }
 std::string FontFileFor(const std::string& faceName, int weight, bool italic) {
   const FaceFiles* files = kFaces[0].Files;
   for (const FaceEntry& entry : kFaces)
-    if (SameName(faceName, entry.Name)) files = entry.Files;
+    if (base::EqualNoCase(faceName, entry.Name)) files = entry.Files;
   const bool bold = weight >= FW_SEMIBOLD;
   const char* file =
       bold ? (italic ? files->BoldItalic : files->Bold) : (italic ? files->Italic : files->Regular);

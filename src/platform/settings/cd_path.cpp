@@ -9,9 +9,9 @@
 #include <map>
 #include <string_view>
 
+#include "../base/case_fold.h"
 #include "link_free_listing.h"
 #include "reporter.h"
-#include "text_compare.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void replaceCDPath(std::string& path) {
   std::replace(path.begin(), path.end(), '\\', '/');
   const std::string_view placeholder = kDiscPlaceholder;
   const std::string_view text = path;
-  if (settings::StartsWithNoCase(text, placeholder) &&
+  if (base::StartsWithNoCase(text, placeholder) &&
       (text.size() == placeholder.size() || text[placeholder.size()] == '/')) {
     std::string_view rest = text.substr(placeholder.size());
     rest.remove_prefix(std::min(rest.find_first_not_of('/'), rest.size()));

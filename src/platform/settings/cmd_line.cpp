@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "text_compare.h"
+#include "../base/case_fold.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ ZCmdLine::ZCmdLine(const std::string& commandLine) {
 
 int ZCmdLine::GetValue(const std::string& key, std::string& value) const {
   for (const Item& item : Items) {
-    if (settings::EqualNoCase(item.Key, key)) {
+    if (base::EqualNoCase(item.Key, key)) {
       value = item.Value;
       return 1;
     }

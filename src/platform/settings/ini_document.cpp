@@ -1,6 +1,6 @@
 #include "ini_document.h"
 
-#include "text_compare.h"
+#include "../base/case_fold.h"
 
 namespace settings {
 
@@ -84,8 +84,8 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
   for (const std::string& line : Lines) {
     const LineInfo info = Classify(line);
     if (info.kind == LineInfo::Section) {
-      inSection = EqualNoCase(info.name, section);
-    } else if (info.kind == LineInfo::Key && inSection && EqualNoCase(info.name, key)) {
+      inSection = base::EqualNoCase(info.name, section);
+    } else if (info.kind == LineInfo::Key && inSection && base::EqualNoCase(info.name, key)) {
       return DecodeValue(WithoutCr(std::string_view(line).substr(info.valueAt)));
     }
   }
@@ -99,13 +99,13 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   for (std::size_t i = 0; i < Lines.size(); ++i) {
     const LineInfo info = Classify(Lines[i]);
     if (info.kind == LineInfo::Section) {
-      inSection = EqualNoCase(info.name, section);
+      inSection = base::EqualNoCase(info.name, section);
       if (inSection && !seenSection) insertAt = i + 1;
       if (!inSection && insertAt != 0) seenSection = true;
       continue;
     }
     if (info.kind != LineInfo::Key || !inSection) continue;
-    if (EqualNoCase(info.name, key)) {
+    if (base::EqualNoCase(info.name, key)) {
       const bool hadCr = Lines[i].back() == '\r';
       Lines[i] = Lines[i].substr(0, info.valueAt) + EncodeValue(value) + (hadCr ? "\r" : "");
       return;

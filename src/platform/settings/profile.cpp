@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "../base/case_fold.h"
 #include "atomic_file.h"
 #include "reporter.h"
-#include "text_compare.h"
 #include "win/trace_lines.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr std::array<BoolWord, 8> kBoolWords{
 
 std::optional<int> ParseBool(std::string_view text) {
   for (const BoolWord& w : kBoolWords) {
-    if (settings::EqualNoCase(text, w.Word)) return w.Value;
+    if (base::EqualNoCase(text, w.Word)) return w.Value;
   }
   long number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -5,10 +5,10 @@
 
 #include "../artctl/clipboard.h"
 #include "../artctl/printer.h"
+#include "../base/case_fold.h"
 #include "../content/article_library.h"
 #include "../frame/messages.h"
 #include "../settings/cmd_line.h"
-#include "../settings/text_compare.h"
 #include "../win/trace_lines.h"
 #include "viewer_drawing.h"
 
@@ -19,7 +19,7 @@ std::string TitleOf(const content::MediaItem& item) {
   if (const auto article = content::FindArticle(item.Article)) {
     for (const content::MediaListEntry& entry : article->Media) {
       std::string id;
-      if (ZCmdLine(entry.Reference).GetValue("id", id) && settings::EqualNoCase(id, item.Id)) {
+      if (ZCmdLine(entry.Reference).GetValue("id", id) && base::EqualNoCase(id, item.Id)) {
         return entry.Title;
       }
     }
@@ -52,9 +52,7 @@ ZViewerWindow::ZViewerWindow(TWindow* parent, const char* className, const char*
 
 namespace {
 
-bool IsMediaFrame(TWindow& window) {
-  return settings::EqualNoCase(window.GetClassName(), "MxMedia");
-}
+bool IsMediaFrame(TWindow& window) { return base::EqualNoCase(window.GetClassName(), "MxMedia"); }
 
 TRect ClientArea(TWindow& window) {
   return window.GetHandle() ? window.GetClientRect() : TRect(0, 0, window.Attr.W, window.Attr.H);

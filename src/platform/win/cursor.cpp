@@ -1,12 +1,11 @@
 // Cursors: the standard ones drawn here, and the cursor resources that modules register.
 #include "cursor.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include "../base/case_fold.h"
 #include "window_system.h"
 
 namespace {
@@ -67,14 +66,6 @@ const std::map<int, win::Cursor>& StandardCursors() {
   return *cursors;
 }
 
-// Resource names compare without regard to case.
-std::string Key(const std::string& name) {
-  std::string key = name;
-  std::transform(key.begin(), key.end(), key.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return key;
-}
-
 using ModuleCursors = std::map<std::string, std::unique_ptr<win::Cursor>>;
 
 std::map<HINSTANCE, ModuleCursors>& Registered() {
@@ -88,7 +79,7 @@ namespace win {
 
 void RegisterCursor(HINSTANCE instance, const std::string& name, Cursor cursor) {
   if (!instance) return;
-  auto& slot = Registered()[instance][Key(name)];
+  auto& slot = Registered()[instance][base::FoldCase(name)];
   if (slot) detail::ForgetCursor(slot.get());
   slot = std::make_unique<Cursor>(std::move(cursor));
 }
@@ -111,7 +102,7 @@ HCURSOR LoadCursor(HINSTANCE instance, const char* name) {
   if (!instance || !name) return nullptr;
   const auto module = Registered().find(instance);
   if (module == Registered().end()) return nullptr;
-  const auto it = module->second.find(Key(name));
+  const auto it = module->second.find(base::FoldCase(name));
   return it == module->second.end() ? nullptr : it->second.get();
 }
 

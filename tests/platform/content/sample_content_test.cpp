@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cctype>
 #include <set>
 
+#include "base/case_fold.h"
 #include "content/article_library.h"
 #include "content/media_item.h"
 #include "content_fixture.h"
@@ -39,11 +39,6 @@ std::vector<IndexEvent> ReadIndex(const std::filesystem::path& file) {
                       std::bit_cast<float>(U32At(bytes, at + 4)), text});
   }
   return events;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 std::string Value(const std::string& reference, const char* key) {
@@ -141,11 +136,11 @@ TEST_F(SampleContent, EveryEventHasItsPlaceInTheTimelineOfItsKind) {
   for (const content::Article& article : content::LoadArticles()) {
     for (const content::MediaListEntry& entry : article.Media) {
       if (entry.TypeCode != "EVNT") continue;
-      const bool us = Lower(Value(entry.Reference, "tag")) == "ustime";
-      const std::string name = Lower(Value(entry.Reference, "stringref")).substr(0, 20);
+      const bool us = base::FoldCase(Value(entry.Reference, "tag")) == "ustime";
+      const std::string name = base::FoldCase(Value(entry.Reference, "stringref")).substr(0, 20);
       bool found = false;
       for (const IndexEvent& event : indexes[us ? 1 : 0]) {
-        found = found || Lower(event.name).substr(0, 20) == name;
+        found = found || base::FoldCase(event.name).substr(0, 20) == name;
       }
       EXPECT_TRUE(found) << entry.Reference;
       EXPECT_NE(entry.Title.find(us ? "#US#" : "#WORLD#"), std::string::npos) << entry.Title;
