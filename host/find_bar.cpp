@@ -53,7 +53,7 @@ void TFindBar::Open(ZArticleChildWindow& target, const std::string& text, bool e
   ShowWindow(SW_SHOW);
   if (!Edit) return;
   Edit->SetText(text.c_str());
-  Edit->SetSelection(0, static_cast<int>(text.size()));
+  Edit->SetSelection(0, -1);
   if (takeKeyboard) Edit->SetFocus();
   FindTyped();
 }

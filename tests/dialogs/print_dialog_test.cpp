@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "platform/base/utf8.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class PrintDialogTest : public DialogTest {
   // Types over the selected name in the field.
   void TypeName(const std::string& name) {
     if (name.empty()) Key(VK_DELETE);
-    for (const char c : name) win::InjectChar(static_cast<unsigned char>(c));
+    for (const char32_t c : base::DecodeUtf8(name)) win::InjectChar(c);
     Pump();
   }
   // The files the print jobs wrote, in order.
@@ -114,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         StampCase{"LongerName", kLongName, true,
                   "From the Desk of\nThe Work\nPrivate study\n" + kLater,
                   "From the Desk of " + kLongName + "\nThe Work\nPrivate study\n" + kLater},
+        StampCase{"NameWithAccents", "Jürgen Weiß", true,
+                  "From the Desk of Ada\nThe Work\nPrivate study\n" + kLater,
+                  "From the Desk of Jürgen Weiß\nThe Work\nPrivate study\n" + kLater},
         StampCase{"EmptyName", "", true, "From the Desk of Ada\nThe Work\nPrivate study\n" + kLater,
                   "From the Desk of \nThe Work\nPrivate study\n" + kLater},
         StampCase{"LinesLongerThanABuffer", "Ada", true,
@@ -127,6 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
         StampCase{"EmptyFile", "Ada", true, "", "From the Desk of Ada\n\n\n"},
         StampCase{"MissingFile", "Ada", false, "", "From the Desk of Ada\n\n\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(PrintDialogTest, TheStoredNameReadsBackAsTyped) {
+  Show("PIC");
+  ASSERT_NE(OpenPrintDialog(), 0u);
+  TypeName("Jürgen");
+  ClickChild(kOkId);
+  EXPECT_EQ(UserName(), "J\xC3\xBCrgen") << "stored in UTF-8";
+  ASSERT_NE(OpenPrintDialog(), 0u);
+  EXPECT_EQ(GetWindowTextOf(NameField()), "Jürgen");
+  EXPECT_EQ(SendMessage(NameField(), EM_GETSEL), MAKELPARAM(0, 6)) << "all six characters";
+}
 
 TEST_F(PrintDialogTest, EnterInTheNameFieldActsAsOk) {
   Show("PIC");

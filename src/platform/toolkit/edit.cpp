@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "../base/utf8.h"
 #include "control_look.h"
 #include "window_dc.h"
 
@@ -29,14 +30,20 @@ constexpr TColor kTextColor = TColor::Black;
 constexpr TColor kFieldColor = TColor::White;
 constexpr int kMargin = 2;  // between the border and the text
 
-// Characters that typing puts into the text: the printable ones of the 8-bit character set.
-bool IsTypeable(uint key) { return (key >= 0x20 && key < 0x7F) || (key >= 0xA0 && key <= 0xFF); }
+// Characters that typing puts into the text: every character but the control characters (C0,
+// Delete and C1) and what is no character (surrogates, beyond U+10FFFF).
+bool IsTypeable(uint key) {
+  return (key >= 0x20 && key < 0x7F) ||
+         (key >= 0xA0 && key <= 0x10FFFF && (key < 0xD800 || key > 0xDFFF));
+}
 
 }  // namespace
 
 TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, uint textLimit,
              bool multiline, TModule* module)
-    : TWindow(parent, text, module), Text(text ? text : ""), TextLimit(textLimit) {
+    : TWindow(parent, text, module),
+      Text(base::DecodeUtf8(text ? text : "")),
+      TextLimit(textLimit) {
   Attr.Id = id;
   Attr.X = x;
   Attr.Y = y;
@@ -53,21 +60,36 @@ void TEdit::GetWindowClass(WNDCLASS& wc) {
 
 int TEdit::GetText(char* buffer, int max) const {
   if (!buffer || max <= 0) return 0;
-  const int count = std::min(GetTextLen(), max - 1);
-  std::memcpy(buffer, Text.data(), static_cast<std::size_t>(count));
-  buffer[count] = '\0';
-  return count;
+  std::string copied;
+  for (const char32_t c : Text) {
+    const std::size_t before = copied.size();
+    base::AppendUtf8(copied, c);
+    if (copied.size() >= static_cast<std::size_t>(max)) {
+      copied.resize(before);
+      break;
+    }
+  }
+  std::memcpy(buffer, copied.data(), copied.size());
+  buffer[copied.size()] = '\0';
+  return static_cast<int>(copied.size());
+}
+
+int TEdit::GetTextLen() const { return static_cast<int>(Utf8(0, Length()).size()); }
+
+std::string TEdit::Utf8(int from, int to) const {
+  return base::EncodeUtf8(std::u32string_view(Text).substr(static_cast<std::size_t>(from),
+                                                           static_cast<std::size_t>(to - from)));
 }
 
 void TEdit::SetText(const char* text) {
-  Text = text ? text : "";
+  Text = base::DecodeUtf8(text ? text : "");
   Anchor = Caret = 0;
   ScrollX = 0;
   Invalidate(false);
 }
 
 void TEdit::SetSelection(int start, int end) {
-  const int length = GetTextLen();
+  const int length = Length();
   if (start < 0) {
     Anchor = Caret;
   } else {
@@ -82,7 +104,7 @@ void TEdit::GetSelection(int& start, int& end) const {
   end = SelEnd();
 }
 
-void TEdit::ReplaceSelection(const std::string& with) {
+void TEdit::ReplaceSelection(std::u32string_view with) {
   const int start = SelStart();
   Text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(SelEnd() - start), with);
   Anchor = Caret = start + static_cast<int>(with.size());
@@ -90,7 +112,7 @@ void TEdit::ReplaceSelection(const std::string& with) {
 }
 
 void TEdit::MoveCaret(int to) {
-  Anchor = Caret = std::clamp(to, 0, GetTextLen());
+  Anchor = Caret = std::clamp(to, 0, Length());
   Invalidate(false);
 }
 
@@ -98,13 +120,14 @@ void TEdit::EvChar(uint key, uint, uint) {
   if (key == VK_BACK) {
     if (Anchor == Caret && Caret == 0) return;
     if (Anchor == Caret) Anchor = Caret - 1;
-    ReplaceSelection("");
+    ReplaceSelection(U"");
     return;
   }
   if (!IsTypeable(key)) return;  // Enter, Escape and Tab do nothing in a single line
   const std::size_t after = Text.size() - static_cast<std::size_t>(SelEnd() - SelStart()) + 1;
   if (TextLimit != 0 && after > TextLimit) return;
-  ReplaceSelection(std::string(1, static_cast<char>(key)));
+  const char32_t typed = key;
+  ReplaceSelection({&typed, 1});
 }
 
 void TEdit::EvKeyDown(uint key, uint, uint) {
@@ -120,12 +143,12 @@ void TEdit::EvKeyDown(uint key, uint, uint) {
       MoveCaret(0);
       break;
     case VK_END:
-      MoveCaret(GetTextLen());
+      MoveCaret(Length());
       break;
     case VK_DELETE:
-      if (!selected && Caret == GetTextLen()) break;
+      if (!selected && Caret == Length()) break;
       if (!selected) Anchor = Caret + 1;
-      ReplaceSelection("");
+      ReplaceSelection(U"");
       break;
     default:
       DefaultProcessing();
@@ -204,8 +227,8 @@ int TEdit::CaretFromX(int x) {
   const int origin = TextArea().left - ScrollX;
   int best = 0;
   int bestDistance = std::abs(origin - x);
-  for (int i = 1; i <= GetTextLen(); ++i) {
-    const int distance = std::abs(origin + dc.GetTextExtent(Text.c_str(), i).cx - x);
+  for (int i = 1; i <= Length(); ++i) {
+    const int distance = std::abs(origin + dc.GetTextExtent(Utf8(0, i).c_str(), -1).cx - x);
     if (distance < bestDistance) {
       best = i;
       bestDistance = distance;
@@ -226,7 +249,7 @@ void TEdit::Paint(TDC& dc, bool, TRect&) {
   dc.GetTextMetrics(metrics);
   const int lineHeight = metrics.tmHeight;
   const int y = area.top + std::max(0, (area.Height() - lineHeight) / 2);
-  auto extent = [&](int count) { return dc.GetTextExtent(Text.c_str(), count).cx; };
+  auto extent = [&](int count) { return dc.GetTextExtent(Utf8(0, count).c_str(), -1).cx; };
 
   // Keep the caret in view.
   const int caretX = extent(Caret);
@@ -236,7 +259,8 @@ void TEdit::Paint(TDC& dc, bool, TRect&) {
 
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(kTextColor);
-  dc.ExtTextOut(x, y, ETO_CLIPPED, &area, Text.c_str(), GetTextLen());
+  const std::string text = Utf8(0, Length());
+  dc.ExtTextOut(x, y, ETO_CLIPPED, &area, text.c_str(), static_cast<int>(text.size()));
 
   const bool focused = ::GetFocus() == HWindow;
   if (Anchor != Caret && (focused || (::GetWindowStyle(HWindow) & ES_NOHIDESEL))) {
@@ -244,8 +268,9 @@ void TEdit::Paint(TDC& dc, bool, TRect&) {
     const TRect band = TRect(start, y, x + extent(SelEnd()), y + lineHeight) & area;
     dc.SetBkColor(toolkit::kSelectionColor);
     dc.SetTextColor(toolkit::kSelectionTextColor);
-    dc.ExtTextOut(start, y, ETO_OPAQUE | ETO_CLIPPED, &band, Text.c_str() + SelStart(),
-                  SelEnd() - SelStart());
+    const std::string selected = Utf8(SelStart(), SelEnd());
+    dc.ExtTextOut(start, y, ETO_OPAQUE | ETO_CLIPPED, &band, selected.c_str(),
+                  static_cast<int>(selected.size()));
   }
   if (focused) {
     const TRect caret = TRect(x + caretX, y, x + caretX + 1, y + lineHeight) & area;

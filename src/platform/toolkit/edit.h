@@ -2,6 +2,8 @@
 // typed characters replace the selection (or go in at the caret) up to the text limit;
 // Backspace, Delete, Left, Right, Home and End edit and move as usual. The selection shows
 // while the control has the focus, and always with ES_NOHIDESEL; WS_BORDER draws a border.
+// The text is held as characters (code points), which the caret, the selection and the text
+// limit count; it is given and taken in UTF-8.
 //
 // A derived control filters typing with its own EV_WM_CHAR entry and hands the characters
 // it accepts to TEdit::EvChar.
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "../gdi/font.h"
 #include "window.h"
@@ -20,9 +23,11 @@ class TEdit : public TWindow {
   TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, uint textLimit = 0,
         bool multiline = false, TModule* module = nullptr);
 
-  // Copies at most max - 1 characters and a terminating zero; returns the number copied.
+  // Copies as much of the text as fits in max - 1 bytes without cutting a character, and a
+  // terminating zero; returns the number of bytes copied.
   int GetText(char* buffer, int max) const;
-  int GetTextLen() const { return static_cast<int>(Text.size()); }
+  // The size of the text in bytes, as GetText needs it (without the terminating zero).
+  int GetTextLen() const;
   void SetText(const char* text);
   // Selects [start, end); start -1 selects nothing, end -1 means the end of the text. The
   // caret goes to end.
@@ -51,16 +56,19 @@ class TEdit : public TWindow {
   LRESULT EvSetFont(WPARAM font, LPARAM redraw);
   LRESULT EvGetFont(WPARAM, LPARAM);
 
+  int Length() const { return static_cast<int>(Text.size()); }  // in characters
   int SelStart() const { return std::min(Anchor, Caret); }
   int SelEnd() const { return std::max(Anchor, Caret); }
-  void ReplaceSelection(const std::string& with);
+  // Characters [from, to) of the text in UTF-8.
+  std::string Utf8(int from, int to) const;
+  void ReplaceSelection(std::u32string_view with);
   void MoveCaret(int to);
   // The font the text is drawn with: the one given by WM_SETFONT while it lives.
   void SelectFont(TDC& dc) const;
   int CaretFromX(int x);
   TRect TextArea() const;
 
-  std::string Text;
+  std::u32string Text;
   uint TextLimit;
   int Anchor = 0;  // the selection runs from Anchor to Caret
   int Caret = 0;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/utf8.h"
 #include "toolkit_fixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ class EditTest : public ToolkitTest {
                   reinterpret_cast<LPARAM>(&end));
     return {static_cast<int>(start), static_cast<int>(end)};
   }
-  // Types a script: plain characters, and <BS>, <DEL>, <LEFT>, <RIGHT>, <HOME>, <END> as keys.
+  // Types a script: characters (UTF-8), and <BS>, <DEL>, <LEFT>, <RIGHT>, <HOME>, <END> as keys.
   static void Play(std::string_view script) {
     static const std::pair<std::string_view, UINT> keys[] = {
         {"<BS>", VK_BACK},     {"<DEL>", VK_DELETE}, {"<LEFT>", VK_LEFT},
@@ -60,8 +61,9 @@ class EditTest : public ToolkitTest {
         break;
       }
       if (matched) continue;
-      win::InjectChar(static_cast<unsigned char>(script.front()));
-      script.remove_prefix(1);
+      std::size_t next = 0;
+      win::InjectChar(base::NextCharacter(script, next));
+      script.remove_prefix(next);
     }
     Pump();
   }
@@ -111,6 +113,13 @@ TEST_F(EditTest, TypingAndEditingKeysWorkAtTheCaretAndOverTheSelection) {
       {"Jane", 1, 3, "<LEFT>|", "J|ane", 2},
       {"Jane", 1, 3, "<RIGHT>|", "Jan|e", 4},
       {"12", 2, 2, "\r\x1b\t", "12", 2},  // Enter, Escape and Tab type nothing
+      // Positions, Backspace, Delete and the selection count characters, not bytes.
+      {"Dvořák", 6, 6, "<BS><BS>", "Dvoř", 4},
+      {"Dvořák", 3, 4, "r", "Dvorák", 4},
+      {"Dvořák", 2, 2, "<RIGHT><DEL>", "Dvoák", 3},
+      {"日本", 2, 2, "<LEFT><DEL>語", "日語", 2},
+      {"", 0, 0, "Jürgen 😀<LEFT>!", "Jürgen !😀", 8},
+      {"été", 0, -1, "ÉTÉ\u0085", "ÉTÉ", 3},  // a C1 control character types nothing
   };
   TEdit* edit = MakeEdit();
   Show(edit);
@@ -137,6 +146,9 @@ TEST_F(EditTest, TextLimitStopsTypingOnlyWhenTheTextWouldGrowPastIt) {
   ::SendMessage(edit->HWindow, EM_LIMITTEXT, 6);
   Play("<END>efgh");
   EXPECT_EQ(TextOf(*edit), "aX1def");
+  edit->SetText("");
+  Play("äöüß日本x");
+  EXPECT_EQ(TextOf(*edit), "äöüß日本") << "the limit counts characters";
 }
 
 TEST_F(EditTest, TextMessagesReadAndWriteTheText) {
@@ -160,6 +172,21 @@ TEST_F(EditTest, TextMessagesReadAndWriteTheText) {
   ::SendMessage(edit->HWindow, EM_SETSEL, 1, 99);
   EXPECT_EQ(SelectionOf(*edit), std::make_pair(1, 3));
   EXPECT_EQ(::SendMessage(edit->HWindow, EM_GETSEL), MAKELPARAM(1, 3));
+}
+
+TEST_F(EditTest, TextIsGivenInUtf8AndNeverCutInsideACharacter) {
+  TEdit* edit = MakeEdit();
+  Show(edit);
+  edit->SetText("J\xFCrgen");  // a Latin-1 byte reads as its character
+  EXPECT_EQ(TextOf(*edit), "Jürgen");
+  EXPECT_EQ(::SendMessage(edit->HWindow, WM_GETTEXTLENGTH), 7) << "bytes, as a buffer needs";
+  ::SendMessage(edit->HWindow, EM_SETSEL, 0, -1);
+  EXPECT_EQ(SelectionOf(*edit), std::make_pair(0, 6));
+  char buffer[4] = "???";
+  EXPECT_EQ(edit->GetText(buffer, 4), 3);
+  EXPECT_STREQ(buffer, "Jü");
+  EXPECT_EQ(edit->GetText(buffer, 3), 1) << "ü does not fit in two bytes with the J";
+  EXPECT_STREQ(buffer, "J");
 }
 
 // Takes digits and Backspace only, as a year field does.
@@ -189,7 +216,7 @@ TEST_F(EditTest, DerivedEditFiltersCharactersThroughItsOwnEntry) {
 TEST_F(EditTest, ClickTakesTheFocusAndPutsTheCaretNearestThePointer) {
   TEdit* first = MakeEdit(0, {10, 10, 200, 30});
   TEdit* second = MakeEdit(0, {10, 40, 200, 60});
-  first->SetText("WWWW");
+  first->SetText("WWWŴ");
   second->SetText("WWWW");
   Show(first);
   EXPECT_EQ(SelectionOf(*first), std::make_pair(4, 4));  // clicked far right of the text
@@ -198,7 +225,7 @@ TEST_F(EditTest, ClickTakesTheFocusAndPutsTheCaretNearestThePointer) {
   EXPECT_EQ(SelectionOf(*second), std::make_pair(0, 0));
   Play("x");
   EXPECT_EQ(TextOf(*second), "xWWWW");
-  EXPECT_EQ(TextOf(*first), "WWWW");
+  EXPECT_EQ(TextOf(*first), "WWWŴ");
 }
 
 TEST_F(EditTest, SelectionShowsWithTheFocusOrWithNoHideSel) {
