@@ -148,13 +148,9 @@ void THostWindow::ShowRelatedArticles(const std::string& command) {
     if (article) articles.push_back(*article);
   }
   CloseRelatedArticles();
-  Related = new TRelatedArticles(
+  Related = CreateOrDiscard(new TRelatedArticles(
       this, std::move(articles), list->Owner,
-      [this](const ZBookmark& article, HWND asker) { ShowRelated(article, asker); });
-  if (!Related->Create()) {
-    delete Related.Get();
-    Related = nullptr;
-  }
+      [this](const ZBookmark& article, HWND asker) { ShowRelated(article, asker); }));
 }
 
 void THostWindow::ShowRelated(const ZBookmark& article, HWND asker) {

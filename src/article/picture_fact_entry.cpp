@@ -31,10 +31,7 @@ HWND picturefact(HWND parent, const char* commandString) {
   ZCmdLine mediaCommand(media);
   std::unique_ptr<ZMediaLocation> location(locateMedia(mediaCommand));
   if (!location) return 0;
-  auto* window = new MxPictureFact(GetWindowPtr(parent), at.x, at.y, location.release(), 0);
-  if (!window->Create()) {
-    delete window;
-    return 0;
-  }
-  return window->GetHandle();
+  const MxPictureFact* window =
+      CreateOrDiscard(new MxPictureFact(GetWindowPtr(parent), at.x, at.y, location.release(), 0));
+  return window ? window->GetHandle() : 0;
 }

@@ -7,11 +7,9 @@ namespace {
 using Initialisation = void (MxArticleMedia::*)();
 
 HWND MakeArticleMedia(HWND parent, const char* commandString, Initialisation init) {
-  auto* window = new MxArticleMedia(GetWindowPtr(parent, nullptr), commandString);
-  if (!window->Create()) {
-    delete window;
-    return 0;
-  }
+  MxArticleMedia* window =
+      CreateOrDiscard(new MxArticleMedia(GetWindowPtr(parent, nullptr), commandString));
+  if (!window) return 0;
   const TWindowTracker tracker(window);
   (window->*init)();
   const TWindow* made = tracker.Get();

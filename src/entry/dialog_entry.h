@@ -5,13 +5,10 @@
 #include "platform/frame/transparent_window.h"
 
 // Centres the dialog, which is yet to be created, and creates it. Its handle; 0 when no dialog
-// was given or it could not be created (it is then deleted).
+// was given or it could not be created (it is then gone).
 inline HWND CreateCentredDialog(MxTransparentWindow* dialog) {
   if (!dialog) return 0;
   dialog->CenterWindow(0, 36, 640, 396);
-  if (!dialog->Create()) {
-    delete dialog;
-    return 0;
-  }
-  return dialog->GetHandle();
+  const MxTransparentWindow* made = CreateOrDiscard(dialog);
+  return made ? made->GetHandle() : 0;
 }

@@ -148,7 +148,6 @@ void MxMedia::MakeTimelineWindow(const char* command, HWND& window, long* articl
   timeline->Attr.Y = 0;
   timeline->Attr.W = Attr.W;
   timeline->Attr.H = Attr.H;
-  const bool made = timeline->Create();
-  window = made && TimelineWindow ? TimelineWindow->GetHandle() : 0;
+  window = timeline->Create() && TimelineWindow ? TimelineWindow->GetHandle() : 0;
   if (articleNumber) *articleNumber = 0;
 }

@@ -57,11 +57,11 @@ TWindow* TWindow::ChildWithId(int id) const {
   return it == Children.end() ? nullptr : *it;
 }
 
-bool TWindow::Create() {
-  if (HWindow) return true;
+TCreateResult TWindow::Create() {
+  if (HWindow) return {TCreateResult::Created};
   const HWND parent = GetParentH();
   // A child needs its parent's native window; a popup may go without an owner.
-  if (Parent && !parent && !(Attr.Style & WS_POPUP)) return false;
+  if (Parent && !parent && !(Attr.Style & WS_POPUP)) return {TCreateResult::NoWindow};
 
   const char* className = GetClassName();
   if (WNDCLASS known; !::GetClassInfo(className, &known)) {
@@ -70,13 +70,15 @@ bool TWindow::Create() {
     wc.lpszClassName = className;
     ::RegisterClass(wc);
   }
-  if (!::CreateWindowEx(Attr.ExStyle, className, Title ? Title : "", Attr.Style, Attr.X, Attr.Y,
-                        Attr.W, Attr.H, parent, Attr.Id, this)) {
-    return false;
-  }
+  // The window's first messages reach its handlers, which may delete it.
   const TWindowTracker self(this);
+  const HWND made = ::CreateWindowEx(Attr.ExStyle, className, Title ? Title : "", Attr.Style,
+                                     Attr.X, Attr.Y, Attr.W, Attr.H, parent, Attr.Id, this);
+  if (self.Deleted()) return {TCreateResult::Deleted};
+  if (!made) return {TCreateResult::NoWindow};
   SetupWindow();
-  return !self.Deleted();
+  if (self.Deleted()) return {TCreateResult::Deleted};
+  return {HWindow ? TCreateResult::Created : TCreateResult::NoWindow};
 }
 
 bool TWindow::CreateChildren() {

@@ -34,6 +34,20 @@ struct TWindowAttr {
   int Id = 0;
 };
 
+// What TWindow::Create made of a window object: true when its native window stands, otherwise
+// why there is none.
+struct TCreateResult {
+  enum Outcome {
+    Created,   // the native window stands, with the object
+    NoWindow,  // no native window could be made, or it went during set-up; the object stands
+               // without one, its maker's to keep or to delete
+    Deleted,   // the object was deleted while its window was made or set up: nothing of it is
+               // left to touch
+  };
+  Outcome What;
+  explicit operator bool() const { return What == Created; }
+};
+
 class TWindow : public virtual TEventHandler,
                 public virtual TStreamableBase,
                 public win::MessageTarget {
@@ -60,8 +74,9 @@ class TWindow : public virtual TEventHandler,
   int GetId() const { return Attr.Id; }
 
   // Makes the native window (popup or child by Attr.Style) and runs SetupWindow, which makes
-  // the native windows of the children. False when the native window cannot be made.
-  virtual bool Create();
+  // the native windows of the children. A child needs its parent's native window. Any handler
+  // on the way may delete the object: the result says so, and then nothing of it may be used.
+  virtual TCreateResult Create();
   // Makes the native windows of every child object that has none yet.
   bool CreateChildren();
   virtual void SetupWindow();
@@ -169,3 +184,15 @@ class TWindowTracker {
 };
 
 TWindow* GetWindowPtr(HWND hwnd, const TApplication* app = nullptr);
+
+// Makes the native window of a window object that its caller has just made with new and keeps
+// nowhere else (an entry point's window, a dialog, a viewer): the object, standing with its
+// native window; otherwise null, and the object is gone: deleted here when it has no native
+// window, or already deleted during set-up.
+template <class T>
+T* CreateOrDiscard(T* window) {
+  if (!window) return nullptr;
+  const TCreateResult made = window->Create();
+  if (made.What == TCreateResult::NoWindow) delete window;
+  return made ? window : nullptr;
+}

@@ -167,11 +167,8 @@ HWND mxatlas(HWND parent, const char* command, std::string& article) {
   article.clear();
   TWindow* parentWindow = viewers::ViewerParent(parent);
   if (!parentWindow) return 0;
-  auto* viewer = new viewers::ZAtlasViewer(parentWindow, command);
-  if (!viewer->MakeWindow()) {
-    delete viewer;
-    return 0;
-  }
+  auto* viewer = viewers::ZViewerWindow::Make(new viewers::ZAtlasViewer(parentWindow, command));
+  if (!viewer) return 0;
   article = viewer->ArticleCommand();
   return viewer->GetHandle();
 }

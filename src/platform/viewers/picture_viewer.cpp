@@ -68,11 +68,8 @@ HWND mxpicture(HWND parent, const char* command, std::string& article, int& enla
   enlarge = 0;
   TWindow* parentWindow = viewers::ViewerParent(parent);
   if (!parentWindow) return 0;
-  auto* viewer = new viewers::ZPictureViewer(parentWindow, command);
-  if (!viewer->MakeWindow()) {
-    delete viewer;
-    return 0;
-  }
+  auto* viewer = viewers::ZViewerWindow::Make(new viewers::ZPictureViewer(parentWindow, command));
+  if (!viewer) return 0;
   article = viewer->ArticleCommand();
   enlarge = viewer->EnlargeApplies() ? 1 : 0;
   return viewer->GetHandle();

@@ -243,11 +243,8 @@ HWND MakeSoundViewer(HWND parent, const char* command, std::string& article,
   article.clear();
   TWindow* parentWindow = ViewerParent(parent);
   if (!parentWindow) return 0;
-  auto* viewer = new ZSoundViewer(parentWindow, command, kind);
-  if (!viewer->MakeWindow()) {
-    delete viewer;
-    return 0;
-  }
+  auto* viewer = ZViewerWindow::Make(new ZSoundViewer(parentWindow, command, kind));
+  if (!viewer) return 0;
   article = viewer->ArticleCommand();
   return viewer->GetHandle();
 }

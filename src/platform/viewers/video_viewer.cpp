@@ -122,11 +122,9 @@ HWND mxvideo(HWND parent, const char* command, TRect& rect, std::string& article
   article.clear();
   TWindow* parentWindow = viewers::ViewerParent(parent);
   if (!parentWindow) return 0;
-  auto* viewer = new viewers::ZVideoViewer(parentWindow, command, rect);
-  if (!viewer->MakeWindow(rect)) {
-    delete viewer;
-    return 0;
-  }
+  auto* viewer =
+      viewers::ZViewerWindow::Make(new viewers::ZVideoViewer(parentWindow, command, rect), rect);
+  if (!viewer) return 0;
   article = viewer->ArticleCommand();
   return viewer->GetHandle();
 }

@@ -86,10 +86,8 @@ void ZViewerWindow::PlaceInParent(const FrameMargins& margins) {
   Attr.H = std::max(0, area.Height());
 }
 
-bool ZViewerWindow::MakeWindow(const std::optional<TRect>& tracedRect) {
-  if (!Create()) return false;
+void ZViewerWindow::TraceMade(const std::optional<TRect>& tracedRect) const {
   trace::Viewer(ViewerName, HWindow, GetParentH(), Command, tracedRect);
-  return true;
 }
 
 LRESULT ZViewerWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -32,9 +32,15 @@ class ZViewerWindow : public TWindow {
   const char* GetClassName() override { return ClassName; }
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
-  // Makes the native window and traces it, with the rectangle it was given when there is one;
-  // false when the native window cannot be made.
-  bool MakeWindow(const std::optional<TRect>& tracedRect = std::nullopt);
+  // Makes the native window of a viewer that an entry point has just made and traces it, with
+  // the rectangle it was given when there is one: the viewer, or null when it has no window
+  // (it is then gone, as CreateOrDiscard leaves it).
+  template <class Viewer>
+  static Viewer* Make(Viewer* viewer, const std::optional<TRect>& tracedRect = std::nullopt) {
+    if (!CreateOrDiscard(viewer)) return nullptr;
+    static_cast<const ZViewerWindow*>(viewer)->TraceMade(tracedRect);
+    return viewer;
+  }
 
   void CmMediaCopy();
   void CmMediaPrint();
@@ -63,6 +69,9 @@ class ZViewerWindow : public TWindow {
   virtual const TDib* PrintPicture() { return nullptr; }
 
  private:
+  // The viewer's line of the trace, once its native window stands.
+  void TraceMade(const std::optional<TRect>& tracedRect) const;
+
   const char* ClassName;
   const char* ViewerName;
   std::string Command;

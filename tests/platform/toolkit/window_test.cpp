@@ -294,6 +294,76 @@ TEST_F(WindowTest, OwnerRefReadsTheOwnersStateUntilTheOwnersDeletionBegins) {
   EXPECT_EQ(never.Get(), nullptr);
 }
 
+// A popup that its handlers delete, or whose native window they refuse, at one step of its
+// making.
+class SelfDeletingWindow : public LogWindow {
+ public:
+  enum Step { Never, AtCreate, AtShow, InSetup, RefusedAtCreate };
+  SelfDeletingWindow(TWindow* parent, Events& log, Step when)
+      : LogWindow(parent, "made", log, {0, 0, 40, 30},
+                  parent ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_VISIBLE),
+        When(when) {}
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if ((msg == WM_CREATE && When == AtCreate) || (msg == WM_SHOWWINDOW && When == AtShow)) {
+      delete this;
+      return 0;
+    }
+    if (msg == WM_CREATE && When == RefusedAtCreate) return -1;
+    return LogWindow::WindowProc(msg, wParam, lParam);
+  }
+  void SetupWindow() override {
+    LogWindow::SetupWindow();
+    if (When == InSetup) delete this;
+  }
+
+ private:
+  Step When;
+};
+
+// Create says what became of the object, and CreateOrDiscard, which the entry points, dialogs
+// and viewers make their windows with, deletes an object that has no window, and only then:
+// each object is deleted exactly once, whoever deletes it (the sanitizers would see a second
+// deletion).
+TEST_F(WindowTest, CreateSaysWhatBecameOfTheObjectAndCreateOrDiscardDeletesItOnce) {
+  LogWindow unmade(nullptr, "unmade parent", Log);  // a parent without a native window
+  struct Case {
+    const char* Name;
+    TWindow* Parent;
+    SelfDeletingWindow::Step When;
+    TCreateResult::Outcome Outcome;
+  };
+  const Case cases[] = {
+      {"stands", nullptr, SelfDeletingWindow::Never, TCreateResult::Created},
+      {"deleted at WM_CREATE", nullptr, SelfDeletingWindow::AtCreate, TCreateResult::Deleted},
+      {"deleted when first shown", nullptr, SelfDeletingWindow::AtShow, TCreateResult::Deleted},
+      {"deleted in its set-up", nullptr, SelfDeletingWindow::InSetup, TCreateResult::Deleted},
+      {"refused at WM_CREATE", nullptr, SelfDeletingWindow::RefusedAtCreate,
+       TCreateResult::NoWindow},
+      {"a child of a window without one", &unmade, SelfDeletingWindow::Never,
+       TCreateResult::NoWindow},
+  };
+  for (const Case& c : cases) {
+    Log.clear();
+    auto* window = new SelfDeletingWindow(c.Parent, Log, c.When);
+    const TWindowTracker tracker(window);
+    const TCreateResult made = window->Create();
+    EXPECT_EQ(made.What, c.Outcome) << c.Name;
+    EXPECT_EQ(static_cast<bool>(made), c.Outcome == TCreateResult::Created) << c.Name;
+    EXPECT_EQ(tracker.Deleted(), c.Outcome == TCreateResult::Deleted) << c.Name;
+    delete tracker.Get();
+
+    Log.clear();
+    SelfDeletingWindow* kept = CreateOrDiscard(new SelfDeletingWindow(c.Parent, Log, c.When));
+    const bool stands = c.Outcome == TCreateResult::Created;
+    EXPECT_EQ(kept != nullptr, stands) << c.Name;
+    EXPECT_EQ(Log, stands ? Events{} : Events{"delete made"}) << c.Name;
+    delete kept;
+    EXPECT_EQ(Log, Events{"delete made"}) << c.Name;
+  }
+  EXPECT_TRUE(unmade.GetChildren().empty());
+  EXPECT_EQ(CreateOrDiscard<TWindow>(nullptr), nullptr);
+}
+
 // A window whose command 1 does something drastic to itself or to its parent.
 class DrasticWindow : public LogWindow {
  public:
