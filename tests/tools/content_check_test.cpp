@@ -111,6 +111,30 @@ const BrokenContent kBroken[] = {
        return At(c, "media/catalog.txt", "file: pictures/volcano.bmp") +
               "pictures/volcano.bmp of [volcano-pic] will not be shown: ";
      }},
+    {"BitmapBomb",
+     [](const fs::path& c) {
+       WriteBytes(c / "bitmaps/04i03.bmp", gdi_test::RunLengthBomb());
+       return std::string(
+           "bitmaps/04i03.bmp: cannot be read (16384 x 4096 pixels is far larger than a button, a "
+           "frame or a dialog needs (1024 x 1024 at most)): the media bar's picture button would "
+           "be blank");
+     }},
+    {"BitmapFarLargerThanItsUse",
+     [](const fs::path& c) {
+       WriteBytes(c / "bitmaps/00i09.bmp",
+                  gdi_test::MakeBmp(2000, 40, 24, {}, [](int, int) { return 0x336699u; }));
+       return std::string(
+           "bitmaps/00i09.bmp: cannot be read (2000 x 40 pixels is far larger than a button, a "
+           "frame or a dialog needs (1024 x 1024 at most)): the dialogs' OK button would be "
+           "blank");
+     }},
+    {"PictureBomb",
+     [](const fs::path& c) {
+       WriteBytes(c / "pictures/volcano.bmp", gdi_test::RunLengthBomb(4000, 3000));
+       return At(c, "media/catalog.txt", "file: pictures/volcano.bmp") +
+              "pictures/volcano.bmp of [volcano-pic] will not be shown: 4000 x 3000 pixels is "
+              "far more than its 2 bytes of run-length data can describe";
+     }},
     {"SoundTheViewerRefuses",
      [](const fs::path& c) {
        std::ofstream(c / "sounds/danube-water.wav", std::ios::trunc) << "not a sound at all\n";

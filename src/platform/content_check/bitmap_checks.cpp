@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "check_context.h"
-#include "platform/gdi/dib.h"
+#include "platform/frame/bitmap_manager.h"
 
 namespace contentcheck {
 namespace {
@@ -62,7 +62,7 @@ constexpr NamedBitmap kNamedBitmaps[] = {
 
 // A fault for a bitmap file that is there but does not load.
 void CheckLoads(CheckContext& context, const std::string& shown, const NamedBitmap& bitmap) {
-  const std::string problem = DibFileProblem((context.Folder / shown).string().c_str());
+  const std::string problem = ZBitmapManager::FileProblem((context.Folder / shown).string());
   if (!problem.empty()) {
     context.Add(Severity::Fault, shown, 0,
                 "cannot be read (" + problem + "): " + bitmap.Shows + " would be blank");

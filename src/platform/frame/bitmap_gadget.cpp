@@ -13,7 +13,10 @@ constexpr TColor kDisabledTextColor = TColor::Gray;
 ZBitmapGadget::ZBitmapGadget(const char* bitmap, int id, TType type, TState state, const char* text,
                              int frames, int step)
     : TButtonGadget(id, type, true, state),
-      Face(ZBitmapManager::LoadButtonBitmap(bitmap)),
+      Face([bitmap] {
+        const auto named = ZBitmapManager::ButtonBitmap(bitmap);
+        return named ? named->Pixels() : nullptr;
+      }()),
       Text(text ? text : ""),
       HasText(text && *text),
       Frames(std::max(frames, 1)),

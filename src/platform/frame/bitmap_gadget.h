@@ -1,5 +1,5 @@
 // ZBitmapGadget: a button gadget drawn from a named bitmap of the profile's button set
-// (ZBitmapManager::LoadButtonBitmap) and sized by it, in the looks of ZButtonFace, with an
+// (ZBitmapManager::ButtonBitmap) and sized by it, in the looks of ZButtonFace, with an
 // optional text centred over the bitmap in the gadget window's font. Without its bitmap it is a
 // plain bevelled button of the default gadget size.
 //

@@ -26,10 +26,7 @@ Surface::Pixel WashedOut(Surface::Pixel p) {
 
 }  // namespace
 
-ZButtonFace::ZButtonFace(std::unique_ptr<TDib> bitmap) {
-  if (!bitmap) return;
-  Up = TBitmap(*bitmap).GetSurface();
-}
+ZButtonFace::ZButtonFace(std::shared_ptr<TBitmap> bitmap) : Up(std::move(bitmap)) {}
 
 void ZButtonFace::Blit(TDC& dc, const TPoint& at, const Surface& look) const {
   TBitmap bitmap(look.Width(), look.Height());
@@ -38,19 +35,25 @@ void ZButtonFace::Blit(TDC& dc, const TPoint& at, const Surface& look) const {
   dc.BitBlt(at.x, at.y, look.Width(), look.Height(), memory, 0, 0, SRCCOPY);
 }
 
-void ZButtonFace::PaintUp(TDC& dc, const TPoint& at) const { Blit(dc, at, Up); }
+void ZButtonFace::PaintUp(TDC& dc, const TPoint& at) const {
+  TMemoryDC memory(*Up);
+  dc.BitBlt(at.x, at.y, Up->Width(), Up->Height(), memory, 0, 0, SRCCOPY);
+}
 
 void ZButtonFace::PaintDown(TDC& dc, const TPoint& at, double progress) const {
   const double factor = 1.0 - kFullShade * std::clamp(progress, 0.0, 1.0);
-  Surface look(Up.Width(), Up.Height(), kPressedEdge);
-  for (int y = 1; y < Up.Height(); ++y) {
-    for (int x = 1; x < Up.Width(); ++x) look.Set(x, y, Scaled(Up.Get(x - 1, y - 1), factor));
+  const Surface& up = Up->GetSurface();
+  Surface look(up.Width(), up.Height(), kPressedEdge);
+  for (int y = 1; y < up.Height(); ++y) {
+    const Surface::Pixel* from = up.Row(y - 1);
+    Surface::Pixel* to = look.Row(y);
+    for (int x = 1; x < up.Width(); ++x) to[x] = Scaled(from[x - 1], factor);
   }
   Blit(dc, at, look);
 }
 
 void ZButtonFace::PaintDisabled(TDC& dc, const TPoint& at) const {
-  Surface look = Up;
+  Surface look = Up->GetSurface();
   for (int y = 0; y < look.Height(); ++y) {
     Surface::Pixel* row = look.Row(y);
     std::transform(row, row + look.Width(), row, WashedOut);

@@ -5,15 +5,17 @@
 
 #include <memory>
 
+#include "../gdi/bitmap.h"
 #include "../gdi/dc.h"
 
 class ZButtonFace {
  public:
-  // Without a bitmap (null) there is no face to draw.
-  explicit ZButtonFace(std::unique_ptr<TDib> bitmap);
+  // Drawn from a named bitmap's pixels, which it shares; without one (null) there is no face to
+  // draw.
+  explicit ZButtonFace(std::shared_ptr<TBitmap> bitmap);
 
-  bool HasBitmap() const { return Up.Width() > 0 && Up.Height() > 0; }
-  TSize Size() const { return {Up.Width(), Up.Height()}; }
+  bool HasBitmap() const { return Up && Up->Width() > 0 && Up->Height() > 0; }
+  TSize Size() const { return Up ? TSize(Up->Width(), Up->Height()) : TSize(0, 0); }
 
   void PaintUp(TDC& dc, const TPoint& at) const;
   // progress: how far the press has come, from 0 (just pressed in) to 1 (the full shade).
@@ -23,5 +25,5 @@ class ZButtonFace {
  private:
   void Blit(TDC& dc, const TPoint& at, const Surface& look) const;
 
-  Surface Up;
+  std::shared_ptr<TBitmap> Up;
 };

@@ -16,9 +16,6 @@ END_RESPONSE_TABLE;
 namespace {
 constexpr uint kEnterKey = 13;
 constexpr uint kEscapeKey = 27;
-constexpr Surface::Pixel kKeyPixel = Surface::FromColor(kTransparentKey);
-constexpr Surface::Pixel kBlack = 0x000000;
-constexpr Surface::Pixel kWhite = 0xFFFFFF;
 }  // namespace
 
 MxTransparentWindow::MxTransparentWindow(TWindow* parent, int x, int y, const char* bitmap, int)
@@ -29,26 +26,13 @@ MxTransparentWindow::MxTransparentWindow(TWindow* parent, int x, int y, const ch
   Attr.ExStyle |= WS_EX_TRANSPARENT;
   SetBkgndColor(TColor::Transparent);
 
-  const std::unique_ptr<TDib> dib(ZBitmapManager::load_bitmap(bitmap, nullptr));
-  if (!dib) return;
-  Image = std::make_unique<TBitmap>(*dib);
+  const auto named = ZBitmapManager::Bitmap(bitmap);
+  if (!named) return;
+  const ZKeyedBitmap& keyed = named->Keyed(kTransparentKey);
+  Image = keyed.Image;
+  Mask = keyed.Mask;
   Attr.W = Image->Width();
   Attr.H = Image->Height();
-
-  Surface& image = Image->GetSurface();
-  Surface mask(image.Width(), image.Height(), kBlack);
-  bool keyed = false;
-  for (int y0 = 0; y0 < image.Height(); ++y0) {
-    for (int x0 = 0; x0 < image.Width(); ++x0) {
-      if (image.Get(x0, y0) != kKeyPixel) continue;
-      image.Set(x0, y0, kBlack);
-      mask.Set(x0, y0, kWhite);
-      keyed = true;
-    }
-  }
-  if (!keyed) return;
-  Mask = std::make_unique<TBitmap>(mask.Width(), mask.Height());
-  Mask->GetSurface() = std::move(mask);
 }
 
 MxTransparentWindow::~MxTransparentWindow() = default;

@@ -65,8 +65,10 @@ class MxTransparentWindow : public virtual TWindow {
  private:
   void Close();
 
-  std::unique_ptr<TBitmap> Image;  // the bitmap with its key pixels black
-  std::unique_ptr<TBitmap> Mask;   // white at the key pixels, black elsewhere; null without any
+  // The bitmap with its key pixels black, and white at the key pixels, black elsewhere (null
+  // without any): drawn from, shared with every window of that bitmap.
+  std::shared_ptr<TBitmap> Image;
+  std::shared_ptr<TBitmap> Mask;
   TColor CtrlBkgndColor = TColor::None;
   bool IsDialog = false;
   bool Closing = false;

@@ -1,5 +1,8 @@
 #include "bitmap.h"
 
+#include <numeric>
+#include <vector>
+
 TBitmap::TBitmap(int width, int height) : Pixels(std::make_shared<Surface>(width, height)) {}
 
 TBitmap::TBitmap(const TDib& dib) : Pixels(std::make_shared<Surface>()), Ok(dib.IsOK()) {
@@ -9,11 +12,10 @@ TBitmap::TBitmap(const TDib& dib) : Pixels(std::make_shared<Surface>()), Ok(dib.
   Surface::Pixel table[256];
   for (int i = 0; i < dib.NumColors(); ++i) table[i] = Surface::FromColor(dib.GetColor(i));
   const auto* bits = static_cast<const std::uint8_t*>(dib.GetBits());
-  for (int y = 0; y < dib.Height(); ++y) {
-    Surface::Pixel* row = Pixels->Row(y);
-    for (int x = 0; x < dib.Width(); ++x)
-      row[x] = gdi::DibPixel(info.bmiHeader, bits, table, dib.NumColors(), x, y);
-  }
+  std::vector<int> columns(static_cast<std::size_t>(dib.Width()));
+  std::iota(columns.begin(), columns.end(), 0);
+  for (int y = 0; y < dib.Height(); ++y)
+    gdi::DibRow(info.bmiHeader, bits, table, dib.NumColors(), 0, y, columns, Pixels->Row(y));
 }
 
 TBitmap::TBitmap(HINSTANCE module, const char* resourceName)

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "bmp_masks.h"
 #include "dib.h"
+#include "picture_budget.h"
 
 namespace gdi {
 
@@ -22,15 +24,66 @@ struct BmpImage {
   bool Alpha = false;
 };
 
+// What a BMP file's headers say of its stored pixels.
+struct BmpLayout {
+  std::int64_t Width = 0;
+  std::int64_t Height = 0;  // negative: rows stored top-down
+  int Planes = 0;
+  int Bits = 0;
+  std::uint32_t Compression = BI_RGB;
+  std::uint32_t ImageSize = 0;
+  std::uint32_t ColorsUsed = 0;
+  std::size_t TableOffset = 0;  // from the start of the file
+  std::size_t EntryBytes = 4;   // 3 in a core header's colour table
+  ColorMasks Masks;
+  std::uint32_t PixelsOffset = 0;  // from the start of the file
+
+  int Rows() const { return static_cast<int>(Height < 0 ? -Height : Height); }
+  bool IsRunLength() const { return Compression == BI_RLE8 || Compression == BI_RLE4; }
+  // 16-bit and bit-field pixels, which become 32-bit ones.
+  bool IsMasked() const {
+    return Compression == BI_BITFIELDS || Compression == BI_ALPHABITFIELDS ||
+           (Compression == BI_RGB && Bits == 16);
+  }
+  // The masks of masked pixels: a 16-bit file without bit fields has 5 bits a colour.
+  ColorMasks PixelMasks() const { return Compression == BI_RGB ? kMasks555 : Masks; }
+  // Bytes of one stored row and of all of them, without run-length coding.
+  std::size_t RowBytes() const { return DibRowBytes(static_cast<int>(Width), Bits); }
+  std::size_t StoredBytes() const { return RowBytes() * static_cast<std::size_t>(Rows()); }
+};
+
+// Reads the headers and the colour table of a BMP file of `fileSize` bytes, whose first bytes
+// are at `data`, into `layout` and `image.Info` (the table and its biClrUsed): "" or why the
+// file cannot be read, the budget held against its size. Only the headers and the table are
+// read: they must lie in the first `size` bytes (the largest table after the longest header
+// that the file says it has), or else nothing is said (nullopt). Run-length coded pixels may
+// still be damaged; the sizes say whether the other kinds are all there.
+std::optional<std::string> ReadBmpLayout(const std::uint8_t* data, std::size_t size,
+                                         std::uint64_t fileSize, const PictureBudget& budget,
+                                         BmpLayout& layout, BmpImage& image);
+
+// Whether 32-bit pixels with an alpha mask (bytes blue, green, red, opacity) say anything with
+// it: some pixel is visible and some is not opaque. When every pixel is clear (a writer that
+// filled in no alpha), the picture is an opaque one.
+struct AlphaSeen {
+  bool AnyVisible = false;
+  bool AnyClear = false;
+  void Add(const std::uint8_t* pixels, std::size_t count);
+  bool Counts() const { return AnyVisible && AnyClear; }
+  bool Empty() const { return !AnyVisible; }
+};
+
 // Reads the bytes of a BMP file into `image`: "" when they were read, else why not, as a
 // phrase ("run-length data cut short"). Nothing is believed: every size, offset and run is
-// checked against the bytes there are and the largest image this layer takes.
-std::string ReadBmp(const std::uint8_t* data, std::size_t size, BmpImage& image);
+// checked against the bytes there are and the budget.
+std::string ReadBmp(const std::uint8_t* data, std::size_t size, BmpImage& image,
+                    const PictureBudget& budget = kPictureBudget);
 
 // What ReadBmp would say of a BMP file of `fileSize` bytes that begins with the `size` bytes at
 // `data`, found from its headers, colour table and size without unpacking its pixels; nothing
 // when only the pixels can tell (run-length coded ones) or the headers run past `size`.
 std::optional<std::string> BmpProblemFromHeaders(const std::uint8_t* data, std::size_t size,
-                                                 std::uint64_t fileSize);
+                                                 std::uint64_t fileSize,
+                                                 const PictureBudget& budget = kPictureBudget);
 
 }  // namespace gdi

@@ -1,14 +1,11 @@
 #include "dib.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 
 #include "bitmap_resources.h"
 #include "bmp_reader.h"
+#include "picture_bytes.h"
 
 namespace {
 
@@ -22,52 +19,11 @@ constexpr const char* kCannotRead = "cannot read the file";
 // Enough of a picture file for its headers, colour masks and largest colour table.
 constexpr std::size_t kHeadBytes = 4096;
 
-// A picture file opened for reading, with its size; Problem says why it cannot be read.
-class PictureFile {
- public:
-  explicit PictureFile(const char* path) {
-    if (!path) {
-      Problem = "no file name";
-      return;
-    }
-    File = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (File < 0) {
-      Problem = "cannot open the file";
-      return;
-    }
-    const off_t size = ::lseek(File, 0, SEEK_END);
-    if (size > gdi::kMaxDibPixels * 4 + 64 * 1024) {
-      Problem = "the file is too large for a picture";
-    } else if (size < 0) {
-      Problem = kCannotRead;
-    }
-    Size = static_cast<std::size_t>(std::max<off_t>(size, 0));
-  }
-  ~PictureFile() {
-    if (File >= 0) ::close(File);
-  }
-  PictureFile(const PictureFile&) = delete;
-  PictureFile& operator=(const PictureFile&) = delete;
-
-  // The first `count` bytes of the file, or null when they cannot be read. The memory is not
-  // cleared first: every byte of it is read from the file.
-  std::unique_ptr<unsigned char[]> Read(std::size_t count) const {
-    auto data = std::make_unique_for_overwrite<unsigned char[]>(count);
-    for (std::size_t done = 0; done < count;) {
-      const ssize_t got = ::pread(File, data.get() + done, count - done, static_cast<off_t>(done));
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) return nullptr;
-      done += static_cast<std::size_t>(got);
-    }
-    return data;
-  }
-
-  std::size_t Size = 0;
-  std::string Problem;
-
- private:
-  int File = -1;
-};
+// The largest BMP file of a picture within the budget: 32-bit pixels after the longest headers
+// and colour table there are.
+std::uint64_t LargestFile(const gdi::PictureBudget& budget) {
+  return static_cast<std::uint64_t>(budget.MaxPixels) * 4 + 64 * 1024;
+}
 
 }  // namespace
 
@@ -144,13 +100,14 @@ void DibRow(const BITMAPINFOHEADER& header, const std::uint8_t* bits, const Surf
 
 }  // namespace gdi
 
-TDib::TDib(const char* path) {
-  PictureFile file(path);
-  const auto data = file.Problem.empty() ? file.Read(file.Size) : nullptr;
+TDib::TDib(const char* path, const gdi::PictureBudget& budget) {
+  const gdi::PictureBytes file(path, LargestFile(budget));
+  const auto size = static_cast<std::size_t>(file.Size());
+  const auto data = file.Problem().empty() ? file.Read(size) : nullptr;
   if (data) {
-    Parse(data.get(), file.Size);
+    Parse(data.get(), size, budget);
   } else {
-    Fail(file.Problem.empty() ? kCannotRead : file.Problem);
+    Fail(file.Problem().empty() ? kCannotRead : file.Problem());
   }
 }
 
@@ -159,7 +116,7 @@ TDib::TDib(const void* data, std::size_t size) {
     Fail("no data");
     return;
   }
-  Parse(static_cast<const unsigned char*>(data), size);
+  Parse(static_cast<const unsigned char*>(data), size, gdi::kPictureBudget);
 }
 
 TDib::TDib(HINSTANCE module, const char* resourceName) {
@@ -168,7 +125,7 @@ TDib::TDib(HINSTANCE module, const char* resourceName) {
     Fail(std::string("no bitmap resource ") + (resourceName ? resourceName : "(null)"));
     return;
   }
-  Parse(bytes->data(), bytes->size());
+  Parse(bytes->data(), bytes->size(), gdi::kPictureBudget);
 }
 
 TDib::TDib(int width, int height, int bitsPerPixel) {
@@ -176,8 +133,8 @@ TDib::TDib(int width, int height, int bitsPerPixel) {
     Fail("unsupported depth");
     return;
   }
-  if (width <= 0 || height <= 0 || width > gdi::kMaxDibSide || height > gdi::kMaxDibSide ||
-      static_cast<std::int64_t>(width) * height > gdi::kMaxDibPixels) {
+  if (width <= 0 || height <= 0 ||
+      !gdi::BudgetProblem(width, height, gdi::kPictureBudget).empty()) {
     Fail("unsupported size");
     return;
   }
@@ -207,9 +164,9 @@ void TDib::Fail(std::string why) {
   Error = std::move(why);
 }
 
-void TDib::Parse(const unsigned char* data, std::size_t size) {
+void TDib::Parse(const unsigned char* data, std::size_t size, const gdi::PictureBudget& budget) {
   gdi::BmpImage image;
-  if (std::string problem = gdi::ReadBmp(data, size, image); !problem.empty())
+  if (std::string problem = gdi::ReadBmp(data, size, image, budget); !problem.empty())
     return Fail(std::move(problem));
   Info = image.Info;
   Colors = static_cast<int>(Info.bmiHeader.biClrUsed);
@@ -306,15 +263,16 @@ void TDib::SetPixelIndex(int x, int y, int index) {
   }
 }
 
-std::string DibFileProblem(const char* path) {
-  PictureFile file(path);
-  if (!file.Problem.empty()) return file.Problem;
-  const std::size_t head = std::min(file.Size, kHeadBytes);
+std::string DibFileProblem(const char* path, const gdi::PictureBudget& budget) {
+  const gdi::PictureBytes file(path, LargestFile(budget));
+  if (!file.Problem().empty()) return file.Problem();
+  const auto size = static_cast<std::size_t>(file.Size());
+  const std::size_t head = std::min(size, kHeadBytes);
   auto data = file.Read(head);
   if (!data) return kCannotRead;
-  if (auto problem = gdi::BmpProblemFromHeaders(data.get(), head, file.Size)) return *problem;
-  data = file.Read(file.Size);
+  if (auto problem = gdi::BmpProblemFromHeaders(data.get(), head, size, budget)) return *problem;
+  data = file.Read(size);
   if (!data) return kCannotRead;
   gdi::BmpImage image;
-  return gdi::ReadBmp(data.get(), file.Size, image);
+  return gdi::ReadBmp(data.get(), size, image, budget);
 }

@@ -13,6 +13,7 @@
 
 #include "color.h"
 #include "hdc.h"
+#include "picture_budget.h"
 #include "surface.h"
 
 constexpr unsigned DIB_RGB_COLORS = 0;  // the colour table holds RGB colours
@@ -60,9 +61,9 @@ constexpr std::size_t DibRowBytes(int width, int bitsPerPixel) {
 
 class TDib {
  public:
-  // From a BMP file; IsOK() is false when it is missing or not a BMP this layer reads, and
-  // ErrorText() says why.
-  explicit TDib(const char* path);
+  // From a BMP file; IsOK() is false when it is missing, not a BMP this layer reads or beyond
+  // the budget, and ErrorText() says why.
+  explicit TDib(const char* path, const gdi::PictureBudget& budget = gdi::kPictureBudget);
   // From the bytes of a BMP file.
   TDib(const void* data, std::size_t size);
   // From a bitmap resource of a module (RegisterBitmapResource).
@@ -109,7 +110,7 @@ class TDib {
   void SetPixelIndex(int x, int y, int index);
 
  private:
-  void Parse(const unsigned char* data, std::size_t size);
+  void Parse(const unsigned char* data, std::size_t size, const gdi::PictureBudget& budget);
   void Fail(std::string why);
   std::size_t RowOffset(int y) const;
 
@@ -122,15 +123,12 @@ class TDib {
   std::string Error;
 };
 
-// What TDib(path).ErrorText() would say of the file ("" when it loads), found without unpacking
-// its pixels unless they are run-length coded: for checking many pictures at once.
-std::string DibFileProblem(const char* path);
+// What TDib(path, budget).ErrorText() would say of the file ("" when it loads), found without
+// unpacking its pixels unless they are run-length coded: for checking many pictures at once.
+std::string DibFileProblem(const char* path,
+                           const gdi::PictureBudget& budget = gdi::kPictureBudget);
 
 namespace gdi {
-
-// Larger bitmaps are refused rather than allocated: nothing this system shows comes near.
-constexpr std::int64_t kMaxDibSide = 16384;
-constexpr std::int64_t kMaxDibPixels = 64 * 1024 * 1024;
 
 // The colour of pixel (x, y) of DIB bits, y counted from the top of the image whatever the row
 // order; `table` holds the `colors` entries of the colour table as pixels. Indices outside the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame_fixture.h"
+#include "platform/gdi/gdi_test_support.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ class BitmapManagerTest : public FrameTest {
     WriteBitmap("classic/both.bmp", 12, 9, frame_test::Solid(TColor::LtGreen));
     WriteBitmap("main-only.bmp", 14, 6, frame_test::Solid(TColor::LtBlue));
     WriteFile("bitmaps/broken.bmp", "BM this is no bitmap");
+    // Far larger than a named bitmap needs, and a bomb in a set whose main file is sound.
+    WriteBitmap("huge.bmp", 1500, 20, frame_test::Solid(TColor::LtBlue));
+    const auto bomb = gdi_test::RunLengthBomb();
+    WriteFile("bitmaps/bombs/both.bmp", std::string(bomb.begin(), bomb.end()));
     // A real bitmap just outside the bitmaps folder, which no name may reach.
     WriteFile("outside.bmp", frame_test::BmpBytes(16, 16, frame_test::Solid(TColor::White)));
   }
@@ -43,6 +48,8 @@ TEST_F(BitmapManagerTest, LoadsFromTheButtonSetFirstThenTheMainFolder) {
       {"both.bmp", "no-such-set", 10, "bitmaps/both.bmp"},
       {"missing.bmp", "classic", 0, nullptr},
       {"broken.bmp", "", 0, nullptr},
+      {"huge.bmp", "", 0, nullptr},
+      {"both.bmp", "bombs", 10, "bitmaps/both.bmp"},
       {"", "", 0, nullptr},
       {nullptr, "", 0, nullptr},
       // Names that could lead out of the bitmaps folder are refused.
@@ -73,13 +80,30 @@ TEST_F(BitmapManagerTest, LoadsFromTheButtonSetFirstThenTheMainFolder) {
 
 TEST_F(BitmapManagerTest, ButtonBitmapsComeFromTheProfilesButtonSet) {
   SetButtonSet("classic");
-  const std::unique_ptr<TDib> inSet = ZBitmapManager::LoadButtonBitmap("both.bmp");
+  const auto inSet = ZBitmapManager::ButtonBitmap("both.bmp");
   ASSERT_NE(inSet, nullptr);
-  EXPECT_EQ(inSet->GetPixelColor(0, 0), TColor::LtGreen);
+  EXPECT_EQ(inSet->Dib().GetPixelColor(0, 0), TColor::LtGreen);
   SetButtonSet("");
-  const std::unique_ptr<TDib> plain = ZBitmapManager::LoadButtonBitmap("both.bmp");
+  const auto plain = ZBitmapManager::ButtonBitmap("both.bmp");
   ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->GetPixelColor(0, 0), TColor::LtRed);
+  EXPECT_EQ(plain->Dib().GetPixelColor(0, 0), TColor::LtRed);
+}
+
+TEST_F(BitmapManagerTest, BitmapsFarLargerThanTheirUseAreRefusedWithTheReason) {
+  const struct {
+    const char* File;
+    const char* Problem;
+  } cases[] = {
+      {"huge.bmp", "1500 x 20 pixels is far larger than a button, a frame or a dialog needs"},
+      {"bombs/both.bmp", "16384 x 4096 pixels is far larger than a button"},
+      {"both.bmp", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string problem =
+        ZBitmapManager::FileProblem((Content / "bitmaps" / c.File).string());
+    EXPECT_EQ(problem.substr(0, std::string(c.Problem).size()), c.Problem) << c.File;
+    EXPECT_EQ(problem.empty(), !*c.Problem) << c.File;
+  }
 }
 
 TEST(NamedBitmaps, TheContentsButtonsAndBackgroundsLoad) {

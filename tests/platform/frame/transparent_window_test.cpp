@@ -1,6 +1,11 @@
 #include "frame/transparent_window.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "frame/anim_button_gadget.h"
+#include "frame/bitmap_manager.h"
 #include "frame/control_bar.h"
 #include "frame_fixture.h"
 
@@ -197,6 +202,40 @@ TEST_F(TransparentWindowTest, WithoutItsBitmapKeepsTheGivenSizeAndPaintsAPlainFa
   Pump();
   EXPECT_EQ(plain->GetWindowRect(), TRect(300, 20, 350, 50));
   EXPECT_EQ(PixelAt(320, 30), Rgb(TColor::LtGray));
+}
+
+}  // namespace
+
+namespace {
+
+// Each bitmap file is read and decoded once for every window drawn from it, until the file
+// changes: the window opened again then shows the file as it now is.
+TEST_F(TransparentWindowTest, BitmapsAreDecodedOnceUntilTheirFileChanges) {
+  std::vector<std::string> decoded;
+  const auto old = ZBitmapManager::SetDecodeObserver([&decoded](const std::string& file) {
+    decoded.push_back(std::filesystem::path(file).filename().string());
+  });
+  const auto reopen = [this] {
+    Dialog->CmCancel();
+    Pump();
+    OpenDialog();
+  };
+  reopen();
+  reopen();
+  EXPECT_EQ(decoded, std::vector<std::string>{}) << "read again after the first opening";
+  const TPoint middle = OnScreen(60, 30);
+  EXPECT_EQ(PixelAt(middle.x, middle.y), Rgb(kFace));
+
+  WriteBitmap("dialog.bmp", kDialogW, kDialogH, [](int x, int y) {
+    return kKeyArea.Contains({x, y}) ? kTransparentKey : TColor::LtBlue;
+  });
+  reopen();
+  reopen();
+  EXPECT_EQ(decoded, std::vector<std::string>{"dialog.bmp"});
+  EXPECT_EQ(PixelAt(middle.x, middle.y), Rgb(TColor::LtBlue));
+  const TPoint key = OnScreen(5, 5);
+  EXPECT_EQ(PixelAt(key.x, key.y), Rgb(HostWindow::kBackground)) << "the new file's mask";
+  ZBitmapManager::SetDecodeObserver(old);
 }
 
 }  // namespace

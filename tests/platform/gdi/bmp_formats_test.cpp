@@ -264,6 +264,16 @@ TEST(BmpFormats, DamagedFilesAreRefusedWithTheirReason) {
       {"JPEG inside", masked(24, {}, BI_JPEG), "JPEG data inside a BMP file is not read"},
       {"PNG inside", masked(24, {}, BI_PNG), "PNG data inside a BMP file is not read"},
       {"an unknown compression", masked(24, {}, 9), "unknown compression 9"},
+      {"OS/2 RLE24", BuildBmp({1, 1, 24, 4, 64, {}, {}, Bytes(4, 0)}),
+       "OS/2 run-length coded 24-bit pixels (RLE24) are not read"},
+      {"OS/2 Huffman 1D", BuildBmp({1, 1, 1, 3, 64, {}, {0, 0xFFFFFF}, Bytes(4, 0)}),
+       "OS/2 Huffman-coded 1-bit pixels are not read"},
+      {"a bitmap bomb", gdi_test::RunLengthBomb(),
+       "16384 x 4096 pixels is more than a picture may have"},
+      {"a smaller bomb", gdi_test::RunLengthBomb(4000, 3000),
+       "4000 x 3000 pixels is far more than its 2 bytes of run-length data can describe"},
+      {"more pixels than a picture may have", BuildBmp({10000, 7000, 1, BI_RGB, 40, {}, {}, {}}),
+       "10000 x 7000 pixels is more than a picture may have"},
   };
   for (const Case& c : cases) {
     const TDib dib = Load(c.Bytes);

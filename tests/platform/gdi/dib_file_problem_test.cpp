@@ -82,6 +82,8 @@ std::vector<Sample> Samples() {
   samples.push_back(
       {"RLE8, long", BuildBmp({200, 40, 8, BI_RLE8, 40, {}, Table(256), LiteralRows(200, 40)})});
   samples.push_back({"JPEG inside", BuildBmp({1, 1, 24, BI_JPEG, 40, {}, {}, Bytes(4, 0)}), false});
+  samples.push_back({"a bitmap bomb", gdi_test::RunLengthBomb(), false});
+  samples.push_back({"a smaller bomb", gdi_test::RunLengthBomb(4000, 3000), false});
   return samples;
 }
 

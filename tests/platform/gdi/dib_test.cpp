@@ -96,7 +96,7 @@ TEST(Dib, LoadsFromAFileAndFailsCleanlyWithoutOne) {
   std::filesystem::remove(path);
   TDib missing(path.c_str());
   EXPECT_FALSE(missing.IsOK());
-  EXPECT_NE(missing.ErrorText().find("cannot open"), std::string::npos) << missing.ErrorText();
+  EXPECT_NE(missing.ErrorText().find("does not exist"), std::string::npos) << missing.ErrorText();
   EXPECT_EQ(missing.Width(), 0);
   EXPECT_FALSE(TBitmap(missing).IsOK());
 }

@@ -169,6 +169,13 @@ inline std::vector<unsigned char> BuildBmp(const BmpParts& p) {
   return b;
 }
 
+// A bitmap bomb: 1,080 bytes that claim 16384 x 4096 pixels of 8 bits (or the size given),
+// run-length coded by one end-of-bitmap code after a full colour table, so that reading it would
+// unpack 64 MB.
+inline std::vector<unsigned char> RunLengthBomb(int width = 16384, int height = 4096) {
+  return BuildBmp({width, height, 8, 1, 40, {}, std::vector<std::uint32_t>(256, 0x808080), {0, 1}});
+}
+
 // Stored rows of `bytes`-byte pixels, each padded to 4 bytes: `values` lists the pixels from the
 // top row down, and the rows are stored bottom-up unless `topDown`.
 inline std::vector<std::uint8_t> PackRows(int width, int bytes,

@@ -172,7 +172,7 @@ TEST(MediaFileCheck, SaysBeforehandWhetherAViewerWillReadAFile) {
   } cases[] = {
       {"PIC", picture, ""},
       {"VID", write("frame.bmp", JpegInside()), "JPEG data inside a BMP file is not read"},
-      {"ATLS", scratch.File("missing.bmp"), "cannot open the file"},
+      {"ATLS", scratch.File("missing.bmp"), "does not exist"},
       {"AUD", sound, ""},
       {"BITE", text, "format not recognised"},
       {"MIDI", music, ""},
