@@ -83,8 +83,14 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
     Front_.SetClipboardText(text);
     Host->SetStatus(CopiedNote(text));
   });
-  PreviousPrintObserver = printer::SetJobObserver([this](const std::string& file) {
-    Host->SetStatus("Printed to " + file, "Printed to " + ShownContentPath(file));
+  PreviousPrintObserver = printer::SetJobObserver([this](const printer::Outcome& job) {
+    if (job.File.empty()) {
+      const std::string why = "Could not print: cannot write ";
+      Host->SetStatus(why + job.Failed + " (" + job.Reason + ")",
+                      why + ShownContentPath(job.Failed) + " (" + job.Reason + ")");
+      return;
+    }
+    Host->SetStatus("Printed to " + job.File, "Printed to " + ShownContentPath(job.File));
   });
   if (settings.OpenFirstArticle) Host->OpenFirstArticle();
   Pump();

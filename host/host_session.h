@@ -12,6 +12,7 @@
 #include <string>
 
 #include "module_loader.h"
+#include "platform/artctl/printer.h"
 #include "platform/frame/dispatch.h"
 #include "scratch_content.h"
 
@@ -63,5 +64,5 @@ class HostSession {
   std::unique_ptr<THostWindow> Host;
   DispatchHandler PreviousHandler;
   std::function<void(const std::string&)> PreviousClipboardObserver;
-  std::function<void(const std::string&)> PreviousPrintObserver;
+  printer::JobObserver PreviousPrintObserver;
 };

@@ -1,4 +1,6 @@
 // mxhost: the host program of the article-media module. See `mxhost --help`.
+#include <signal.h>
+
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -6,6 +8,7 @@
 
 #include "content_report.h"
 #include "host_modes.h"
+#include "profile_file.h"
 #include "program_paths.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +30,9 @@ SessionSettings SettingsFrom(const HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond a file-size limit (ulimit -f) then fails as on a full disk and is reported,
+  // rather than ending the host by a signal that would leave its scratch folder behind.
+  signal(SIGXFSZ, SIG_IGN);
   HostOptions options;
   try {
     options = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -40,6 +46,10 @@ int main(int argc, char** argv) {
   }
   try {
     const SessionSettings settings = SettingsFrom(options);
+    if (const std::string problem = ProfileFileProblem(settings.ProfilePath); !problem.empty()) {
+      std::cerr << "mxhost: " << problem << "\n";
+      return 2;
+    }
     if (!ReportContentFaults(settings.ContentDir, settings.ProfilePath, std::cerr)) return 2;
     if (options.Mode == HostMode::Run) return RunScenarioMode(options, settings);
     if (options.Mode == HostMode::Tour) return RunTourMode(options, settings);

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/settings/atomic_file.h"
+
 namespace {
 
 constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
@@ -67,6 +69,9 @@ void RemoveEntries(int folder, int depth) {
 
 void RemoveFolderAndEnd(int signal) {
   const int saved = errno;
+  // A file being replaced beside the reader's own (the profile, the bookmarks) keeps its old
+  // text; its temporary goes.
+  settings::RemoveTemporaryBeingWritten();
   if (Armed.exchange(false)) {
     const int folder = open(FolderPath, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder >= 0) {

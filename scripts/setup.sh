@@ -7,12 +7,13 @@
 # Print jobs are laid out as PDF files with cairo; the tests read them back with poppler-utils.
 # Text is case-folded with ICU; characters that the DejaVu faces lack (CJK among them) are drawn
 # from a font that fontconfig finds: Droid Sans Fallback, 2 MB, covers Chinese, Japanese and Korean.
+# strace lets a test deliver a signal in the middle of a file's replacement.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev libsdl2-dev
           libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip
           libcairo2-dev poppler-utils clang-format libicu-dev libfontconfig-dev
-          fonts-droid-fallback)
+          fonts-droid-fallback strace)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

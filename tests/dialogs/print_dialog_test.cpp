@@ -225,6 +225,8 @@ TEST_F(PrintDialogTest, MainArticleGoneStillPrintsTheMedia) {
 
 // A header file that cannot be used is skipped with a report; the article still prints, and
 // nothing outside the content folder is written.
+constexpr const char* kPicture = "pictures/danube-delta.bmp";
+
 struct BadHeaderCase {
   const char* Name;
   const char* Copyright;
@@ -238,6 +240,7 @@ class PrintBadHeader : public PrintDialogTest,
 TEST_P(PrintBadHeader, IsSkippedWithAReportAndTheArticleStillPrints) {
   const BadHeaderCase& c = GetParam();
   const fs::path outside = Scratch / "outside.hdr";
+  const std::string picture = ReadWork(kPicture);
   WriteWork("../outside.hdr", "Kept\nas\nit was\n");
   fs::create_directory(Work / "headers/folder.hdr");
   std::string article = ReadWork("articles/volcanoes.art");
@@ -254,6 +257,8 @@ TEST_P(PrintBadHeader, IsSkippedWithAReportAndTheArticleStillPrints) {
   EXPECT_EQ(reports[0].rfind(std::string("report \"") + c.Report, 0), 0u) << reports[0];
   EXPECT_EQ(Commands(), Strings{"article " + MainText() + " print"});
   EXPECT_EQ(ReadText(outside), "Kept\nas\nit was\n");
+  EXPECT_EQ(ReadWork(kPicture), picture) << "no other file of the content is stamped";
+  EXPECT_FALSE(fs::exists(Work / "articles/new.hdr")) << "nothing is made outside headers/";
   EXPECT_EQ(FolderListing(Scratch), "content outside.hdr print");
 }
 
@@ -265,8 +270,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "outside the content folder"},
         BadHeaderCase{"ThroughTheHeadersFolder", "headers/../../outside.hdr",
                       "The print header file \\\"headers/../../outside.hdr\\\""},
-        BadHeaderCase{"AFolderInItsPlace", "headers/folder.hdr",
-                      "The print header could not be written"}),
+        BadHeaderCase{
+            "AFolderInItsPlace", "headers/folder.hdr",
+            "The print header file \\\"headers/folder.hdr\\\" of \\\"Volcanoes\\\" is a folder, "
+            "not a file"},
+        BadHeaderCase{"APicture", kPicture, "The print header file \\\"pictures/"},
+        BadHeaderCase{
+            "AMissingFileOutsideTheHeaders", "articles/new.hdr",
+            "The print header file \\\"articles/new.hdr\\\" of \\\"Volcanoes\\\" does not "
+            "exist"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

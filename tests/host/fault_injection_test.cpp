@@ -1,6 +1,7 @@
 // The host over a copy of the sample content with one fault put in: files missing or damaged, a
-// profile that may not be written, a disk that fills while the profile or a print header is
-// written. Each run says what is wrong, ends normally and keeps the old files.
+// profile that may not be written, a disk that fills while the profile, a print header or a print
+// job is written. Each run says what is wrong (a print that fails on the status line too), ends
+// normally, keeps the old files and removes its scratch folder.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -25,9 +26,11 @@ struct LimitedRun {
   std::string Output;
 };
 
-// Runs mxhost with ARGS, its files no larger than `fileLimit` bytes when that is not 0: a write
-// beyond it fails as a write to a full disk does (the signal that would end the host is ignored).
-LimitedRun RunHostLimited(const std::vector<std::string>& args, rlim_t fileLimit) {
+// Runs mxhost with ARGS, its files no larger than `fileLimit` bytes when that is not 0 (a write
+// beyond it fails as a write to a full disk does, once the host ignores the signal it brings),
+// its temporary folder `temporary`.
+LimitedRun RunHostLimited(const std::vector<std::string>& args, rlim_t fileLimit,
+                          const fs::path& temporary) {
   int out[2];
   if (pipe(out) != 0) return {};
   const std::string host = HostProgram().string();
@@ -40,8 +43,8 @@ LimitedRun RunHostLimited(const std::vector<std::string>& args, rlim_t fileLimit
     dup2(out[1], 2);
     close(out[0]);
     close(out[1]);
+    setenv("TMPDIR", temporary.c_str(), 1);
     if (fileLimit != 0) {
-      signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{fileLimit, fileLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
@@ -110,9 +113,14 @@ const FaultCase kFaults[] = {
        fs::remove(f.Content / "headers/encyclopedia.hdr");
        fs::create_directory(f.Content / "headers/encyclopedia.hdr");
      },
-     "headers/encyclopedia.hdr cannot be copied for this run"},
+     "The print header file \"headers/encyclopedia.hdr\" of \"Danube\" is a folder, not a file"},
     {"DiskFullWhileTheProfileIsWritten", [](const Folders&) {},
      "The profile could not be written and keeps its old values: cannot write", true, 1000},
+    {"DiskFullWhileThePrintJobIsWritten", [](const Folders&) {}, "Danube-1.txt (File too large)\"",
+     true, 1000},
+    {"PrintFolderThatIsAFile",
+     [](const Folders& f) { WriteFile(f.Content.parent_path() / "print", "a file\n"); },
+     "status \"Could not print: cannot write "},
     // The header, made longer than the profile, fits as it is (3190 of 3200 bytes) but not
     // with the name.
     {"DiskFullWhileTheHeaderIsWritten",
@@ -155,12 +163,14 @@ TEST_P(FaultInjection, IsReportedAndTheRunEndsNormallyKeepingTheOldFiles) {
       "--content", Content.string(),
       "--print",   (Folder / "print").string()};
   if (c.OwnProfile) args.insert(args.end(), {"--profile", Profile.string()});
-  const LimitedRun run = RunHostLimited(args, c.FileLimit);
+  fs::create_directory(Folder / "tmp");
+  const LimitedRun run = RunHostLimited(args, c.FileLimit, Folder / "tmp");
   EXPECT_EQ(run.Status, 0) << run.Output;
   EXPECT_NE(run.Output.find("\ndone\n"), std::string::npos) << "the whole scenario ran";
   EXPECT_NE(run.Output.find(c.Report), std::string::npos) << c.Report << "\n" << run.Output;
   EXPECT_EQ(ReadFile(Profile), profile) << "the own profile is never lost or half written";
   EXPECT_EQ(ReadFile(Content / "headers/encyclopedia.hdr"), header) << "the content is kept";
+  EXPECT_TRUE(fs::is_empty(Folder / "tmp")) << "the scratch folder goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, FaultInjection, ::testing::ValuesIn(kFaults),

@@ -10,10 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host_process.h"
+#include "support/command_output.h"
+#include "support/scratch_folder.h"
+#include "support/shell_quoted.h"
 
 namespace fs = std::filesystem;
 
@@ -179,6 +183,31 @@ TEST_P(InterruptedRun, RemovesItsScratchFolderAndEndsByTheSignal) {
   const int status = host.EndWith(GetParam());
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
   EXPECT_TRUE(ScratchFolders(temp.Path()).empty()) << scratch.front();
+}
+
+// A signal while the reader's own profile is replaced: strace delivers SIGTERM as the new text is
+// flushed to the temporary file beside the profile (the run's first fsync).
+TEST(InterruptedProfileWrite, LeavesTheProfileWholeAndNoTemporaryBesideIt) {
+  const TestFolder folder;
+  const fs::path profile = folder / "own.ini";
+  const fs::path temp = folder / "tmp";
+  fs::copy_file(fs::path(MX_CONTENT_DIR) / "profile.ini", profile);
+  fs::create_directory(temp);
+  WriteFile(folder / "set.scn", "profile \"Global Config\" UserName Ann\n");
+  const std::string before = ReadFile(profile);
+  const std::optional<CommandResult> run = RunCommand(
+      "TMPDIR=" + ShellQuoted(temp.string()) +
+      " strace -f -o /dev/null -e trace=fsync -e inject=fsync:signal=SIGTERM:when=1 " +
+      ShellQuoted(HostProgram().string()) + " run " + ShellQuoted((folder / "set.scn").string()) +
+      " --module " + ShellQuoted(TestModule().string()) + " --profile " +
+      ShellQuoted(profile.string()) + " 2>&1");
+  ASSERT_TRUE(run);
+  if (run->Status != 128 + SIGTERM && run->Out.find("strace") != std::string::npos)
+    GTEST_SKIP() << "strace cannot run the host here: " << run->Out;
+  EXPECT_EQ(run->Status, 128 + SIGTERM) << run->Out;
+  EXPECT_EQ(FolderListing(folder.Path()), "own.ini set.scn tmp");
+  EXPECT_EQ(ReadFile(profile), before);
+  EXPECT_TRUE(fs::is_empty(temp)) << "the scratch folder goes too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedRun, ::testing::Values(SIGINT, SIGTERM),

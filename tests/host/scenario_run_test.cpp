@@ -554,6 +554,9 @@ TEST(HostCommandLine, HelpExplainsEveryModeAndBadArgumentsSayWhatIsWrong) {
       {{"run"}, "run needs a scenario file"},
       {{"run", "/nonexistent/x.scn"}, "cannot read the scenario /nonexistent/x.scn"},
       {{"sideways"}, "unexpected argument sideways"},
+      {{"run", "/nonexistent/x.scn", "--profile", "/dev/null"},
+       "the profile /dev/null is a device, not a file"},
+      {{"tour", "--profile", "/"}, "the profile / is a folder, not a file"},
   };
   for (const auto& [args, message] : bad) {
     const HostRun run = RunHost(args);

@@ -8,6 +8,7 @@
 #include "../settings/reporter.h"
 #include "../win/trace_lines.h"
 #include "clipboard.h"
+#include "print_header_file.h"
 #include "printer.h"
 
 namespace {
@@ -188,7 +189,7 @@ void ZArticleChildWindow::PrintArticle() {
   Trace(trace::article::Print());
   printer::Job job;
   job.Name = Shown->Name.empty() ? "article" : Shown->Name;
-  job.Header = HeaderLines(Shown->PrintHeaderFile());
+  job.Header = HeaderLines(printheader::Find(*Shown).Path);
   job.Title = Shown->Title;
   job.Text = WholeText();
   if (View) {
@@ -233,15 +234,14 @@ void ZArticleChildWindow::GoToPosition(unsigned short paragraph, unsigned short 
 std::string ZArticleChildWindow::GetAttribute(const char* name) {
   const std::string_view wanted = name ? name : "";
   if (base::EqualNoCase(wanted, "Copyright")) {
-    const std::string file = Shown->PrintHeaderFile();
-    const std::string named = Shown->Attribute("Copyright");
-    if (file.empty() && !named.empty()) {
-      reporter(("The print header file \"" + named + "\" of \"" + Shown->Name +
-                "\" lies outside the content folder and is not used")
+    const printheader::Found header = printheader::Find(*Shown);
+    if (!header.Problem.empty()) {
+      reporter(("The print header file \"" + Shown->Attribute("Copyright") + "\" of \"" +
+                Shown->Name + "\" " + header.Problem + ": it is not used")
                    .c_str(),
                "ZArticleChildWindow::GetAttribute", ZRF_ERROR, "article_child_window", __LINE__);
     }
-    return file;
+    return header.Path;
   }
   return Shown->Attribute(wanted);
 }

@@ -4,12 +4,14 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <ft2build.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -222,8 +224,28 @@ void SetJob(cairo_t* cr, const Job& job) {
 
 }  // namespace
 
-std::string WritePdf(const Job& job, const std::string& file) {
-  CairoSurface pdf(cairo_pdf_surface_create(file.c_str(), kPageWidth, kPageHeight));
+std::string WritePdf(const Job& job, int fd) {
+  // What the stream wrote to: the file, and the first error met (0: none).
+  struct Output {
+    int Fd;
+    int Error = 0;
+  } output{fd};
+  const cairo_write_func_t toFile = [](void* closure, const unsigned char* data,
+                                       unsigned int length) {
+    auto& out = *static_cast<Output*>(closure);
+    while (length > 0 && out.Error == 0) {
+      const ssize_t n = write(out.Fd, data, length);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        out.Error = n < 0 ? errno : EIO;
+        break;
+      }
+      data += n;
+      length -= static_cast<unsigned int>(n);
+    }
+    return out.Error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  };
+  CairoSurface pdf(cairo_pdf_surface_create_for_stream(toFile, &output, kPageWidth, kPageHeight));
   if (cairo_surface_status(pdf.get()) == CAIRO_STATUS_SUCCESS) {
     const std::string title = Utf8(job.Title.empty() ? job.Name : job.Title);
     cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
@@ -233,10 +255,9 @@ std::string WritePdf(const Job& job, const std::string& file) {
     }
     cairo_surface_finish(pdf.get());
   }
+  if (output.Error != 0) return std::strerror(output.Error);
   const cairo_status_t status = cairo_surface_status(pdf.get());
   if (status == CAIRO_STATUS_SUCCESS) return {};
-  std::error_code ignored;
-  std::filesystem::remove(file, ignored);
   return cairo_status_to_string(status);
 }
 

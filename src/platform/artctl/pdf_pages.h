@@ -11,7 +11,8 @@
 
 namespace printer {
 
-// Writes the job to `file`; returns "" when written, else why not.
-std::string WritePdf(const Job& job, const std::string& file);
+// Writes the job to the open file `fd` (which stays open); returns "" when written, else why
+// not.
+std::string WritePdf(const Job& job, int fd);
 
 }  // namespace printer

@@ -1,8 +1,12 @@
 #include "printer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "../settings/cd_path.h"
@@ -55,6 +59,65 @@ std::string TextOf(const Job& job) {
   return text + job.Text;
 }
 
+// A new file, made for the job alone; -1 with errno set (EEXIST when the name is taken).
+int NewFile(const fs::path& file) {
+  return open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Reports what could not be written and tells the observer.
+Outcome Failed(std::string written, const fs::path& failed, std::string reason) {
+  reporter(("The print job could not be written to " + failed.string() + ": " + reason).c_str(),
+           "printer::Print", ZRF_ERROR, "printer", __LINE__);
+  return {std::move(written), failed.string(), std::move(reason)};
+}
+
+void Tell(const Outcome& outcome) {
+  if (const JobObserver observer = Installed()) observer(outcome);
+}
+
+// The text file written as `file` (made new as `fd`, closed here) and the PDF beside it (made
+// new as `pdfFd`, or -1 when it could not be, with `pdfProblem`).
+Outcome WriteJob(const Job& job, const fs::path& file, int fd, const fs::path& pdf, int pdfFd,
+                 std::string pdfProblem) {
+  std::string problem;
+  if (!WriteAll(fd, TextOf(job))) problem = std::strerror(errno);
+  if (close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
+  if (!problem.empty()) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    if (pdfFd >= 0) {
+      close(pdfFd);
+      fs::remove(pdf, ignored);
+    }
+    return Failed({}, file, problem);
+  }
+  trace::PrintJob(ShownContentPath(file.string()));
+  if (pdfFd >= 0) {
+    pdfProblem = WritePdf(job, pdfFd);
+    if (close(pdfFd) != 0 && pdfProblem.empty()) pdfProblem = std::strerror(errno);
+    if (pdfProblem.empty()) {
+      trace::PrintPdf(ShownContentPath(pdf.string()));
+      return {pdf.string(), {}, {}};
+    }
+    std::error_code ignored;
+    fs::remove(pdf, ignored);
+  }
+  return Failed(file.string(), pdf, pdfProblem);
+}
+
 }  // namespace
 
 std::string Print(const Job& job) {
@@ -62,28 +125,31 @@ std::string Print(const Job& job) {
   std::error_code error;
   fs::create_directories(folder, error);
   const std::string name = JobName(job.Name);
+  fs::path failed = folder;
+  std::string problem = error ? error.message() : "no free name";
   for (int number = 1; number < 100000; ++number) {
-    const fs::path file = folder / (name + "-" + std::to_string(number) + ".txt");
-    if (fs::exists(file, error)) continue;
-    std::ofstream out(file, std::ios::binary);
-    out << TextOf(job);
-    out.close();
-    if (!out) break;
-    trace::PrintJob(ShownContentPath(file.string()));
-    fs::path shown = file;
-    const fs::path pdf = fs::path(file).replace_extension(".pdf");
-    if (const std::string why = WritePdf(job, pdf.string()); why.empty()) {
-      trace::PrintPdf(ShownContentPath(pdf.string()));
-      shown = pdf;
-    } else {
-      reporter(("The print job could not be written to " + pdf.string() + ": " + why).c_str(),
-               "printer::Print", ZRF_ERROR, "printer", __LINE__);
+    const std::string stem = name + "-" + std::to_string(number);
+    const fs::path file = folder / (stem + ".txt");
+    const fs::path pdf = folder / (stem + ".pdf");
+    const int fd = NewFile(file);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      failed = file;
+      problem = std::strerror(errno);
+      break;
     }
-    if (const JobObserver observer = Installed()) observer(shown.string());
-    return file.string();
+    const int pdfFd = NewFile(pdf);
+    if (pdfFd < 0 && errno == EEXIST) {
+      close(fd);
+      fs::remove(file, error);
+      continue;
+    }
+    const Outcome outcome =
+        WriteJob(job, file, fd, pdf, pdfFd, pdfFd < 0 ? std::strerror(errno) : "");
+    Tell(outcome);
+    return outcome.File.empty() ? std::string() : file.string();
   }
-  reporter(("The print job could not be written to " + folder.string()).c_str(), "printer::Print",
-           ZRF_ERROR, "printer", __LINE__);
+  Tell(Failed({}, failed, problem));
   return {};
 }
 

@@ -1,9 +1,11 @@
 // The printer: a print job becomes a text file in the print folder (print/ in the scratch
 // folder, or in the content folder while there is none, unless the host names another), named
-// after the job and numbered so that no earlier job is overwritten: print/article-1.txt,
-// print/article-2.txt, print/picture-1.txt ... Beside each text file the job is also laid out
-// on A4 pages as a PDF of the same name (print/article-1.pdf): the header lines, the title and
-// the text in the font the text is shown in, and a media job's picture above its text.
+// after the job and numbered: print/article-1.txt, print/article-2.txt, print/picture-1.txt ...
+// Beside each text file the job is also laid out on A4 pages as a PDF of the same name
+// (print/article-1.pdf): the header lines, the title and the text in the font the text is shown
+// in, and a media job's picture above its text. A job takes the first number for which neither
+// file exists, and makes both files new (O_EXCL), so that no file is ever overwritten: not an
+// earlier job, nor a PDF kept without its text file, nor a file that another process made.
 // A job that was written is traced as `print-job "FILE"`, and its PDF as `print-pdf "FILE"`,
 // FILE as the settings library's ShownContentPath shows it.
 #pragma once
@@ -39,10 +41,17 @@ std::string Print(const Job& job);
 // A job of `text` alone.
 std::string Print(std::string_view name, std::string_view text);
 
-// Told of the full path of each job written, after its trace lines: its PDF, or its text file
-// when no PDF could be written (the host names it on its status line). Returns the observer
-// installed before (empty: none).
-using JobObserver = std::function<void(const std::string& file)>;
+// What became of a job: the full path of what was written (its PDF, or its text file when no
+// PDF could be written), or why nothing could be.
+struct Outcome {
+  std::string File;    // empty when the job could not be written
+  std::string Failed;  // what could not be written (the job, or its PDF): a file or the folder
+  std::string Reason;  // why not
+};
+
+// Told of each job after its trace lines and reports (the host names it on its status line).
+// Returns the observer installed before (empty: none).
+using JobObserver = std::function<void(const Outcome& outcome)>;
 JobObserver SetJobObserver(JobObserver observer);
 
 }  // namespace printer

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -77,6 +79,11 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// The name of the temporary file being written, for a signal handler: written before Writing is
+// set and left alone while it is, so that a handler reads a whole name or none.
+char WrittenName[PATH_MAX];
+std::atomic<bool> Writing{false};
+
 // The temporary file: removed again unless it was renamed into place.
 class TempFile {
  public:
@@ -85,11 +92,19 @@ class TempFile {
     std::vector<char> name(Path.begin(), Path.end());
     name.push_back('\0');
     Fd = mkostemp(name.data(), O_CLOEXEC);
-    if (Fd >= 0) Path = name.data();
+    if (Fd < 0) return;
+    Path = name.data();
+    // A signal between the file's making and here leaves it: the next replacement of the same
+    // file removes it (RemoveStaleTemporaries).
+    if (name.size() <= sizeof WrittenName) {
+      std::memcpy(WrittenName, name.data(), name.size());
+      Writing = true;
+    }
   }
   ~TempFile() {
     if (Fd >= 0) close(Fd);
     if (!Kept) unlink(Path.c_str());
+    Writing = false;
   }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
@@ -102,7 +117,10 @@ class TempFile {
     Fd = -1;
     return close(fd) == 0;
   }
-  void Keep() { Kept = true; }
+  void Keep() {
+    Writing = false;
+    Kept = true;
+  }
 
  private:
   std::string Path;
@@ -134,6 +152,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
   }
   close(fd);
   return text;
+}
+
+void RemoveTemporaryBeingWritten() {
+  if (Writing.exchange(false)) unlink(WrittenName);
 }
 
 bool ReplaceFile(const std::string& named, std::string_view text, std::string& error) {

@@ -20,4 +20,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
 // of the same file left when it was cut short are removed first.
 bool ReplaceFile(const std::string& path, std::string_view text, std::string& error);
 
+// For a handler of a signal that ends the program: removes the temporary file that a
+// ReplaceFile under way is writing, if any, so that none is left beside the file. It makes only
+// the calls that a signal handler may make.
+void RemoveTemporaryBeingWritten();
+
 }  // namespace settings

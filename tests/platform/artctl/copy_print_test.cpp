@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "artctl/clipboard.h"
 #include "sample_articles.h"
 #include "support/pdf_reader.h"
@@ -114,18 +117,60 @@ TEST_F(ArticleControl, PrintLaysTheJobOutAsPdfPagesOfTheSameText) {
   }
 }
 
+// A disk that fills up (here a file-size limit that the text job fits and its PDF does not).
 TEST_F(ArticleControl, PdfThatCannotBeWrittenIsReportedAndLeavesTheTextJob) {
-  std::filesystem::create_directories(Content / "print/Short-1.pdf/in-the-way");
   ZArticleChildWindow& control = MakeControl();
   control.LoadArticle("Short");
-  std::string observed;
-  const auto before = printer::SetJobObserver([&](const std::string& file) { observed = file; });
+  printer::Outcome observed;
+  const auto before = printer::SetJobObserver([&](const printer::Outcome& o) { observed = o; });
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto previous = signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{500, old.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
   control.PrintArticle();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previous);
   printer::SetJobObserver(before);
   EXPECT_EQ(Lines("print-job"), std::vector<std::string>{"print-job \"print/Short-1.txt\""});
   EXPECT_TRUE(Lines("print-pdf").empty());
   EXPECT_EQ(Lines("report").size(), 1u);
-  EXPECT_EQ(observed, (Content / "print/Short-1.txt").string()) << "the text job is named";
+  EXPECT_EQ(observed.File, (Content / "print/Short-1.txt").string()) << "the text job is named";
+  EXPECT_EQ(observed.Failed, (Content / "print/Short-1.pdf").string());
+  EXPECT_FALSE(std::filesystem::exists(Content / "print/Short-1.pdf")) << "no PDF cut short";
+}
+
+// A job never writes over a file: a PDF kept without its text file (a reader's annotated copy),
+// a text file kept without its PDF, or anything else in the way is passed by.
+TEST_F(ArticleControl, PrintJobsTakeNamesThatNoFileHas) {
+  const auto print = Content / "print";
+  std::filesystem::create_directories(print / "Short-3.txt");
+  Write("print/Short-1.pdf", "annotated");
+  Write("print/Short-2.txt", "kept");
+  ZArticleChildWindow& control = MakeControl();
+  control.LoadArticle("Short");
+  control.PrintArticle();
+  EXPECT_EQ(Lines("print-pdf"), std::vector<std::string>{"print-pdf \"print/Short-4.pdf\""});
+  EXPECT_EQ(Read(print / "Short-1.pdf"), "annotated");
+  EXPECT_EQ(Read(print / "Short-2.txt"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(print / "Short-1.txt")) << "no text file left behind";
+  EXPECT_FALSE(std::filesystem::exists(print / "Short-2.pdf"));
+  EXPECT_TRUE(std::filesystem::exists(print / "Short-4.txt"));
+}
+
+// A print folder that is a file: the job is reported, the observer told why.
+TEST_F(ArticleControl, PrintIntoAFolderThatCannotBeMadeTellsWhy) {
+  Write("print", "a file");
+  ZArticleChildWindow& control = MakeControl();
+  control.LoadArticle("Short");
+  printer::Outcome observed{"not told", {}, {}};
+  const auto before = printer::SetJobObserver([&](const printer::Outcome& o) { observed = o; });
+  control.PrintArticle();
+  printer::SetJobObserver(before);
+  EXPECT_TRUE(Lines("print-job").empty());
+  EXPECT_EQ(Lines("report").size(), 1u);
+  EXPECT_EQ(observed.File, "");
+  EXPECT_NE(observed.Reason, "") << observed.Failed;
 }
 
 }  // namespace
