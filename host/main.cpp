@@ -15,15 +15,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A path of the command line as the run uses it everywhere (sounds, viewers, print headers,
+// PDFs): absolute, from the folder the host was started in. Empty stays empty.
+fs::path Absolute(const std::string& path) {
+  return path.empty() ? fs::path() : fs::absolute(path);
+}
+
 SessionSettings SettingsFrom(const HostOptions& options) {
   SessionSettings settings;
   settings.ContentDir =
-      options.ContentDir.empty() ? DefaultContentFolder() : fs::path(options.ContentDir);
-  settings.ProfilePath = options.ProfilePath;
+      options.ContentDir.empty() ? DefaultContentFolder() : Absolute(options.ContentDir);
+  settings.ProfilePath = Absolute(options.ProfilePath);
   settings.ModulePath =
-      options.ModulePath.empty() ? DefaultModulePath() : fs::path(options.ModulePath);
-  settings.ShotsDir = options.ShotsDir;
-  settings.PrintDir = options.PrintDir;
+      options.ModulePath.empty() ? DefaultModulePath() : Absolute(options.ModulePath);
+  settings.ShotsDir = Absolute(options.ShotsDir);
+  settings.PrintDir = Absolute(options.PrintDir);
   return settings;
 }
 
