@@ -9,17 +9,16 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "base/scratch_folder.h"
 
 extern char** environ;
 
@@ -27,28 +26,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The empty scenario and the two-file content folder in a temporary folder, removed at exit.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "mx-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    Root = pattern;
-    Scenario = (Root / "empty.scn").string();
-    std::ofstream(Scenario).flush();
-    const fs::path two = Root / "two-files";
-    fs::create_directories(two / "articles");
-    fs::copy_file(fs::path(MX_CONTENT_DIR) / "profile.ini", two / "profile.ini");
+// The empty scenario and the two-file content folder in a scratch folder, removed at exit.
+struct Scratch {
+  Scratch() : Scenario(Root.Write("empty.scn", "")), TwoFiles(Root.File("two-files")) {
+    fs::create_directories(Root / "two-files/articles");
+    fs::copy_file(fs::path(MX_CONTENT_DIR) / "profile.ini", Root / "two-files/profile.ini");
     fs::copy_file(fs::path(MX_CONTENT_DIR) / "articles" / "volcano-facts.art",
-                  two / "articles" / "volcano-facts.art");
-    TwoFiles = two.string();
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(Root, ignored);
+                  Root / "two-files/articles/volcano-facts.art");
   }
 
-  fs::path Root;
+  base::ScratchFolder Root{"mx-bench"};
   std::string Scenario;
   std::string TwoFiles;
 };

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/base/scratch_folder.h"
 #include "removal_on_signal.h"
 
 class ScratchContent {
@@ -13,20 +14,16 @@ class ScratchContent {
   // Makes the scratch folder for a run over `content` (which need not exist) under the system's
   // temporary folder. Throws std::filesystem::filesystem_error when it cannot be made.
   explicit ScratchContent(const std::filesystem::path& content);
-  ~ScratchContent();
   ScratchContent(const ScratchContent&) = delete;
   ScratchContent& operator=(const ScratchContent&) = delete;
 
   // The content folder, read in place.
   const std::filesystem::path& Folder() const { return Content; }
   // The scratch folder.
-  const std::filesystem::path& Scratch() const { return Root; }
+  const std::filesystem::path& Scratch() const { return Root.Folder(); }
 
  private:
   std::filesystem::path Content;
-  std::filesystem::path Root;
+  base::ScratchFolder Root;
   RemovalOnSignal Removal;
 };
-
-// Makes a new, empty folder named PREFIX-XXXXXX inside `parent`.
-std::filesystem::path MakeUniqueFolder(const std::filesystem::path& parent, const char* prefix);

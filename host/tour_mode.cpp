@@ -9,7 +9,8 @@
 
 int RunTourMode(const HostOptions& options, SessionSettings settings) {
   if (settings.ShotsDir.empty()) {
-    settings.ShotsDir = MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-tour");
+    settings.ShotsDir =
+        base::MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-tour");
   }
   // The tour's print jobs are kept beside its screenshots; it starts on the work's first article.
   if (settings.PrintDir.empty()) settings.PrintDir = settings.ShotsDir / "print";

@@ -78,7 +78,8 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
   // A reader's print jobs outlive the window, in a folder that the status line names.
   const bool ownPrintFolder = settings.PrintDir.empty();
   if (ownPrintFolder) {
-    settings.PrintDir = MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-print");
+    settings.PrintDir =
+        base::MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-print");
   }
   settings.OpenFirstArticle = options.StartArticle.value_or(options.Script.empty());
   const int status = RunWindow(options, settings, *front, script.is_open() ? &script : nullptr);

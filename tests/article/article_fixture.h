@@ -16,6 +16,7 @@
 #include "platform/toolkit/window.h"
 #include "platform/win/trace.h"
 #include "platform/win/winapi.h"
+#include "support/scratch_folder.h"
 #include "support/window_test.h"
 
 // Stands for the host's window: a plain background, and every private message that reaches it
@@ -46,9 +47,6 @@ class ArticleTest : public WindowTest {
     OldContent = ContentFolder();
     OldProfile = ZProfile::ProfilePath();
     UseContent(MX_CONTENT_DIR);
-    std::string pattern = (std::filesystem::temp_directory_path() / "mxarticle-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Scratch = pattern;
     printer::SetPrintFolder((Scratch / "print").string());
     Host = new TestHostWindow;
     ASSERT_TRUE(Host->Create());
@@ -61,7 +59,6 @@ class ArticleTest : public WindowTest {
     printer::SetPrintFolder({});
     SetContentFolder(OldContent);
     ZProfile::SetProfilePath(OldProfile);
-    std::filesystem::remove_all(Scratch);
   }
 
   static void UseContent(const std::filesystem::path& folder) {
@@ -111,7 +108,7 @@ class ArticleTest : public WindowTest {
   static std::string Str(HWND hwnd) { return std::to_string(hwnd); }
 
   TestHostWindow* Host = nullptr;
-  std::filesystem::path Scratch;
+  ScratchFolder Scratch{"mxarticle"};
 
  private:
   std::string OldContent;

@@ -115,8 +115,8 @@ class GeometryWithoutBitmaps : public ArticleWindowTest {
  protected:
   void SetUp() override {
     ArticleWindowTest::SetUp();
-    std::ofstream(Scratch / "profile.ini") << "[BMPSetNames]\nButtons=\n";
-    UseContent(Scratch);
+    Scratch.Write("profile.ini", "[BMPSetNames]\nButtons=\n");
+    UseContent(Scratch.Folder());
   }
 };
 

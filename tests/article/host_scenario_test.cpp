@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,13 +40,6 @@ HostRun RunCommand(const std::string& command) {
 
 class HostScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mxarticle-host-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(Folder); }
-
   HostRun RunScript(const std::string& script) const {
     std::ofstream(Folder / "test.scn") << script;
     return RunCommand(std::string(MX_BIN_DIR) + "/mxhost run " + (Folder / "test.scn").string() +
@@ -67,7 +62,7 @@ class HostScenario : public ::testing::Test {
     return -1;
   }
 
-  fs::path Folder;
+  ScratchFolder Folder{"mxarticle-host"};
 };
 
 TEST_F(HostScenario, PictureFactOpensWhereAskedAndReturnClosesIt) {
@@ -196,8 +191,8 @@ TEST_F(HostScenario, RunThatStampsAndPrintsLeavesTheContentFolderAsItWas) {
 }
 
 TEST_F(HostScenario, TourWritesEveryScreenshotWithoutErrors) {
-  const HostRun run =
-      RunCommand(std::string(MX_BIN_DIR) + "/mxhost tour --shots " + Folder.string() + " 2>&1");
+  const HostRun run = RunCommand(std::string(MX_BIN_DIR) + "/mxhost tour --shots " +
+                                 Folder.Folder().string() + " 2>&1");
   EXPECT_EQ(run.Status, 0);
   for (const std::string& line : run.Lines) {
     EXPECT_EQ(line.find("error"), std::string::npos) << line;

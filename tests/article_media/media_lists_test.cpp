@@ -122,7 +122,7 @@ TEST_F(ArticleMediaTest, EventDatabaseTextsAreReadAgainForAsLongAsTheUsaTagIsEmp
         const bool rewritten = pass() == "US: Mount St. Helens";
         ZProfile().Set("Timeline", "MEDMENUDBSHOW", "Usa=<Changed:>");
         const bool kept = pass() == "US: Mount St. Helens";
-        std::filesystem::remove_all(Scratch);  // the child's own: its TearDown never runs
+        std::filesystem::remove_all(Scratch.Folder());  // the child's own: its TearDown never runs
         std::exit(untouched && rewritten && kept ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -259,7 +259,7 @@ TEST_P(PrintBadHeader, IsSkippedWithAReportAndTheArticleStillPrints) {
   EXPECT_EQ(ReadText(outside), "Kept\nas\nit was\n");
   EXPECT_EQ(ReadWork(kPicture), picture) << "no other file of the content is stamped";
   EXPECT_FALSE(fs::exists(Work / "articles/new.hdr")) << "nothing is made outside headers/";
-  EXPECT_EQ(FolderListing(Scratch), "content outside.hdr print");
+  EXPECT_EQ(FolderListing(Scratch.Folder()), "content outside.hdr print");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,7 +50,7 @@ class BookmarkFields : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(BookmarkFields, ReadBackAsWrittenOnOneLineOfTheFile) {
   const SavedBookmark& written = GetParam().Written;
-  TestFolder folder;
+  ScratchFolder folder;
   const auto file = folder / "bookmarks.txt";
   std::vector<std::string> problems;
   {
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(EachFieldEachCharacter, BookmarkFields, ::testing::Valu
 // code longer than a media type code, line ends of two bytes. A bookmark added and one removed
 // change those two lines alone.
 TEST(BookmarkFile, LinesTheHostDidNotWriteStayWhereAndAsTheyWere) {
-  TestFolder folder;
+  ScratchFolder folder;
   const auto file = folder / "bookmarks.txt";
   const std::string kept =
       "# my bookmarks\r\n"
@@ -98,7 +98,7 @@ TEST(BookmarkFile, LinesTheHostDidNotWriteStayWhereAndAsTheyWere) {
 
 // Two hosts on one profile: each reads the file at start, then both change it.
 TEST(BookmarkFile, AnotherWritersChangesAreKeptAndShown) {
-  TestFolder folder;
+  ScratchFolder folder;
   const auto file = folder / "bookmarks.txt";
   WriteFile(file, "article\tART\tDanube\tname=Danube\narticle\tART\tRome\tname=Rome\n");
   std::vector<std::string> problems;
@@ -119,7 +119,7 @@ TEST(BookmarkFile, AnotherWritersChangesAreKeptAndShown) {
 // A file that may not be written keeps the session's changes in memory; the next write that can
 // be made carries them all.
 TEST(BookmarkFile, ChangesThatCouldNotBeWrittenGoWithTheNextWrite) {
-  TestFolder folder;
+  ScratchFolder folder;
   const auto file = folder / "bookmarks.txt";
   std::vector<std::string> problems;
   BookmarkStore store(file, problems);

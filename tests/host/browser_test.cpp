@@ -83,7 +83,7 @@ class Browser : public ::testing::Test {
     return static_cast<int>(Matching(run, pattern).size());
   }
 
-  TestFolder Folder;
+  ScratchFolder Folder;
   fs::path Profile = Folder / "profile.ini";
 };
 
@@ -350,7 +350,7 @@ TEST_F(Browser, StatusLineNamesThePrintJobsFileAndWhatWasCopied) {
 // The host reads a related-article list behind an address only while the module has it handed
 // out: the test module's panel hands out a list, then frees it and still sends its address.
 TEST(RelatedArticlesAddress, OnlyAListHandedOutAndStillThereIsReadAnyOtherAddressIsRefused) {
-  const TestFolder folder;
+  const ScratchFolder folder;
   const HostRun run =
       RunScenario(folder,
                   "call article \"x=10 y=40 related=1\" as p\n"

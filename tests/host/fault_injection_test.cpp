@@ -139,7 +139,7 @@ class FaultInjection : public ::testing::TestWithParam<FaultCase> {
     fs::copy_file(Content / "profile.ini", Profile);
   }
 
-  TestFolder Folder;
+  ScratchFolder Folder;
   const fs::path Content = Folder / "content";
   const fs::path Profile = Folder / "own.ini";
 };

@@ -48,7 +48,7 @@ class FindAndSearch : public ::testing::Test {
     return shot;
   }
 
-  TestFolder Folder;
+  ScratchFolder Folder;
   fs::path Profile = Folder / "profile.ini";
 };
 

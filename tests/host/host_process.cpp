@@ -13,17 +13,6 @@
 
 namespace fs = std::filesystem;
 
-TestFolder::TestFolder() {
-  std::string pattern = (fs::temp_directory_path() / "mxhost-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
-  Root = pattern;
-}
-
-TestFolder::~TestFolder() {
-  std::error_code ignored;
-  fs::remove_all(Root, ignored);
-}
-
 fs::path HostProgram() { return fs::path(MX_BIN_DIR) / "mxhost"; }
 fs::path TestModule() { return fs::path(MX_LIB_DIR) / "libmxhost_testmodule.so"; }
 
@@ -34,7 +23,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }
 
 HostRun RunHost(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  const TestFolder scratch;
+  const ScratchFolder scratch("mxhost-test");
   const fs::path errors = scratch / "stderr.txt";
   std::string command = "env";
   for (const std::string& item : env) command += " " + item;
@@ -51,12 +40,12 @@ HostRun RunHost(const std::vector<std::string>& args, const std::vector<std::str
   return run;
 }
 
-HostRun RunScenario(const TestFolder& folder, const std::string& script,
+HostRun RunScenario(const ScratchFolder& folder, const std::string& script,
                     const std::vector<std::string>& moreArgs) {
   const fs::path file = folder / "scenario.scn";
   WriteFile(file, script);
   std::vector<std::string> args = {
-      "run", file.string(), "--module", TestModule().string(), "--shots", folder.Path().string()};
+      "run", file.string(), "--module", TestModule().string(), "--shots", folder.Folder().string()};
   args.insert(args.end(), moreArgs.begin(), moreArgs.end());
   return RunHost(args);
 }

@@ -6,24 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 struct HostRun {
   int Status = -1;
   std::vector<std::string> Lines;  // standard output, line by line
   std::string Errors;              // standard error
-};
-
-// A scratch folder for one test, removed with the object.
-class TestFolder {
- public:
-  TestFolder();
-  ~TestFolder();
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-  const std::filesystem::path& Path() const { return Root; }
-  std::filesystem::path operator/(const std::string& name) const { return Root / name; }
-
- private:
-  std::filesystem::path Root;
 };
 
 std::filesystem::path HostProgram();
@@ -35,7 +23,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& text);
 // ("NAME=VALUE" sets, "-u NAME" unsets) change its environment.
 HostRun RunHost(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
 // Runs `mxhost run` on the scenario text with the test module and `folder` for shots.
-HostRun RunScenario(const TestFolder& folder, const std::string& script,
+HostRun RunScenario(const ScratchFolder& folder, const std::string& script,
                     const std::vector<std::string>& moreArgs = {});
 
 // The index of the first line at or after `from` equal to `line`, or -1.

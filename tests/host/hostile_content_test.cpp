@@ -57,7 +57,7 @@ class HostileContent : public ::testing::Test {
                     "--content", Content.string(), "--print", (Folder / "print").string()});
   }
 
-  TestFolder Folder;
+  ScratchFolder Folder;
   const fs::path Content = Folder / "content";
   const fs::path Outside = Folder / "outside";
 };
@@ -170,19 +170,19 @@ std::vector<fs::path> ScratchFolders(const fs::path& temp) {
 class InterruptedRun : public ::testing::TestWithParam<int> {};
 
 TEST_P(InterruptedRun, RemovesItsScratchFolderAndEndsByTheSignal) {
-  const TestFolder temp;
-  RunningHost host(temp.Path());
+  const ScratchFolder temp;
+  RunningHost host(temp.Folder());
   ASSERT_TRUE(
       host.RunAndWait("call article \"name=Danube\" as w\ncall printdlg \"ArticleMedia=$w\"\n"
                       "type \"Ann\"\nkey VK_RETURN",
                       "printed"));
-  const std::vector<fs::path> scratch = ScratchFolders(temp.Path());
+  const std::vector<fs::path> scratch = ScratchFolders(temp.Folder());
   ASSERT_EQ(scratch.size(), 1u);
   EXPECT_TRUE(fs::exists(scratch.front() / "profile.ini"));
   EXPECT_TRUE(fs::exists(scratch.front() / "print"));
   const int status = host.EndWith(GetParam());
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
-  EXPECT_TRUE(ScratchFolders(temp.Path()).empty()) << scratch.front();
+  EXPECT_TRUE(ScratchFolders(temp.Folder()).empty()) << scratch.front();
 }
 
 // A signal while the reader's own profile is replaced: strace delivers SIGTERM as the new text is

@@ -49,7 +49,7 @@ class ScenarioRun : public ::testing::Test {
     }
   }
 
-  TestFolder Folder;
+  ScratchFolder Folder;
 };
 
 TEST_F(ScenarioRun, CallMakesChildOfHostWindowAndBindsItsHandle) {

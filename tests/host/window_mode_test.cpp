@@ -72,7 +72,7 @@ class WindowMode : public ::testing::Test {
             "--script",
             (Folder / "window.scn").string(),
             "--shots",
-            Folder.Path().string(),
+            Folder.Folder().string(),
             "--frames",
             std::to_string(frames)};
   }
@@ -129,7 +129,7 @@ class WindowMode : public ::testing::Test {
   }
   static fs::path RealModule() { return fs::path(MX_LIB_DIR) / "libarticlemedia.so"; }
 
-  TestFolder Folder;
+  ScratchFolder Folder;
   std::optional<VirtualDisplay> Display;
 };
 

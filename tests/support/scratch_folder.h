@@ -1,13 +1,11 @@
-// A scratch folder for test files, removed with everything in it at the end of the test.
+// Scratch folders for test files, and what tests look at in them.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
+#include "base/scratch_folder.h"
 #include "support/file_bytes.h"
 
 // The names of the files in a folder, sorted, separated by blanks.
@@ -30,26 +28,5 @@ inline void MirrorInto(const std::filesystem::path& from, const std::filesystem:
   if (error) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mx-test-XXXXXX").string();
-    Path = mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(Path); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string File(const std::string& name) const { return (Path / name).string(); }
-  std::string Write(const std::string& name, const std::string& text) const {
-    std::ofstream(File(name), std::ios::binary) << text;
-    return File(name);
-  }
-  std::string Read(const std::string& name) const { return ReadText(File(name)); }
-  // The names of the files in the folder, sorted, separated by blanks.
-  std::string Listing() const { return FolderListing(Path); }
-  const std::filesystem::path& Folder() const { return Path; }
-
- private:
-  std::filesystem::path Path;
-};
+// A test's scratch folder, removed with everything in it when the test is done.
+using base::ScratchFolder;

@@ -2,9 +2,6 @@
 // shell, standard output and standard error read back apart.
 #pragma once
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +13,7 @@
 
 #include "support/command_output.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/shell_quoted.h"
 
 struct ProgramRun {
@@ -34,8 +32,8 @@ struct ProgramRun {
 
 // Runs PROGRAM ARGS... (a program of the build's bin/ folder when the name has no '/').
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
-  std::string errors = (std::filesystem::temp_directory_path() / "mx-run-XXXXXX").string();
-  close(mkstemp(errors.data()));
+  const ScratchFolder scratch("mx-run");
+  const std::string errors = scratch.File("stderr.txt");
   std::string command = ShellQuoted(
       program.find('/') == std::string::npos ? std::string(MX_BIN_DIR) + "/" + program : program);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
@@ -46,7 +44,6 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     run.Out = std::move(ran->Out);
   }
   run.Errors = ReadText(errors);
-  std::filesystem::remove(errors);
   return run;
 }
 

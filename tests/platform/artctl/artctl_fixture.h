@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "artctl/printer.h"
 #include "settings/cd_path.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/window_test.h"
 #include "toolkit/window.h"
 #include "win/winapi.h"
@@ -27,22 +27,16 @@ class ArticleControlTest : public WindowTest {
 
   void SetUp() override {
     WindowTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "mx-artctl-XXXXXX").string();
-    Content = mkdtemp(pattern.data());
-    SetContentFolder(Content.string());
+    SetContentFolder(Content.Folder().string());
     printer::SetPrintFolder({});
   }
 
   void TearDown() override {
     delete Window;
     WindowTest::TearDown();
-    std::filesystem::remove_all(Content);
   }
 
-  void Write(const std::string& name, const std::string& text) const {
-    std::filesystem::create_directories((Content / name).parent_path());
-    std::ofstream(Content / name, std::ios::binary) << text;
-  }
+  void Write(const std::string& name, const std::string& text) const { Content.Write(name, text); }
   static std::string Read(const std::filesystem::path& path) { return ReadText(path); }
 
   // Makes the window and its container; with `created` the native windows exist before the
@@ -84,7 +78,7 @@ class ArticleControlTest : public WindowTest {
     return pixels;
   }
 
-  std::filesystem::path Content;
+  ScratchFolder Content{"mx-artctl"};
   TWindow* Window = nullptr;
   TWindow* Container = nullptr;
   ZArticleChildWindow* Control = nullptr;

@@ -15,6 +15,7 @@
 
 #include "settings/cd_path.h"
 #include "settings/profile.h"
+#include "support/scratch_folder.h"
 #include "support/window_test.h"
 #include "toolkit/window.h"
 #include "win/trace.h"
@@ -88,25 +89,19 @@ class FrameTest : public WindowTest {
     WindowTest::SetUp();
     OldContent = ContentFolder();
     OldProfile = ZProfile::ProfilePath();
-    std::string pattern = (std::filesystem::temp_directory_path() / "mxframe-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Content = pattern;
     std::filesystem::create_directories(Content / "bitmaps");
     WriteFile("sounds/click.wav", frame_test::WaveBytes(800));
-    SetContentFolder(Content.string());
+    SetContentFolder(Content.Folder().string());
     SetButtonSet("");
   }
   void TearDown() override {
     WindowTest::TearDown();
     SetContentFolder(OldContent);
     ZProfile::SetProfilePath(OldProfile);
-    std::filesystem::remove_all(Content);
   }
 
   void WriteFile(const std::string& relative, const std::string& bytes) const {
-    const std::filesystem::path path = Content / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    Content.Write(relative, bytes);
   }
   // A bitmap of the bitmaps folder (relative names such as "classic/ok.bmp" go into a set).
   void WriteBitmap(const std::string& name, int w, int h,
@@ -115,9 +110,7 @@ class FrameTest : public WindowTest {
   }
   // The profile's button set ("BMPSetNames"/"Buttons").
   void SetButtonSet(const std::string& set) const {
-    const std::filesystem::path profile = Content / "profile.ini";
-    std::ofstream(profile) << "[BMPSetNames]\nButtons=" << set << "\n";
-    ZProfile::SetProfilePath(profile.string());
+    ZProfile::SetProfilePath(Content.Write("profile.ini", "[BMPSetNames]\nButtons=" + set + "\n"));
   }
   std::string ClickSound() const { return (Content / "sounds/click.wav").string(); }
 
@@ -128,7 +121,7 @@ class FrameTest : public WindowTest {
   // The trace line of a button's click sound.
   static std::string SoundLine() { return "sound \"sounds/click.wav\""; }
 
-  std::filesystem::path Content;
+  ScratchFolder Content{"mxframe"};
 
  private:
   std::string OldContent;

@@ -106,7 +106,7 @@ TEST_F(ProfileTest, SetRewritesOneLineAndKeepsEveryOtherLineInOrder) {
   ASSERT_TRUE(profile.Set("global config", "USERNAME", "Grace Hopper"));
   ASSERT_TRUE(profile.Set("Timeline", "USTIMETMX", "us.tmx"));
   ASSERT_TRUE(profile.Set("Printdlg", "Action", "printdlg"));
-  EXPECT_EQ(Scratch.Read("profile.ini"),
+  EXPECT_EQ(ReadText(Scratch / "profile.ini"),
             "; The application profile\n"
             "[Global Config]\n"
             "UserName = Grace Hopper\n"
@@ -126,7 +126,7 @@ TEST_F(ProfileTest, SetRewritesOneLineAndKeepsEveryOtherLineInOrder) {
             "[Printdlg]\n"
             "Action=printdlg\n");
   EXPECT_EQ(Get("Global Config", "UserName"), "Grace Hopper");
-  EXPECT_EQ(Scratch.Listing(), "profile.ini");
+  EXPECT_EQ(FolderListing(Scratch.Folder()), "profile.ini");
 }
 
 TEST_F(ProfileTest, SetTracesTheValueAndSetWithoutTraceDoesNot) {
@@ -161,7 +161,7 @@ TEST_F(ProfileTest, CannotInjectLinesThroughValuesOrNames) {
     Trace.Lines.clear();
     EXPECT_FALSE(ZProfile().Set(c.section, c.key, c.value)) << c.value;
     EXPECT_TRUE(ReportedError());
-    EXPECT_EQ(Scratch.Read("profile.ini"), kProfile);
+    EXPECT_EQ(ReadText(Scratch / "profile.ini"), kProfile);
   }
   EXPECT_EQ(ZProfile().GetBool("DevParm", "Centroid", 0), 0);
 }
@@ -193,8 +193,8 @@ TEST_F(ProfileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(ZProfile().Set("Global Config", "UserName", "Grace Hopper"));
   }
   EXPECT_TRUE(ReportedError());
-  EXPECT_EQ(Scratch.Read("profile.ini"), kProfile);
-  EXPECT_EQ(Scratch.Listing(), "profile.ini");
+  EXPECT_EQ(ReadText(Scratch / "profile.ini"), kProfile);
+  EXPECT_EQ(FolderListing(Scratch.Folder()), "profile.ini");
   EXPECT_EQ(Get("Global Config", "UserName"), "Ada Lovelace");
 
   Trace.Lines.clear();
@@ -206,14 +206,14 @@ TEST_F(ProfileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
 TEST_F(ProfileTest, SetMakesAMissingProfileAndKeepsWindowsLineEnds) {
   ZProfile::SetProfilePath(Scratch.File("new.ini"));
   ASSERT_TRUE(ZProfile().Set("Global Config", "UserName", "Ada"));
-  EXPECT_EQ(Scratch.Read("new.ini"), "[Global Config]\nUserName=Ada\n");
+  EXPECT_EQ(ReadText(Scratch / "new.ini"), "[Global Config]\nUserName=Ada\n");
 
   Scratch.Write("crlf.ini", "[Copydlg]\r\nAction=copydlg\r\n");
   ZProfile::SetProfilePath(Scratch.File("crlf.ini"));
   ASSERT_TRUE(ZProfile().Set("copydlg", "action", "copy"));
   ASSERT_TRUE(ZProfile().Set("Copydlg", "Extra", "1"));
   ASSERT_TRUE(ZProfile().Set("Printdlg", "Action", "printdlg"));
-  EXPECT_EQ(Scratch.Read("crlf.ini"),
+  EXPECT_EQ(ReadText(Scratch / "crlf.ini"),
             "[Copydlg]\r\nAction=copy\r\nExtra=1\r\n\r\n[Printdlg]\r\nAction=printdlg\r\n");
 }
 
@@ -227,8 +227,8 @@ TEST_F(ProfileTest, SetWritesTheFileThatALinkLeadsTo) {
   ASSERT_TRUE(ZProfile().Set("Global Config", "UserName", "Grace Hopper"));
   EXPECT_TRUE(std::filesystem::is_symlink(Path));
   EXPECT_EQ(std::filesystem::read_symlink(Path), real);
-  EXPECT_NE(elsewhere.Read("real.ini").find("UserName = Grace Hopper\n"), std::string::npos);
-  EXPECT_EQ(elsewhere.Listing(), "real.ini") << "no temporary file is left beside it";
+  EXPECT_NE(ReadText(elsewhere / "real.ini").find("UserName = Grace Hopper\n"), std::string::npos);
+  EXPECT_EQ(FolderListing(elsewhere.Folder()), "real.ini") << "no temporary file is left beside it";
   EXPECT_EQ(Get("Global Config", "UserName"), "Grace Hopper");
 
   std::filesystem::remove(Path);
@@ -246,8 +246,8 @@ TEST_F(ProfileTest, SetLeavesAProfileThatMayNotBeWrittenAsItWas) {
   fs::permissions(Path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_FALSE(ZProfile().Set("Global Config", "UserName", "Grace Hopper"));
   EXPECT_TRUE(ReportedError());
-  EXPECT_EQ(Scratch.Read("profile.ini"), kProfile);
-  EXPECT_EQ(Scratch.Listing(), "profile.ini");
+  EXPECT_EQ(ReadText(Scratch / "profile.ini"), kProfile);
+  EXPECT_EQ(FolderListing(Scratch.Folder()), "profile.ini");
   EXPECT_EQ(fs::status(Path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
@@ -262,7 +262,8 @@ TEST_F(ProfileTest, SetRemovesTemporariesThatAWriteCutShortLeft) {
   Scratch.Write("profile.ini.tmp-keep", "not a temporary of ours");
   Scratch.Write("other.ini.tmp-a1B2c3", "another file's");
   ASSERT_TRUE(ZProfile().Set("Global Config", "UserName", "Grace Hopper"));
-  EXPECT_EQ(Scratch.Listing(), "other.ini.tmp-a1B2c3 profile.ini profile.ini.tmp-keep");
+  EXPECT_EQ(FolderListing(Scratch.Folder()),
+            "other.ini.tmp-a1B2c3 profile.ini profile.ini.tmp-keep");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "frame/messages.h"
 #include "settings/cd_path.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/window_test.h"
 #include "toolkit/window.h"
 #include "viewers/viewers.h"
@@ -49,9 +49,7 @@ class ViewerTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     SetContentFolder(MX_CONTENT_DIR);
-    std::string pattern = (std::filesystem::temp_directory_path() / "mx-viewers-XXXXXX").string();
-    Scratch = mkdtemp(pattern.data());
-    printer::SetPrintFolder(Scratch.string());
+    printer::SetPrintFolder(Scratch.Folder().string());
 
     Host = new TWindow(nullptr, "host");
     Host->Attr.Style = WS_POPUP | WS_VISIBLE;
@@ -69,7 +67,6 @@ class ViewerTest : public WindowTest {
     WindowTest::TearDown();
     printer::SetPrintFolder({});
     SetContentFolder(MX_CONTENT_DIR);
-    std::filesystem::remove_all(Scratch);
   }
 
   // Makes a content folder in the scratch folder the content: the sample's media pack, with
@@ -124,7 +121,7 @@ class ViewerTest : public WindowTest {
     return result;
   }
 
-  std::filesystem::path Scratch;
+  ScratchFolder Scratch{"mx-viewers"};
   TWindow* Host = nullptr;
   FrameStandIn* Frame = nullptr;
   FrameStandIn* Panel = nullptr;
