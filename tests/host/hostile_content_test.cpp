@@ -188,7 +188,7 @@ TEST_P(InterruptedRun, RemovesItsScratchFolderAndEndsByTheSignal) {
 // A signal while the reader's own profile is replaced: strace delivers SIGTERM as the new text is
 // flushed to the temporary file beside the profile (the run's first fsync).
 TEST(InterruptedProfileWrite, LeavesTheProfileWholeAndNoTemporaryBesideIt) {
-  const TestFolder folder;
+  const ScratchFolder folder;
   const fs::path profile = folder / "own.ini";
   const fs::path temp = folder / "tmp";
   fs::copy_file(fs::path(MX_CONTENT_DIR) / "profile.ini", profile);
@@ -205,7 +205,7 @@ TEST(InterruptedProfileWrite, LeavesTheProfileWholeAndNoTemporaryBesideIt) {
   if (run->Status != 128 + SIGTERM && run->Out.find("strace") != std::string::npos)
     GTEST_SKIP() << "strace cannot run the host here: " << run->Out;
   EXPECT_EQ(run->Status, 128 + SIGTERM) << run->Out;
-  EXPECT_EQ(FolderListing(folder.Path()), "own.ini set.scn tmp");
+  EXPECT_EQ(FolderListing(folder.Folder()), "own.ini set.scn tmp");
   EXPECT_EQ(ReadFile(profile), before);
   EXPECT_TRUE(fs::is_empty(temp)) << "the scratch folder goes too";
 }
