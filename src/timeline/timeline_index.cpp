@@ -1,7 +1,5 @@
 #include "timeline_index.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "platform/base/case_fold.h"
+#include "platform/base/regular_file.h"
 #include "platform/settings/cd_path.h"
 
 namespace {
@@ -36,17 +35,19 @@ int Load(MxTimelineData& data, const char* fileName) {
   std::string path = fileName;
   replaceCDPath(path);
   if (path.empty()) return 0;
-  File file(std::fopen(path.c_str(), "rb"));
+  // Only a regular file is read: a FIFO or a device in its place would block or never end.
+  base::RegularFile regular = base::RegularFile::Open(path);
+  if (!regular) return 0;
+  File file(::fdopen(regular.Descriptor(), "rb"));
   if (!file) return 0;
+  regular.Release();
+  const std::uint64_t fileSize = regular.Size();
 
   unsigned char countBytes[4];
   if (!ReadExactly(file.get(), countBytes, sizeof countBytes)) return 0;
   const auto count = static_cast<std::int32_t>(Le32(countBytes));
   if (count <= 0) return 0;
 
-  struct stat info;
-  if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  const auto fileSize = static_cast<std::uint64_t>(info.st_size);
   const std::uint64_t recordBytes = static_cast<std::uint64_t>(count) * kRecordSize;
   if (fileSize < sizeof countBytes + recordBytes) return 0;
   const std::uint64_t poolSize = fileSize - sizeof countBytes - recordBytes;

@@ -1,6 +1,7 @@
 // `mxcontent check DIR` and the same check when mxhost opens DIR, run as an author runs them on
 // the sample's content folder and on copies of it broken one way each.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,29 @@ void WriteBytes(const fs::path& file, const std::vector<unsigned char>& bytes) {
 // "FILE:LINE: " for the line of the file (inside `folder`) that holds `text`.
 std::string At(const fs::path& folder, const std::string& file, const std::string& text) {
   return file + ":" + std::to_string(LineHolding(folder / file, text)) + ": ";
+}
+
+// A run that would wait for ever (a FIFO opened for reading) is ended, and fails as such.
+ProgramRun BoundedRun(const std::string& program, std::vector<std::string> args) {
+  args.insert(args.begin(), {"60", std::string(MX_BIN_DIR) + "/" + program});
+  return RunProgram("/usr/bin/timeout", args);
+}
+
+// Puts something that is no regular file in place of a file of the content folder.
+void ReplaceWithFifo(const fs::path& file) {
+  fs::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+}
+
+void ReplaceWithFolder(const fs::path& file) {
+  fs::remove(file);
+  fs::create_directory(file);
+}
+
+// Moves the file out of the content folder and leaves a link to it in its place.
+void ReplaceWithLinkOut(const fs::path& file, const fs::path& outside) {
+  fs::rename(file, outside);
+  fs::create_symlink(outside, file);
 }
 
 bool HasLineStartingWith(const std::vector<std::string>& lines, const std::string& start) {
@@ -135,6 +159,75 @@ const BrokenContent kBroken[] = {
               "pictures/volcano.bmp of [volcano-pic] will not be shown: 4000 x 3000 pixels is "
               "far more than its 2 bytes of run-length data can describe";
      }},
+    {"FifoAsTimelineIndex",
+     [](const fs::path& c) {
+       ReplaceWithFifo(c / "timeline/world.tmx");
+       return At(c, "profile.ini", "WORLDTMX=") +
+              "the world timeline's index file timeline/world.tmx (Timeline/WORLDTMX) cannot be "
+              "read: it is a FIFO";
+     }},
+    {"FolderAsTimelineIndex",
+     [](const fs::path& c) {
+       ReplaceWithFolder(c / "timeline/world.tmx");
+       return At(c, "profile.ini", "WORLDTMX=") +
+              "the world timeline's index file timeline/world.tmx (Timeline/WORLDTMX) cannot be "
+              "read: it is a folder";
+     }},
+    {"DeviceAsTimelineIndex",
+     [](const fs::path& c) {
+       const std::string at = At(c, "profile.ini", "WORLDTMX=");
+       ReplaceInFile(c / "profile.ini", "WORLDTMX=timeline/world.tmx", "WORLDTMX=/dev/zero");
+       return at +
+              "the world timeline's index file /dev/zero (Timeline/WORLDTMX) cannot be read: it "
+              "is a device";
+     }},
+    {"FifoAsArticle",
+     [](const fs::path& c) {
+       ReplaceWithFifo(c / "articles/zz-more.art");
+       return std::string("articles/zz-more.art: cannot be read: it is a FIFO");
+     }},
+    {"FifoAsMediaPack",
+     [](const fs::path& c) {
+       ReplaceWithFifo(c / "media/media.pak");
+       return std::string(
+           "media/media.pak: is a FIFO: it is not read, and no media item can be shown");
+     }},
+    {"FolderAsMediaPack",
+     [](const fs::path& c) {
+       ReplaceWithFolder(c / "media/media.pak");
+       return std::string(
+           "media/media.pak: is a folder: it is not read, and no media item can be shown");
+     }},
+    {"FifoAsPrintHeader",
+     [](const fs::path& c) {
+       ReplaceWithFifo(c / "headers/biographies.hdr");
+       return At(c, "articles/haydn.art", "Copyright:") +
+              "the print header headers/biographies.hdr is a FIFO: it is not read, and printing "
+              "the article stamps no header";
+     }},
+    {"BitmapLinkedOutOfTheFolder",
+     [](const fs::path& c) {
+       ReplaceWithLinkOut(c / "bitmaps/04i03.bmp", c.parent_path() / "outside.bmp");
+       return "bitmaps/04i03.bmp: leads out of the content folder, to " +
+              (c.parent_path() / "outside.bmp").string() +
+              ": it is not read, and the media bar's picture button would be blank";
+     }},
+    {"PictureLinkedOutOfTheFolder",
+     [](const fs::path& c) {
+       ReplaceWithLinkOut(c / "pictures/volcano.bmp", c.parent_path() / "outside.bmp");
+       return At(c, "media/catalog.txt", "file: pictures/volcano.bmp") +
+              "pictures/volcano.bmp of [volcano-pic] will not be shown: it leads out of the "
+              "content folder, to " +
+              (c.parent_path() / "outside.bmp").string();
+     }},
+    {"PronunciationLinkedOutOfTheFolder",
+     [](const fs::path& c) {
+       ReplaceWithLinkOut(c / "sounds/VIENNA.WAV", c.parent_path() / "outside.wav");
+       return At(c, "media/catalog.txt", "external: VIENNA") +
+              "the pronunciation file sounds/VIENNA.WAV of [vienna-say] will not play: it leads "
+              "out of the content folder, to " +
+              (c.parent_path() / "outside.wav").string();
+     }},
     {"SoundTheViewerRefuses",
      [](const fs::path& c) {
        std::ofstream(c / "sounds/danube-water.wav", std::ios::trunc) << "not a sound at all\n";
@@ -153,7 +246,7 @@ class BrokenContentCheck : public ::testing::TestWithParam<BrokenContent> {
 
 TEST_P(BrokenContentCheck, NamesTheFaultWithItsFileAndLine) {
   const std::string expected = GetParam().Fault(Content);
-  const ProgramRun run = RunProgram("mxcontent", {"check", Content.string()});
+  const ProgramRun run = BoundedRun("mxcontent", {"check", Content.string()});
   EXPECT_EQ(run.Status, 1);
   EXPECT_TRUE(HasLineStartingWith(run.Lines(), expected))
       << "expected a line starting\n  " << expected << "\ngot\n"
@@ -182,6 +275,76 @@ TEST(HostOnContent, ListsTheFaultsOfAContentFolderAndGoesOn) {
                             "button would be blank\n");
 }
 
+// A refused file is reported once in a run, however often the windows ask for it.
+TEST(HostOnContent, ReportsARefusedFileOnceInARun) {
+  ScratchFolder scratch;
+  const fs::path content = scratch.Folder() / "content";
+  fs::copy(MX_CONTENT_DIR, content, fs::copy_options::recursive);
+  ReplaceWithLinkOut(content / "media/media.pak", scratch.Folder() / "outside.pak");
+  const std::string script = scratch.Write(
+      "s.scn",
+      "call article \"name=Volcanoes\"\ncall article \"name=Danube\"\n"
+      "call article \"name=Vienna\"\ncall picture \"id=volcano-pic md=PIC viewer=5\"\n");
+  const ProgramRun run = BoundedRun("mxhost", {"run", script, "--content", content.string()});
+  EXPECT_EQ(run.Status, 0) << run.Errors;
+  std::size_t reports = 0;
+  for (std::size_t at = run.Errors.find("error in "); at != std::string::npos;
+       at = run.Errors.find("error in ", at + 1))
+    reports += run.Errors.compare(run.Errors.find(": ", at) + 2, 15, "media/media.pak") == 0;
+  EXPECT_EQ(reports, 1u) << run.Errors;
+}
+
+// A file of the content folder that is no regular file is reported at start like any unreadable
+// file, and the session goes on to use what it stood for: nothing waits or reads without end.
+struct UnreadableInPlace {
+  const char* Name;
+  std::function<void(const fs::path& content)> Break;
+  const char* Scenario;
+  const char* Fault;  // the start of the line that the host lists
+};
+void PrintTo(const UnreadableInPlace& c, std::ostream* out) { *out << c.Name; }
+
+constexpr const char* kOpenTheTimeline =
+    "call timeline \"id=ev-congress md=EVNT tag=WORLDTIME stringref=<Congress of Vienna> "
+    "viewer=5\" as t\n";
+constexpr const char* kPrintAnArticle =
+    "call article \"name=Joseph Haydn\" as w\nfind caption=Print in $host as p\nclickw $p\n"
+    "find caption=PrintWindow as print\nkey VK_RETURN\n";
+
+const UnreadableInPlace kUnreadable[] = {
+    {"FifoAsTimelineIndex", [](const fs::path& c) { ReplaceWithFifo(c / "timeline/world.tmx"); },
+     kOpenTheTimeline, "the world timeline's index file timeline/world.tmx"},
+    {"DeviceAsTimelineIndex",
+     [](const fs::path& c) {
+       ReplaceInFile(c / "profile.ini", "WORLDTMX=timeline/world.tmx", "WORLDTMX=/dev/zero");
+     },
+     kOpenTheTimeline, "the world timeline's index file /dev/zero"},
+    {"FolderAsTimelineIndex",
+     [](const fs::path& c) { ReplaceWithFolder(c / "timeline/world.tmx"); }, kOpenTheTimeline,
+     "the world timeline's index file timeline/world.tmx"},
+    {"FifoAsPrintHeader", [](const fs::path& c) { ReplaceWithFifo(c / "headers/biographies.hdr"); },
+     kPrintAnArticle, "the print header headers/biographies.hdr is a FIFO"},
+};
+
+class HostOnUnreadableFile : public ::testing::TestWithParam<UnreadableInPlace> {};
+
+TEST_P(HostOnUnreadableFile, ReportsItAtStartAndGoesOn) {
+  ScratchFolder scratch;
+  const fs::path content = scratch.Folder() / "content";
+  fs::copy(MX_CONTENT_DIR, content, fs::copy_options::recursive);
+  GetParam().Break(content);
+  const std::string script =
+      scratch.Write("s.scn", std::string(GetParam().Scenario) + "echo end\n");
+  const ProgramRun run = BoundedRun("mxhost", {"run", script, "--content", content.string()});
+  EXPECT_EQ(run.Status, 0) << run.Errors;
+  EXPECT_TRUE(HasLineStartingWith(run.Lines(), "end")) << run.Out;
+  EXPECT_NE(run.Errors.find("has 1 fault; going on:\n  "), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find(GetParam().Fault), std::string::npos) << run.Errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostOnUnreadableFile, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // A folder that is no content folder: the check says why, and mxhost stops with the same.
 struct NoContent {
   const char* Name;
@@ -208,6 +371,21 @@ const NoContent kNoContent[] = {
      },
      {"this is a source folder (media/catalog.txt without media/media.pak): build a content "
       "folder from it with `mxcontent build FOLDER OUT` and open OUT"}},
+    {"FifoAsProfile",
+     [](const fs::path& s) {
+       fs::copy(MX_CONTENT_DIR, s / "content", fs::copy_options::recursive);
+       ReplaceWithFifo(s / "content/profile.ini");
+       return s / "content";
+     },
+     {"profile.ini: is a FIFO: it is not read, and the host cannot start on it"}},
+    {"ProfileLinkedOutOfTheFolder",
+     [](const fs::path& s) {
+       fs::copy(MX_CONTENT_DIR, s / "content", fs::copy_options::recursive);
+       ReplaceWithLinkOut(s / "content/profile.ini", s / "elsewhere.ini");
+       return s / "content";
+     },
+     {"profile.ini: leads out of the content folder, to SCRATCH/elsewhere.ini: it is not read, "
+      "and the host cannot start on it"}},
 };
 
 class NoContentFolder : public ::testing::TestWithParam<NoContent> {};
@@ -217,16 +395,18 @@ TEST_P(NoContentFolder, TheCheckSaysWhyAndTheHostStops) {
   const fs::path folder = GetParam().Folder(scratch.Folder());
   std::vector<std::string> faults;
   for (std::string fault : GetParam().Faults) {
-    const std::size_t at = fault.find("FOLDER");
-    if (at != std::string::npos) fault.replace(at, 6, folder.string());
+    if (const std::size_t at = fault.find("FOLDER"); at != std::string::npos)
+      fault.replace(at, 6, folder.string());
+    if (const std::size_t at = fault.find("SCRATCH"); at != std::string::npos)
+      fault.replace(at, 7, scratch.Folder().string());
     faults.push_back(fault);
   }
-  const ProgramRun check = RunProgram("mxcontent", {"check", folder.string()});
+  const ProgramRun check = BoundedRun("mxcontent", {"check", folder.string()});
   EXPECT_EQ(check.Status, 1);
   EXPECT_EQ(check.Lines(), faults);
 
   const std::string script = scratch.Write("end.scn", "echo end\n");
-  const ProgramRun host = RunProgram("mxhost", {"run", script, "--content", folder.string()});
+  const ProgramRun host = BoundedRun("mxhost", {"run", script, "--content", folder.string()});
   EXPECT_EQ(host.Status, 2);
   EXPECT_EQ(host.Out, "") << "nothing of the scenario ran";
   std::string expected = "mxhost: " + folder.string() + " is not a content folder:\n";

@@ -1,46 +1,62 @@
 #include "article_library.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "../base/case_fold.h"
+#include "../base/regular_file.h"
 #include "../settings/cd_path.h"
 #include "content_path.h"
 
 namespace content {
 namespace {
 
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-// An article file as the folder lists it: what tells that it was changed.
-struct FileStamp {
-  std::filesystem::path Path;
-  std::uintmax_t Size = 0;
-  std::filesystem::file_time_type Changed;
-  bool operator==(const FileStamp&) const = default;
+// What tells that the articles folder changed: a file added to it, removed from it or renamed in
+// it (as an editor saves one) changes the folder's own time of change. One call, however many
+// articles it holds.
+struct FolderStamp {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  std::int64_t Changed = 0;  // in nanoseconds
+  bool operator==(const FolderStamp&) const = default;
 };
 
-// The .art files of the folder, sorted by name.
-std::vector<FileStamp> ListArticleFiles(const std::string& folder) {
+std::optional<FolderStamp> StampOf(const std::string& folder) {
+  struct stat status;
+  if (folder.empty() || ::stat(folder.c_str(), &status) != 0) return std::nullopt;
+  return FolderStamp{status.st_dev, status.st_ino,
+                     std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+// An .art entry of the folder: a file to read, or what stands in its place (a folder, a FIFO,
+// a device), which is reported rather than opened.
+struct ArticleFile {
+  std::filesystem::path Path;
+  bool Regular = true;
+};
+
+// The .art entries of the folder, sorted by name.
+std::vector<ArticleFile> ListArticleFiles(const std::string& folder) {
   namespace fs = std::filesystem;
-  std::vector<FileStamp> files;
+  std::vector<ArticleFile> files;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() != ".art" || !it->is_regular_file(ec)) continue;
-    FileStamp file{it->path(), it->file_size(ec), it->last_write_time(ec)};
-    files.push_back(std::move(file));
+    if (it->path().extension() != ".art") continue;
+    std::error_code kind;
+    const fs::file_status status = it->status(kind);
+    // A link that leads nowhere is for the confinement of the path to report.
+    files.push_back({it->path(), kind || status.type() == fs::file_type::regular ||
+                                     status.type() == fs::file_type::not_found});
   }
   std::sort(files.begin(), files.end(),
-            [](const FileStamp& a, const FileStamp& b) { return a.Path < b.Path; });
+            [](const ArticleFile& a, const ArticleFile& b) { return a.Path < b.Path; });
   return files;
 }
 
@@ -49,71 +65,92 @@ std::vector<FileStamp> ListArticleFiles(const std::string& folder) {
 // The articles read from one folder's files, with the faults of those that were left out.
 struct ArticleLibrary {
   std::string Folder;
-  std::vector<FileStamp> Files;
+  std::optional<FolderStamp> Stamp;
   std::vector<SharedArticle> Articles;
   std::vector<std::string> Errors;
+  // Each article's place in Articles by its name (folded), its number, and its tag (folded) and
+  // sequence number: each is unique among the articles kept.
+  std::unordered_map<std::string, std::size_t> ByName;
+  std::unordered_map<long, std::size_t> ByNumber;
+  std::map<std::pair<std::string, long>, std::size_t> ByPlace;
+
+  SharedArticle At(const auto& index, const auto& key) const {
+    const auto found = index.find(key);
+    return found == index.end() ? nullptr : Articles[found->second];
+  }
 };
 
 namespace {
 
-ArticleLibrary ReadLibrary(std::string folder, std::vector<FileStamp> files) {
+// Names and tags as the library compares them: without regard to case.
+std::string Folded(std::string_view text) { return base::FoldCase(text); }
+
+// The earliest article kept that the new one would repeat, by name, number or place.
+const SharedArticle* Clash(const ArticleLibrary& library, const Article& article) {
+  std::size_t first = library.Articles.size();
+  const auto earliest = [&first](const auto& index, const auto& key) {
+    if (const auto found = index.find(key); found != index.end())
+      first = std::min(first, found->second);
+  };
+  earliest(library.ByName, Folded(article.Name));
+  earliest(library.ByNumber, article.Number);
+  if (article.SeqNum != 0)
+    earliest(library.ByPlace, std::pair(Folded(article.Tag), article.SeqNum));
+  return first < library.Articles.size() ? &library.Articles[first] : nullptr;
+}
+
+ArticleLibrary ReadLibrary(std::string folder, std::optional<FolderStamp> stamp) {
   namespace fs = std::filesystem;
-  ArticleLibrary library{std::move(folder), std::move(files), {}, {}};
+  ArticleLibrary library;
+  library.Folder = std::move(folder);
+  library.Stamp = stamp;
   auto complain = [&library](const fs::path& file, const std::string& message) {
     library.Errors.push_back(file.filename().string() + ":" + message);
   };
   std::vector<SharedArticle>& articles = library.Articles;
-  for (const FileStamp& stamp : library.Files) {
-    const fs::path& file = stamp.Path;
-    std::string text, error;
+  for (const ArticleFile& entry : ListArticleFiles(library.Folder)) {
+    const fs::path& file = entry.Path;
+    std::string error;
     Article article;
     if (ConfinedPath(file.string(), "LoadArticles").empty()) {
       complain(file, " leads out of the content folder and was not read");
       continue;
     }
-    if (!ReadFile(file, text)) {
-      complain(file, " cannot be read");
+    base::RegularFile opened = base::RegularFile::Open(file.string());
+    const std::optional<std::string> text = opened.ReadAll();
+    if (!text) {
+      complain(file, " cannot be read: it " + opened.Problem());
       continue;
     }
-    if (!ParseArticle(text, article, error)) {
+    if (!ParseArticle(*text, article, error)) {
       complain(file, (error.front() >= '0' && error.front() <= '9' ? "" : " ") + error);
       continue;
     }
-    const auto clash = std::find_if(articles.begin(), articles.end(), [&](const SharedArticle& a) {
-      return base::EqualNoCase(a->Name, article.Name) || a->Number == article.Number ||
-             (a->SeqNum != 0 && a->SeqNum == article.SeqNum &&
-              base::EqualNoCase(a->Tag, article.Tag));
-    });
-    if (clash != articles.end()) {
+    if (const SharedArticle* clash = Clash(library, article)) {
       complain(file, " repeats the name, number or tag and seqnum of " +
                          fs::path((*clash)->SourceFile).filename().string());
       continue;
     }
     article.SourceFile = file.string();
+    const std::size_t at = articles.size();
+    library.ByName.emplace(Folded(article.Name), at);
+    library.ByNumber.emplace(article.Number, at);
+    if (article.SeqNum != 0)
+      library.ByPlace.emplace(std::pair(Folded(article.Tag), article.SeqNum), at);
     articles.push_back(std::make_shared<const Article>(std::move(article)));
   }
   return library;
 }
 
-// The articles of the content folder: read again only when the folder or its files changed. A
-// library read before stays whole for whoever still holds it.
+// The articles of the content folder: read again only when it is another folder or the folder
+// changed. A library read before stays whole for whoever still holds it.
 std::shared_ptr<const ArticleLibrary> CurrentLibrary() {
   static std::shared_ptr<const ArticleLibrary> library = std::make_shared<const ArticleLibrary>();
   std::string folder = ResolveContentPath("articles");
-  std::vector<FileStamp> files = ListArticleFiles(folder);
-  if (folder != library->Folder || files != library->Files)
-    library =
-        std::make_shared<const ArticleLibrary>(ReadLibrary(std::move(folder), std::move(files)));
+  const std::optional<FolderStamp> stamp = StampOf(folder);
+  if (folder != library->Folder || stamp != library->Stamp)
+    library = std::make_shared<const ArticleLibrary>(ReadLibrary(std::move(folder), stamp));
   return library;
-}
-
-// The first article of the library for which `matches` holds.
-SharedArticle FindFirst(const ArticleLibrary& library,
-                        const std::function<bool(const Article&)>& matches) {
-  for (const SharedArticle& article : library.Articles) {
-    if (matches(*article)) return article;
-  }
-  return nullptr;
 }
 
 bool ParseLong(const std::string& text, long& value) {
@@ -140,17 +177,16 @@ std::vector<Article> ArticleSnapshot::LoadArticles(std::vector<std::string>* err
 }
 
 SharedArticle ArticleSnapshot::FindArticleByName(std::string_view name) const {
-  return FindFirst(*Library, [name](const Article& a) { return base::EqualNoCase(a.Name, name); });
+  return Library->At(Library->ByName, Folded(name));
 }
 
 SharedArticle ArticleSnapshot::FindArticleByNumber(long number) const {
-  return FindFirst(*Library, [number](const Article& a) { return a.Number == number; });
+  return Library->At(Library->ByNumber, number);
 }
 
 SharedArticle ArticleSnapshot::FindArticleByTag(std::string_view tag, long seqNum) const {
-  return FindFirst(*Library, [tag, seqNum](const Article& a) {
-    return a.SeqNum != 0 && a.SeqNum == seqNum && base::EqualNoCase(a.Tag, tag);
-  });
+  if (seqNum == 0) return nullptr;
+  return Library->At(Library->ByPlace, std::pair(Folded(tag), seqNum));
 }
 
 SharedArticle ArticleSnapshot::FindArticle(const ZCmdLine& command) const {
@@ -178,6 +214,8 @@ SharedArticle ArticleSnapshot::FindArticle(std::string_view commandText) const {
 std::vector<Article> LoadArticles(std::vector<std::string>* errors) {
   return ArticleSnapshot().LoadArticles(errors);
 }
+
+const std::vector<SharedArticle>& ArticleSnapshot::Articles() const { return Library->Articles; }
 
 std::vector<SharedArticle> SharedArticles() { return CurrentLibrary()->Articles; }
 

@@ -1,8 +1,9 @@
 // Finding the articles of the reference work: the files articles/*.art of the content folder
-// that the host set. The articles are read once for a content folder and kept; each call lists
-// the folder again, so that another content folder, or an article file added, removed or
-// changed (in its size or its time of change), is read afresh. An ArticleSnapshot lists it once
-// for many lookups.
+// that the host set. The articles are read once for a content folder and kept; each call asks
+// only for the folder's own time of change, so that another content folder, or an article file
+// added to the folder, removed from it or saved anew into it (replaced by a rename, as editors
+// save), is read afresh without listing the folder at every lookup. An ArticleSnapshot keeps
+// what one reading found for many lookups.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,8 @@ namespace content {
 
 // Every article that parses, in the order of the file names. With `errors`, each file that
 // does not parse adds "FILE:LINE: what is wrong"; an article whose Name, Number or Tag and
-// SeqNum repeat an earlier one's is left out with an error too.
+// SeqNum repeat an earlier one's is left out with an error too, and so is an .art name that is
+// no regular file (a folder, a FIFO, a device: "FILE: cannot be read: it is a FIFO").
 std::vector<Article> LoadArticles(std::vector<std::string>* errors = nullptr);
 
 // An article as the library keeps it: shared, unchanged, for as long as anyone holds it.
@@ -53,6 +55,10 @@ class ArticleSnapshot {
   SharedArticle FindArticleByTag(std::string_view tag, long seqNum) const;
   SharedArticle FindArticle(std::string_view commandText) const;
   SharedArticle FindArticle(const ZCmdLine& command) const;
+  // The articles, shared, in the order of their file names.
+  const std::vector<SharedArticle>& Articles() const;
+  // True when both were taken from one reading of the folder.
+  bool SameReading(const ArticleSnapshot& other) const { return Library == other.Library; }
 
  private:
   std::shared_ptr<const ArticleLibrary> Library;

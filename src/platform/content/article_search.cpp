@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "../base/case_fold.h"
@@ -153,9 +154,11 @@ std::string ArticleIndex::ContextOf(const Article& article, const std::string& w
 
 std::shared_ptr<const ArticleIndex> ContentIndex() {
   static std::shared_ptr<const ArticleIndex> index;
-  std::vector<SharedArticle> articles = SharedArticles();
-  if (!index || index->Articles() != articles) {
-    index = std::make_shared<const ArticleIndex>(std::move(articles));
+  static std::optional<ArticleSnapshot> indexed;
+  ArticleSnapshot now;
+  if (!index || !indexed || !now.SameReading(*indexed)) {
+    index = std::make_shared<const ArticleIndex>(now.Articles());
+    indexed = std::move(now);
   }
   return index;
 }

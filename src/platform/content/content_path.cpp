@@ -32,13 +32,27 @@ std::string ContentRoot() {
   return folder;
 }
 
-std::string ResolveContentPath(std::string_view relativePath) {
+namespace {
+
+std::string Resolve(std::string_view relativePath, bool report) {
   if (!IsInsideContentFolder(relativePath)) return {};
   if (!WritableFolder().empty()) {
     std::string copy = InFolder(WritableFolder(), relativePath);
     if (Copies().count(copy)) return copy;
   }
-  return ConfinedPath(ContentRoot() + std::string(relativePath), "ResolveContentPath");
+  std::string path = ContentRoot() + std::string(relativePath);
+  if (report) return ConfinedPath(path, "ResolveContentPath");
+  return ConfinementProblem(path).empty() ? path : std::string();
+}
+
+}  // namespace
+
+std::string ResolveContentPath(std::string_view relativePath) {
+  return Resolve(relativePath, true);
+}
+
+std::string ResolveContentPathUnreported(std::string_view relativePath) {
+  return Resolve(relativePath, false);
 }
 
 std::string WritableContentPath(std::string_view relativePath) {

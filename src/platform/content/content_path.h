@@ -19,6 +19,8 @@ std::string ContentRoot();
 // run's own copy when it has made one (WritableContentPath), else the file in the content
 // folder. Every read of content data finds its file here.
 std::string ResolveContentPath(std::string_view relativePath);
+// The same without the report, for a check that names a refusal in its own words.
+std::string ResolveContentPathUnreported(std::string_view relativePath);
 
 // The full path at which a content file may be changed. With a scratch folder (the settings
 // library's WritableFolder) it is the run's own copy there, made from the content folder's file

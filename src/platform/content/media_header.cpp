@@ -1,13 +1,15 @@
 #include "media_header.h"
 
-#include <filesystem>
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
 #include <functional>
 #include <limits>
 #include <set>
 #include <string_view>
 
 #include "../base/case_fold.h"
+#include "../base/regular_file.h"
 #include "content_path.h"
 #include "media_pack_format.h"
 
@@ -23,29 +25,30 @@ class PackBytes {
   virtual bool Read(std::uint64_t offset, std::uint64_t length, std::string& bytes) = 0;
 };
 
-// The bytes of a pack file, read from the file as they are asked for.
+// The bytes of a pack file, read from the file as they are asked for. Only a regular file is
+// read: anything else in its place has no bytes.
 class CheckedFile : public PackBytes {
  public:
-  explicit CheckedFile(const std::string& path) : in_(path, std::ios::binary) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    size_ = (!ec && in_) ? size : 0;
-  }
+  explicit CheckedFile(const std::string& path) : file_(base::RegularFile::Open(path)) {}
 
-  std::uint64_t Size() const override { return size_; }
+  std::uint64_t Size() const override { return file_.Size(); }
 
   bool Read(std::uint64_t offset, std::uint64_t length, std::string& bytes) override {
-    if (offset > size_ || length > size_ - offset) return false;
+    if (!file_ || offset > Size() || length > Size() - offset) return false;
     bytes.resize(length);
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(bytes.data(), static_cast<std::streamsize>(length));
-    return static_cast<std::uint64_t>(in_.gcount()) == length;
+    std::uint64_t done = 0;
+    while (done < length) {
+      const ssize_t n = ::pread(file_.Descriptor(), bytes.data() + done, length - done,
+                                static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::uint64_t>(n);
+    }
+    return true;
   }
 
  private:
-  std::ifstream in_;
-  std::uint64_t size_ = 0;
+  base::RegularFile file_;
 };
 
 // The bytes of a pack held in memory.

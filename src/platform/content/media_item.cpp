@@ -16,18 +16,21 @@ std::string IdOf(const std::string& reference) {
   return id;
 }
 
-MediaItem ItemOf(const MediaHeader& header) {
+// The item of the header; its files' refusals are reported unless `reported` is false.
+MediaItem ItemOf(const MediaHeader& header, bool reported) {
+  const auto resolve = reported ? ResolveContentPath : ResolveContentPathUnreported;
   MediaItem item;
   item.Id = header.Id;
   item.Type = header.Type;
   item.Caption = header.Caption;
   item.Credit = header.Credit;
   item.Article = header.Article;
-  for (const std::string& file : header.Files) item.Files.push_back(ResolveContentPath(file));
+  for (const std::string& file : header.Files) item.Files.push_back(resolve(file));
+  item.FileNames = header.Files;
   if (!header.External.empty()) {
     const std::string name = header.External + ".WAV";
-    item.ExternalFile =
-        ResolveContentPath(header.Directory.empty() ? name : header.Directory + "/" + name);
+    item.ExternalName = header.Directory.empty() ? name : header.Directory + "/" + name;
+    item.ExternalFile = resolve(item.ExternalName);
   }
   if (!header.Rate.empty()) {
     std::from_chars(header.Rate.data(), header.Rate.data() + header.Rate.size(), item.Rate);
@@ -43,14 +46,14 @@ std::optional<MediaItem> FindMediaItem(const std::string& reference) {
   const std::string pack = ResolveContentPath(kMediaPack);
   MediaHeader header;
   if (!ReadMediaHeader(pack, FindMediaOffset(pack, id), header)) return std::nullopt;
-  return ItemOf(header);
+  return ItemOf(header, true);
 }
 
 std::optional<MediaItem> FindMediaItem(const MediaPack& pack, const std::string& reference) {
   const std::string id = IdOf(reference);
   MediaHeader header;
   if (id.empty() || !pack.ReadHeader(pack.FindOffset(id), header)) return std::nullopt;
-  return ItemOf(header);
+  return ItemOf(header, false);
 }
 
 }  // namespace content

@@ -14,10 +14,14 @@ inline constexpr const char* kMediaPack = "media/media.pak";
 struct MediaItem {
   std::string Id;
   std::string Type;                // its media type code: PIC, VID, AUD, ...
-  std::vector<std::string> Files;  // full paths, in catalogue order (a video's frames)
-  std::string Caption;             // "" when it has none
+  std::vector<std::string> Files;  // full paths, in catalogue order (a video's frames); "" for a
+                                   // file refused (it leads out of the content folder)
+  std::vector<std::string> FileNames;  // the same as the pack names them, relative
+  std::string Caption;                 // "" when it has none
   std::string Credit;
-  std::string ExternalFile;  // full path of the external sound file, "" when it has none
+  std::string ExternalFile;  // full path of the external sound file, "" when it has none (or
+                             // it is refused)
+  std::string ExternalName;  // the same as the pack names it, relative; "" when it has none
   int Rate = 0;              // frames per second of a moving image, 0 when not given
   std::string Article;       // command string of the item's article, "" when none
 };
@@ -28,7 +32,8 @@ struct MediaItem {
 std::optional<MediaItem> FindMediaItem(const std::string& reference);
 
 class MediaPack;
-// The same from a pack read once, for many lookups.
+// The same from a pack read once, for many lookups; a file refused comes back "" without a
+// report, for a check that names it in its own words.
 std::optional<MediaItem> FindMediaItem(const MediaPack& pack, const std::string& reference);
 
 }  // namespace content

@@ -60,8 +60,14 @@ constexpr NamedBitmap kNamedBitmaps[] = {
     {"00o06.bmp", "the print dialog", false},
 };
 
-// A fault for a bitmap file that is there but does not load.
+// A fault for a bitmap file that is there but that the windows refuse or cannot load.
 void CheckLoads(CheckContext& context, const std::string& shown, const NamedBitmap& bitmap) {
+  const std::string refused = CheckContext::ReadRefusal(context.Folder / shown);
+  if (!refused.empty()) {
+    context.Add(Severity::Fault, shown, 0,
+                refused + ": it is not read, and " + bitmap.Shows + " would be blank");
+    return;
+  }
   const std::string problem = ZBitmapManager::FileProblem((context.Folder / shown).string());
   if (!problem.empty()) {
     context.Add(Severity::Fault, shown, 0,

@@ -1,5 +1,6 @@
 #include "check_context.h"
 
+#include "platform/base/regular_file.h"
 #include "platform/content/content_path.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/cmd_line.h"
@@ -59,6 +60,15 @@ void CheckContext::AddProfileFault(const char* section, const char* key, std::st
   int line = Profile.KeyLine(section, key, '=');
   if (line == 0) line = Profile.SectionLine(section);
   Add(Severity::Fault, ProfileName, line, std::move(message));
+}
+
+std::string CheckContext::ReadRefusal(const std::filesystem::path& file) {
+  std::string why = ConfinementProblem(file.string());
+  if (!why.empty()) return why;
+  const base::RegularFile opened = base::RegularFile::Open(file.string());
+  if (opened || opened.Missing()) return {};
+  const std::string& problem = opened.Problem();
+  return problem.starts_with("is ") ? problem : "cannot be read (" + problem + ")";
 }
 
 std::string CheckContext::ProfileValue(const char* section, const char* key) const {

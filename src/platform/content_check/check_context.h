@@ -65,6 +65,10 @@ struct CheckContext {
   const content::MediaPack& MediaPack();
   // The file as faults name it (ShownContentPath).
   const std::string& ShownFile(const std::string& path);
+  // Why a reader would not read the file, as the host's rule says it: "leads out of the content
+  // folder, to ...", "is a FIFO", "is a folder", ...; "" when it would be read, and when it is not
+  // there at all.
+  static std::string ReadRefusal(const std::filesystem::path& file);
   // The profile's value of the key, "" when it has none.
   std::string ProfileValue(const char* section, const char* key) const;
 };
@@ -74,5 +78,6 @@ void CheckMediaLines(CheckContext& context);
 void CheckUsedItems(CheckContext& context);
 void CheckTags(CheckContext& context);
 void CheckBitmaps(CheckContext& context);
+void CheckPrintHeaders(CheckContext& context);
 
 }  // namespace contentcheck

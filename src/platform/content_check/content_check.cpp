@@ -61,15 +61,22 @@ bool CheckFolder(CheckContext& context) {
     context.Add(Severity::NotContent, {}, 0, "there is no folder " + context.Folder.string());
     return false;
   }
-  const bool pack = fs::is_regular_file(context.Folder / content::kMediaPack);
-  if (!pack && fs::is_regular_file(context.Folder / kCatalogueCopy)) {
+  std::error_code error;
+  const fs::path packPath = context.Folder / content::kMediaPack;
+  const bool packThere = fs::exists(fs::symlink_status(packPath, error));
+  if (!packThere && fs::is_regular_file(context.Folder / kCatalogueCopy)) {
     context.Add(Severity::NotContent, {}, 0,
                 "this is a source folder (media/catalog.txt without media/media.pak): build a "
                 "content folder from it with `mxcontent build " +
                     context.Folder.string() + " OUT` and open OUT");
     return false;
   }
-  if (!fs::is_regular_file(context.ProfilePath)) {
+  // The host reads the profile as the check does, and starts without it only when none is there.
+  const std::string profileRefused = CheckContext::ReadRefusal(context.ProfilePath);
+  if (!profileRefused.empty()) {
+    context.Add(Severity::NotContent, context.ProfileName, 0,
+                profileRefused + ": it is not read, and the host cannot start on it");
+  } else if (!fs::is_regular_file(context.ProfilePath)) {
     context.Add(Severity::NotContent, context.ProfileName, 0,
                 context.ProfileName == kProfile ? "missing: a content folder holds the profile"
                                                 : "missing: there is no such profile");
@@ -82,10 +89,14 @@ bool CheckFolder(CheckContext& context) {
                 "no article: a content folder holds its articles as articles/*.art");
   }
   if (IsNoContentFolder(context.Faults)) return false;
+  const std::string packRefused = CheckContext::ReadRefusal(packPath);
   context.HasPack =
-      pack && content::IsReadableMediaPack((context.Folder / content::kMediaPack).string());
-  if (!pack) {
+      packThere && packRefused.empty() && content::IsReadableMediaPack(packPath.string());
+  if (!packThere) {
     context.Add(Severity::Fault, content::kMediaPack, 0, "missing: no media item can be shown");
+  } else if (!packRefused.empty()) {
+    context.Add(Severity::Fault, content::kMediaPack, 0,
+                packRefused + ": it is not read, and no media item can be shown");
   } else if (!context.HasPack) {
     context.Add(Severity::Fault, content::kMediaPack, 0,
                 "damaged: its directory cannot be read: no media item can be shown");
@@ -104,6 +115,7 @@ std::vector<Fault> CheckContentFolder(const fs::path& folder, const fs::path& pr
     CheckUsedItems(context);
     CheckTags(context);
     CheckBitmaps(context);
+    CheckPrintHeaders(context);
   }
   std::stable_sort(context.Faults.begin(), context.Faults.end(),
                    [](const Fault& a, const Fault& b) {

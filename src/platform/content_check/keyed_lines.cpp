@@ -1,8 +1,10 @@
 #include "keyed_lines.h"
 
-#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "platform/base/case_fold.h"
+#include "platform/base/regular_file.h"
 #include "platform/settings/trim_line.h"
 
 namespace contentcheck {
@@ -21,8 +23,11 @@ bool SectionName(std::string_view line, std::string_view& name) {
 }  // namespace
 
 KeyedLines::KeyedLines(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  Read_ = static_cast<bool>(in);
+  std::string problem;
+  const std::optional<std::string> text = base::ReadRegularFile(file.string(), problem);
+  Read_ = text.has_value();
+  if (!text) return;
+  std::istringstream in(*text);
   for (std::string line; std::getline(in, line);) Lines.push_back(std::move(line));
 }
 

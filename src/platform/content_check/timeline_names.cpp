@@ -1,10 +1,10 @@
 #include "timeline_names.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "platform/base/case_fold.h"
+#include "platform/base/regular_file.h"
 
 namespace contentcheck {
 namespace {
@@ -23,12 +23,13 @@ std::uint32_t U32At(const std::string& bytes, std::size_t at) {
 
 std::optional<std::vector<std::string>> ReadTimelineNames(const std::string& path,
                                                           std::string& why) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = "cannot be read";
+  base::RegularFile file = base::RegularFile::Open(path);
+  std::optional<std::string> read = file.ReadAll();
+  if (!read) {
+    why = file.Missing() ? "cannot be read" : "cannot be read: it " + file.Problem();
     return std::nullopt;
   }
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  const std::string bytes = std::move(*read);
   const auto count = bytes.size() >= 4 ? static_cast<std::int32_t>(U32At(bytes, 0)) : -1;
   if (count < 0 || (bytes.size() - 4) / kRecordSize < static_cast<std::size_t>(count)) {
     why = "is damaged: its count of events does not fit the file";

@@ -27,10 +27,14 @@ void CheckFiles(CheckContext& context, const content::MediaItem& item) {
   if (item.Files.empty()) {
     context.AddItemFault(item.Id, "type", {}, "the media item [" + item.Id + "] has no file");
   }
-  for (const std::string& file : item.Files) {
-    const std::string problem = viewers::MediaFileProblem(item.Type, file);
+  for (std::size_t i = 0; i < item.Files.size(); ++i) {
+    const std::string& file = item.Files[i];
+    // A file refused is named as the pack names it, with the reason it is refused.
+    const std::string refused = CheckContext::ReadRefusal(context.Folder / item.FileNames.at(i));
+    const std::string problem =
+        !refused.empty() ? "it " + refused : viewers::MediaFileProblem(item.Type, file);
     if (problem.empty()) continue;
-    const std::string shown = ShownContentPath(file);
+    const std::string shown = file.empty() ? item.FileNames[i] : ShownContentPath(file);
     context.AddItemFault(item.Id, "file", shown,
                          shown + " of [" + item.Id + "] will not " +
                              (IsOneOf(item.Type, kHeard) ? "play: " : "be shown: ") + problem);
@@ -39,9 +43,16 @@ void CheckFiles(CheckContext& context, const content::MediaItem& item) {
 
 void CheckPronunciation(CheckContext& context, const content::MediaItem& item) {
   if (item.Type != "BITE") return;
-  if (item.ExternalFile.empty()) {
+  if (item.ExternalName.empty()) {
     context.AddItemFault(item.Id, "type", {},
                          "the pronunciation [" + item.Id + "] names no external sound file");
+    return;
+  }
+  const std::string refused = CheckContext::ReadRefusal(context.Folder / item.ExternalName);
+  if (!refused.empty()) {
+    context.AddItemFault(item.Id, "external", {},
+                         "the pronunciation file " + item.ExternalName + " of [" + item.Id +
+                             "] will not play: it " + refused);
     return;
   }
   const std::string shown = ShownContentPath(item.ExternalFile);

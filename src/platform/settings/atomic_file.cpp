@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/regular_file.h"
+
 namespace settings {
 
 namespace {
@@ -131,26 +133,10 @@ class TempFile {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::string();
-    error = Reason("cannot open", path);
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[8192];
-  while (true) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = Reason("cannot read", path);
-      close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(fd);
+  base::RegularFile file = base::RegularFile::Open(path);
+  if (file.Missing()) return std::string();
+  std::optional<std::string> text = file.ReadAll();
+  if (!text) error = "cannot read " + path + ": " + file.Problem();
   return text;
 }
 

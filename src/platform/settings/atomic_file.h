@@ -9,8 +9,8 @@
 
 namespace settings {
 
-// The whole file; nullopt (with the reason in `error`) when it exists but cannot be read. A file
-// that does not exist reads as empty text.
+// The whole file; nullopt (with the reason in `error`) when it exists but cannot be read or is no
+// regular file (a folder, a FIFO, a device). A file that does not exist reads as empty text.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
 
 // False, with the reason in `error`, when the file could not be replaced; the old file is then

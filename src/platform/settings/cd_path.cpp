@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "../base/case_fold.h"
@@ -25,6 +26,12 @@ std::string& Folder() {
 std::string& Scratch() {
   static std::string folder;
   return folder;
+}
+
+// The refusals reported since the folders were set.
+std::set<std::string>& Reported() {
+  static std::set<std::string> reported;
+  return reported;
 }
 
 // A folder as the host named it and as it really is.
@@ -117,11 +124,17 @@ std::string Join(const std::string& folder, std::string_view rest) {
 
 }  // namespace
 
-void SetContentFolder(const std::string& folder) { Folder() = folder.empty() ? "." : folder; }
+void SetContentFolder(const std::string& folder) {
+  Folder() = folder.empty() ? "." : folder;
+  Reported().clear();
+}
 
 const std::string& ContentFolder() { return Folder(); }
 
-void SetWritableFolder(const std::string& folder) { Scratch() = folder; }
+void SetWritableFolder(const std::string& folder) {
+  Scratch() = folder;
+  Reported().clear();
+}
 
 const std::string& WritableFolder() { return Scratch(); }
 
@@ -141,36 +154,55 @@ void replaceCDPath(std::string& path) {
   path = ConfinedPath(path, "replaceCDPath");
 }
 
-std::string ConfinedPath(const std::string& path, const char* where) {
-  if (path.empty()) return path;
+namespace {
+
+// Why the path is refused, and the path as the report names it; an empty reason when it is not.
+struct Refusal {
+  std::string Shown;
+  std::string Why;
+};
+
+Refusal RefusalOf(const std::string& path) {
+  if (path.empty()) return {};
   const FolderNames content = NamesOf(Folder());
   const bool normal = IsNormalAbsolute(path);
-  if (normal && !ListedInside(path, content).empty()) return path;
+  if (normal && !ListedInside(path, content).empty()) return {};
   const FolderNames scratch = NamesOf(Scratch());
   std::error_code error;
   const fs::path named = fs::absolute(path, error).lexically_normal();
-  if (!normal && !ListedInside(named.native(), content).empty()) return path;
+  if (!normal && !ListedInside(named.native(), content).empty()) return {};
   const auto inContent = [&](const fs::path& p) {
     return Within(p, content.Named) || Within(p, content.Real);
   };
   const auto inScratch = [&](const fs::path& p) {
     return Within(p, scratch.Named) || Within(p, scratch.Real);
   };
-  if (!inContent(named) && !inScratch(named)) return path;
+  if (!inContent(named) && !inScratch(named)) return {};
   const fs::path real = RealPathOf(named, error);
   // What still is a link once every link that leads somewhere has been followed leads nowhere.
   std::error_code ignored;
   const bool dangling = !error && fs::is_symlink(fs::symlink_status(real, ignored));
   if (!error && !dangling && (Within(real, content.Real) || Within(real, scratch.Real))) {
-    return path;
+    return {};
   }
   const fs::path shown = named.lexically_relative(inContent(named) ? content.Named : scratch.Named);
-  const std::string why = error ? " cannot be followed (" + error.message() + ")"
+  const std::string why = error ? "cannot be followed (" + error.message() + ")"
                           : dangling
-                              ? " is a link that leads nowhere"
-                              : " leads out of the content folder, to " + real.generic_string();
-  const std::string text = shown.generic_string() + why + ": it is not read";
-  reporter(text.c_str(), where, ZRF_ERROR, "cd_path", __LINE__);
+                              ? "is a link that leads nowhere"
+                              : "leads out of the content folder, to " + real.generic_string();
+  return {shown.generic_string(), why};
+}
+
+}  // namespace
+
+std::string ConfinementProblem(const std::string& path) { return RefusalOf(path).Why; }
+
+std::string ConfinedPath(const std::string& path, const char* where) {
+  const Refusal refusal = RefusalOf(path);
+  if (refusal.Why.empty()) return path;
+  const std::string text = refusal.Shown + " " + refusal.Why + ": it is not read";
+  // Each refused file is reported once in a run, however often it is asked for.
+  if (Reported().insert(text).second) reporter(text.c_str(), where, ZRF_ERROR, "cd_path", __LINE__);
   return {};
 }
 

@@ -29,9 +29,14 @@ void replaceCDPath(std::string& path);
 
 // Files of the content are read only where they really lie. A path that names a place inside the
 // content folder or the scratch folder, but that leads out of both through a symbolic link (or
-// names a link that leads nowhere), is refused: it is reported (`where`, flag 2) and comes back
-// empty. Any other path, the user's own outside both folders, comes back as it is.
+// names a link that leads nowhere), is refused: it is reported (`where`, flag 2; once in a run
+// for each refusal, however often the file is asked for) and comes back empty. Any other path,
+// the user's own outside both folders, comes back as it is.
 std::string ConfinedPath(const std::string& path, const char* where);
+
+// Why ConfinedPath would refuse the path, as its report says it ("leads out of the content
+// folder, to /x/a.bmp", "is a link that leads nowhere"), reporting nothing; "" when it would not.
+std::string ConfinementProblem(const std::string& path);
 
 // What a path really leads to, as std::filesystem::weakly_canonical gives it, found in one step
 // for a file or folder that can be opened.

@@ -147,6 +147,12 @@ TEST_F(CdPathTest, ListedFilesAreConfinedAsTheirRealNamesSay) {
   const std::vector<std::string> unheld = answers();
   EXPECT_EQ(std::count(unheld.begin(), unheld.end(), ""), 4)
       << "the links out to a file and to a folder, a file through the latter, the link to nowhere";
+  {
+    const TraceCapture again;
+    EXPECT_EQ(ConfinedPath(paths[8], "test"), "");
+    EXPECT_TRUE(again.Lines.empty()) << "a refusal is reported once in a run";
+  }
+  SetContentFolder(root.string());  // a new run of the folder reports each refusal anew
   const FolderNamesHeld held;
   EXPECT_EQ(answers(), unheld);
 }
