@@ -20,19 +20,21 @@ namespace {
 
 // What tells that the articles folder changed: a file added to it, removed from it or renamed in
 // it (as an editor saves one) changes the folder's own time of change. One call, however many
-// articles it holds.
-struct FolderStamp {
+// articles it holds. An article file's own stamp tells that it was written over in place.
+struct FileStamp {
   dev_t Device = 0;
   ino_t Inode = 0;
   std::int64_t Changed = 0;  // in nanoseconds
-  bool operator==(const FolderStamp&) const = default;
+  std::int64_t Size = 0;
+  bool operator==(const FileStamp&) const = default;
 };
 
-std::optional<FolderStamp> StampOf(const std::string& folder) {
+std::optional<FileStamp> StampOf(const std::string& path) {
   struct stat status;
-  if (folder.empty() || ::stat(folder.c_str(), &status) != 0) return std::nullopt;
-  return FolderStamp{status.st_dev, status.st_ino,
-                     std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec};
+  if (path.empty() || ::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{status.st_dev, status.st_ino,
+                   std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec,
+                   static_cast<std::int64_t>(status.st_size)};
 }
 
 // An .art entry of the folder: a file to read, or what stands in its place (a folder, a FIFO,
@@ -65,7 +67,7 @@ std::vector<ArticleFile> ListArticleFiles(const std::string& folder) {
 // The articles read from one folder's files, with the faults of those that were left out.
 struct ArticleLibrary {
   std::string Folder;
-  std::optional<FolderStamp> Stamp;
+  std::optional<FileStamp> Stamp;
   std::vector<SharedArticle> Articles;
   std::vector<std::string> Errors;
   // Each article's place in Articles by its name (folded), its number, and its tag (folded) and
@@ -73,6 +75,14 @@ struct ArticleLibrary {
   std::unordered_map<std::string, std::size_t> ByName;
   std::unordered_map<long, std::size_t> ByNumber;
   std::map<std::pair<std::string, long>, std::size_t> ByPlace;
+  // Each article file's stamp as it was read, by the article.
+  std::unordered_map<const Article*, std::optional<FileStamp>> FileStamps;
+
+  // True while the article's file is as it was read.
+  bool StillAsRead(const SharedArticle& article) const {
+    const auto found = FileStamps.find(article.get());
+    return found == FileStamps.end() || found->second == StampOf(article->SourceFile);
+  }
 
   SharedArticle At(const auto& index, const auto& key) const {
     const auto found = index.find(key);
@@ -99,7 +109,7 @@ const SharedArticle* Clash(const ArticleLibrary& library, const Article& article
   return first < library.Articles.size() ? &library.Articles[first] : nullptr;
 }
 
-ArticleLibrary ReadLibrary(std::string folder, std::optional<FolderStamp> stamp) {
+ArticleLibrary ReadLibrary(std::string folder, std::optional<FileStamp> stamp) {
   namespace fs = std::filesystem;
   ArticleLibrary library;
   library.Folder = std::move(folder);
@@ -138,17 +148,19 @@ ArticleLibrary ReadLibrary(std::string folder, std::optional<FolderStamp> stamp)
     if (article.SeqNum != 0)
       library.ByPlace.emplace(std::pair(Folded(article.Tag), article.SeqNum), at);
     articles.push_back(std::make_shared<const Article>(std::move(article)));
+    library.FileStamps.emplace(articles.back().get(), StampOf(file.string()));
   }
   return library;
 }
 
 // The articles of the content folder: read again only when it is another folder or the folder
 // changed. A library read before stays whole for whoever still holds it.
-std::shared_ptr<const ArticleLibrary> CurrentLibrary() {
+// `again` reads it again all the same (a file of it was written over in place).
+std::shared_ptr<const ArticleLibrary> CurrentLibrary(bool again = false) {
   static std::shared_ptr<const ArticleLibrary> library = std::make_shared<const ArticleLibrary>();
   std::string folder = ResolveContentPath("articles");
-  const std::optional<FolderStamp> stamp = StampOf(folder);
-  if (folder != library->Folder || stamp != library->Stamp)
+  const std::optional<FileStamp> stamp = StampOf(folder);
+  if (again || folder != library->Folder || stamp != library->Stamp)
     library = std::make_shared<const ArticleLibrary>(ReadLibrary(std::move(folder), stamp));
   return library;
 }
@@ -219,24 +231,37 @@ const std::vector<SharedArticle>& ArticleSnapshot::Articles() const { return Lib
 
 std::vector<SharedArticle> SharedArticles() { return CurrentLibrary()->Articles; }
 
+ArticleSnapshot::ArticleSnapshot(std::shared_ptr<const ArticleLibrary> library)
+    : Library(std::move(library)) {}
+
+// What `find` finds in the current library, read again first when the file of the article found
+// was written over since it was read.
+template <class Find>
+SharedArticle FindCurrent(const Find& find) {
+  const std::shared_ptr<const ArticleLibrary> library = CurrentLibrary();
+  SharedArticle found = find(ArticleSnapshot(library));
+  if (found && !library->StillAsRead(found)) found = find(ArticleSnapshot(CurrentLibrary(true)));
+  return found;
+}
+
 SharedArticle FindArticleByName(std::string_view name) {
-  return ArticleSnapshot().FindArticleByName(name);
+  return FindCurrent([&](const ArticleSnapshot& s) { return s.FindArticleByName(name); });
 }
 
 SharedArticle FindArticleByNumber(long number) {
-  return ArticleSnapshot().FindArticleByNumber(number);
+  return FindCurrent([&](const ArticleSnapshot& s) { return s.FindArticleByNumber(number); });
 }
 
 SharedArticle FindArticleByTag(std::string_view tag, long seqNum) {
-  return ArticleSnapshot().FindArticleByTag(tag, seqNum);
+  return FindCurrent([&](const ArticleSnapshot& s) { return s.FindArticleByTag(tag, seqNum); });
 }
 
 SharedArticle FindArticle(const ZCmdLine& command) {
-  return ArticleSnapshot().FindArticle(command);
+  return FindCurrent([&](const ArticleSnapshot& s) { return s.FindArticle(command); });
 }
 
 SharedArticle FindArticle(std::string_view commandText) {
-  return ArticleSnapshot().FindArticle(commandText);
+  return FindCurrent([&](const ArticleSnapshot& s) { return s.FindArticle(commandText); });
 }
 
 }  // namespace content

@@ -1,9 +1,9 @@
 // Finding the articles of the reference work: the files articles/*.art of the content folder
 // that the host set. The articles are read once for a content folder and kept; each call asks
-// only for the folder's own time of change, so that another content folder, or an article file
-// added to the folder, removed from it or saved anew into it (replaced by a rename, as editors
-// save), is read afresh without listing the folder at every lookup. An ArticleSnapshot keeps
-// what one reading found for many lookups.
+// only for the folder's own time of change (and a lookup for the stamp of the article file it
+// found), so that another content folder, or an article file added to the folder, removed from
+// it, saved anew into it or written over, is read afresh without listing the folder at every
+// lookup. An ArticleSnapshot keeps what one reading found for many lookups.
 #pragma once
 
 #include <memory>
@@ -59,6 +59,8 @@ class ArticleSnapshot {
   const std::vector<SharedArticle>& Articles() const;
   // True when both were taken from one reading of the folder.
   bool SameReading(const ArticleSnapshot& other) const { return Library == other.Library; }
+  // What one reading found.
+  explicit ArticleSnapshot(std::shared_ptr<const ArticleLibrary> library);
 
  private:
   std::shared_ptr<const ArticleLibrary> Library;

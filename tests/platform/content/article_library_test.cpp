@@ -141,8 +141,6 @@ TEST_F(ScratchContent, BrokenOrRepeatedArticlesAreLeftOutAndTheRestFound) {
 
 TEST_F(ScratchContent, PrintHeaderOutsideTheContentFolderIsRefused) {
   for (const char* file : {"../outside.hdr", "/etc/passwd", "headers/../../x.hdr"}) {
-    // Saved anew, as an editor saves: the library sees the folder change.
-    std::filesystem::remove(root / "articles/a.art");
     WriteText(root / "articles/a.art",
               std::string("Name: A\nNumber: 1\nTitle: A\nCopyright: ") + file + "\n");
     const auto article = content::FindArticleByName("A");

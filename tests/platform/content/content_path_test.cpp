@@ -104,7 +104,7 @@ TEST_F(ScratchContent, LinksThatLeadOutOfTheContentFolderAreRefusedWithAReport) 
     } else {
       EXPECT_EQ(resolved, "") << c.path;
       EXPECT_EQ(disc, "") << c.path;
-      ASSERT_EQ(trace.Lines.size(), 2u) << c.path;
+      ASSERT_EQ(trace.Lines.size(), 1u) << c.path << ": reported once, though asked for twice";
       EXPECT_EQ(trace.Lines[0].rfind("report \"" + std::string(c.path) + " ", 0), 0u)
           << trace.Lines[0];
     }
