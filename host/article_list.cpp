@@ -19,7 +19,6 @@ constexpr const char* kFoundLabel = "Found";
 constexpr const char* kFilterHint = "type to narrow, Enter to search the text";
 constexpr const char* kNoTitle = "No article matches";
 constexpr const char* kNoText = "No article holds every word";
-constexpr std::size_t kMostFound = 200;
 
 }  // namespace
 
@@ -119,7 +118,7 @@ void TArticleList::Search() {
   Searched = true;
   Shown.clear();
   std::vector<std::string> lines;
-  for (const content::SearchHit& hit : content::ContentIndex()->Search(query, kMostFound)) {
+  for (const content::SearchHit& hit : content::SearchContent(query, content::kSearchHitsShown)) {
     Shown.push_back({hit.Article->Title, hit.Article->Number, query});
     lines.push_back(hit.Article->Title + "  \xE2\x80\x94  " + hit.Context);
   }

@@ -163,4 +163,8 @@ std::shared_ptr<const ArticleIndex> ContentIndex() {
   return index;
 }
 
+std::vector<SearchHit> SearchContent(std::string_view query, std::size_t limit) {
+  return ContentIndex()->Search(query, limit);
+}
+
 }  // namespace content

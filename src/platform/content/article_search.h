@@ -55,4 +55,11 @@ class ArticleIndex {
 // when the articles change (another folder, or a file of it added, removed or changed).
 std::shared_ptr<const ArticleIndex> ContentIndex();
 
+// As many hits as a reader's list of them shows.
+inline constexpr std::size_t kSearchHitsShown = 200;
+
+// A search of the content folder's text as a reader runs it: the folder's index as it stands
+// now (ContentIndex: made again only when the articles changed), then its answer.
+std::vector<SearchHit> SearchContent(std::string_view query, std::size_t limit);
+
 }  // namespace content
