@@ -20,7 +20,8 @@ class MxTimeline : public MxArticleWindow {
   // The command string's `tag` decides the kind: "USTIME" in any case the US timeline, anything
   // else (or none) the world timeline. Its `stringref` names the event to open at.
   MxTimeline(TWindow* parent, const char* commandString);
-  // Tells the window two levels up (the host's) to disable its buttons 502 to 504.
+  // Tells the window two levels up to disable the host's buttons 502 to 504: for a timeline in
+  // a media frame, that is the article-media window (see article/host_buttons.h).
   ~MxTimeline() override;
 
   // Loads the timeline of the kind and its index, then goes to the `stringref` event if any.
