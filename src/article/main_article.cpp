@@ -87,27 +87,6 @@ void ReportPronunciation(const std::string& text, int line) {
   reporter(text.c_str(), "MxMainArticle::Pronounce", ZRF_ERROR, kSourceName, line);
 }
 
-// What the main article reads of its owner's state, which the owner keeps.
-struct OwnerView {
-  const ZBookmark* MediaItems;
-  int MediaItemCount;
-  const MxBookmarkArray* RelatedList;
-  std::string MediaType;
-  std::string CurrentCommand;
-  HWND ViewerWindow;
-  TApplication* Application;
-};
-
-// The owner's state, nothing once the owner has gone.
-std::optional<OwnerView> ReadOwner(const TOwnerRef<MxArticleMediaState>& owner) {
-  const MxArticleMediaState* state = owner;
-  if (!state) return std::nullopt;
-  return OwnerView{state->MediaItems.get(),         state->MediaItemCount,
-                   state->RelatedList.get(),        state->MediaType,
-                   state->CurrentCommand,           state->ViewerWindow,
-                   owner.Window()->GetApplication()};
-}
-
 ZMediaLocation* Locate(const std::string& command) {
   ZCmdLine line(command);
   return locateMedia(line);
@@ -140,7 +119,7 @@ MxMainArticle::~MxMainArticle() = default;
 
 void MxMainArticle::BuildButtons(MxBookmarkArray* related) {
   RelatedBookmarks = related;
-  const std::optional<OwnerView> owner = ReadOwner(Owner);
+  const MxArticleMedia* owner = Owner;
   if (!owner) return;
   for (int i = 0; owner->MediaItems && i < owner->MediaItemCount; ++i) {
     if (std::strcmp(owner->MediaItems[i].TypeCode, "BITE") == 0) {
@@ -164,7 +143,7 @@ void MxMainArticle::UpdateFactButton() {
   // Whatever the current item is, a button made for an earlier one goes: the button never
   // offers an item that is not shown.
   RemoveFactButton();
-  const std::optional<OwnerView> owner = ReadOwner(Owner);
+  const MxArticleMedia* owner = Owner;
   if (!owner) return;
   const char* bitmap = FactBitmapFor(owner->MediaType);
   if (!bitmap || owner->CurrentCommand.empty()) return;
@@ -179,7 +158,7 @@ void MxMainArticle::UpdateFactButton() {
 
 void MxMainArticle::Pronounce() {
   const ZHourGlass hourGlass;
-  const std::optional<OwnerView> owner = ReadOwner(Owner);
+  const MxArticleMedia* owner = Owner;
   if (!owner || !owner->MediaItems || PronounceIndex < 0 ||
       PronounceIndex >= owner->MediaItemCount) {
     return;
@@ -223,8 +202,8 @@ void MxMainArticle::ShowRelatedArticles() {
 
 void MxMainArticle::ShowPictureFact() {
   const ZHourGlass hourGlass;
-  const std::optional<OwnerView> owner = ReadOwner(Owner);
-  if (!owner || !GetWindowPtr(owner->ViewerWindow, owner->Application)) return;
+  const MxArticleMedia* owner = Owner;
+  if (!owner || !GetWindowPtr(owner->ViewerWindow, owner->GetApplication())) return;
   const std::string command = owner->CurrentCommand;
   if (command.empty()) return;
   const std::string action = ZProfile().Get("PictureFact", "Action", "");

@@ -4,14 +4,13 @@
 // the picture fact of the item that the media frame shows.
 #pragma once
 
-#include "article_media/article_media_state.h"
-#include "article_media/bookmark_array.h"
 #include "article_window.h"
 #include "platform/controls/anim_button.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/window_ref.h"
 
 class MxArticleMedia;
+class MxBookmarkArray;
 
 class MxMainArticle : public virtual MxArticleWindow {
  public:
@@ -52,9 +51,8 @@ class MxMainArticle : public virtual MxArticleWindow {
   TWindowRef<MxAnimButton> FactButton;
   // The owner's related-article array, as BuildButtons got it; the owner keeps it.
   MxBookmarkArray* RelatedBookmarks = nullptr;
-  // The state of the article-media window this one serves, whose library comes after this
-  // one's.
-  TOwnerRef<MxArticleMediaState> Owner;
+  // The article-media window this one serves, which holds it in its tree.
+  TWindowRef<MxArticleMedia> Owner;
 
  private:
   void RemoveFactButton();

@@ -2,9 +2,9 @@
 
 #include "article/host_buttons.h"
 #include "article/main_article.h"
+#include "article_media_kinds.h"
 #include "media/media_frame.h"
 #include "media/media_menu.h"
-#include "media_kinds.h"
 #include "platform/frame/handed_out_bookmarks.h"
 #include "platform/frame/idle.h"
 #include "platform/frame/messages.h"
@@ -82,7 +82,10 @@ END_RESPONSE_TABLE;
 // clang-format on
 
 MxArticleMedia::MxArticleMedia(TWindow* parent, const char* commandString)
-    : MxArticleMediaState(commandString), TWindow(parent, nullptr, nullptr) {
+    : TWindow(parent, nullptr, nullptr),
+      CommandString(commandString ? commandString : ""),
+      CurrentCommand(CommandString),
+      Buttons(std::make_unique<TWindowRef<MxAnimMenuButton>[]>(kMediaKinds)) {
   SetCaption(kCaption);
   Attr.ExStyle |= WS_EX_TRANSPARENT;
   Attr.Style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;

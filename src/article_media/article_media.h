@@ -4,15 +4,27 @@
 // with its own initialisation, which decides what it shows first.
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "article_media_state.h"
 #include "bookmark_array.h"
 #include "entry/export.h"
+#include "platform/controls/anim_menu_button.h"
+#include "platform/frame/bookmark.h"
+#include "platform/gdi/geometry.h"
 #include "platform/toolkit/window.h"
+#include "platform/toolkit/window_ref.h"
 
-class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
+class MxMedia;
+class MxMainArticle;
+class MxMediaMenu;
+
+class MX_EXPORT MxArticleMedia : public TWindow {
  public:
+  // The kinds of media that have a button, in the order of ButtonRects and ButtonIndices.
+  enum MediaKind { PictureKind, VideoKind, SoundKind, TimelineKind, AtlasKind, FactKind };
+  static constexpr int kMediaKinds = 6;
+
   // At (28, 36) of the parent, 640 x 360, never erasing its background (the host's window
   // shows through where no child covers it): the main article, the Centroid button when the
   // development switch is on, and an empty media frame. A parent object is told at once that
@@ -214,6 +226,38 @@ class MX_EXPORT MxArticleMedia : public MxArticleMediaState, public TWindow {
   // Invalidates the parent's area under a screen rectangle and repaints it at once; nothing
   // without a parent object.
   void RepaintInParent(TRect screenRect);
+
+ public:
+  // The window's state: what it shows, the article's media list and its per-kind arrays, the
+  // media buttons and the open menu, and the host's switches. The windows are children in the
+  // window tree, kept here through references that clear themselves when the window goes; the
+  // media list and the arrays are the window's own (the arrays point into the list and own
+  // nothing).
+  TWindowRef<MxMedia> MediaFrame;  // null while there is none
+  TWindowRef<MxMainArticle> MainArticle;
+  std::string CommandString;       // as the entry point got it, for the window's life
+  int DisplayState = 0;            // 0 normal layout, 1 enlarged media frame
+  HWND ViewerWindow = 0;           // the embedded viewer inside the media frame
+  int MediaItemCount = 0;          // records in MediaItems
+  std::string MediaType = "xxxx";  // code of the item shown; "xxxx" before the first
+  std::string CurrentCommand;      // reference of what is shown now
+  std::string Selection;           // reference of the item to launch next
+  int CurrentIndex = -1;           // the chosen item in its kind's list; -1 none
+  int ShownIndex = -1;             // the shown item in its kind's list; -1 none
+  std::unique_ptr<TWindowRef<MxAnimMenuButton>[]> Buttons;  // kMediaKinds slots, from slot 0
+  TRect ButtonRects[kMediaKinds];           // by MediaKind: the kind's button in the window
+  int ButtonIndices[kMediaKinds] = {};      // by MediaKind: the kind's slot in Buttons
+  std::unique_ptr<ZBookmark[]> MediaItems;  // the article's media list
+  std::unique_ptr<MxBookmarkArray> PictureList;
+  std::unique_ptr<MxBookmarkArray> VideoList;
+  std::unique_ptr<MxBookmarkArray> SoundList;
+  std::unique_ptr<MxBookmarkArray> EventList;
+  std::unique_ptr<MxBookmarkArray> AtlasList;
+  std::unique_ptr<MxBookmarkArray> FactList;
+  std::unique_ptr<MxBookmarkArray> RelatedList;
+  TWindowRef<MxMediaMenu> MediaMenu;  // the open media menu; null while none
+  int InputEnabled = 1;               // 0 while the host has disabled input
+  int AtlasIdle = 1;                  // 0 while idle time must not reach an atlas viewer
 
   DECLARE_RESPONSE_TABLE(MxArticleMedia);
 };

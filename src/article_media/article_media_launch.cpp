@@ -5,22 +5,22 @@
 
 #include "article/main_article.h"
 #include "article_media.h"
+#include "article_media_kinds.h"
 #include "media/media_frame.h"
 #include "media/media_menu.h"
-#include "media_kinds.h"
 #include "platform/frame/messages.h"
 #include "platform/settings/hour_glass.h"
 
 namespace {
 
-// What a launcher does beyond showing the item, by MxArticleMediaState::MediaKind.
+// What a launcher does beyond showing the item, by MxArticleMedia::MediaKind.
 struct LaunchRule {
   bool Restarts = false;      // launched while shown: rewound and played again
   bool ByMediaCode = false;   // the frame or the viewer goes by the selection's md key
   bool Plays = false;         // played once its viewer is in
   bool UpdatesFrame = false;  // the frame window is updated after the picture-fact button
 };
-constexpr LaunchRule kLaunchRules[MxArticleMediaState::kMediaKinds] = {
+constexpr LaunchRule kLaunchRules[MxArticleMedia::kMediaKinds] = {
     {},                                                      // picture
     {.Restarts = true, .ByMediaCode = true},                 // video
     {.Restarts = true, .ByMediaCode = true, .Plays = true},  // sound

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "article/fact.h"
-#include "article_media/article_media_state.h"
 #include "platform/frame/bookmark.h"
 #include "platform/frame/transparent_window.h"
 #include "platform/toolkit/window_ref.h"
@@ -52,12 +51,11 @@ class MxMedia : public MxTransparentWindow {
   // window must exist.
   void MakeTimelineWindow(const char* command, HWND& window, long* articleNumber = nullptr);
 
-  // The windows the frame made, which its child list owns, and the state of the article-media
-  // window whose MediaType and ViewerWindow the frame reads. Each reads null once its window
-  // has gone.
+  // The windows the frame made, which its child list owns, and the article-media window whose
+  // MediaType and ViewerWindow the frame reads. Each reads null once its window has gone.
   TWindowRef<MxFact> FactWindow;
   TWindowRef<MxTimeline> TimelineWindow;
-  TOwnerRef<MxArticleMediaState> Owner;
+  TWindowRef<MxArticleMedia> Owner;
 
  private:
   void PostToViewer(UINT command);

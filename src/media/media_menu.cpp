@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "article_media/bookmark_array.h"
 #include "entry/module_instance.h"
 #include "platform/frame/app_fonts.h"
 #include "platform/frame/app_palette.h"

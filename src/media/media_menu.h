@@ -11,11 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "article_media/bookmark_array.h"
 #include "platform/controls/anim_button.h"
+#include "platform/frame/bookmark.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/toolkit/window.h"
 #include "platform/toolkit/window_ref.h"
+
+class MxBookmarkArray;
 
 class MxMediaMenu : public TWindow {
  public:

@@ -16,7 +16,7 @@
 
 #include "article/article_fixture.h"
 #include "article_media/article_media.h"
-#include "article_media/media_kinds.h"
+#include "article_media/article_media_kinds.h"
 #include "media/media_menu.h"
 #include "platform/artctl/article_child_window.h"
 #include "platform/frame/messages.h"

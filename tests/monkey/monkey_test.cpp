@@ -522,8 +522,7 @@ class Monkey {
     const std::vector<HWND> windows = ArticleMediaWindows();
     if (!windows.empty() && Chance(35)) {
       const HWND window = windows[Pick(windows.size())];
-      const TRect& button =
-          ArticleMediaOf(window)->ButtonRects[Pick(MxArticleMediaState::kMediaKinds)];
+      const TRect& button = ArticleMediaOf(window)->ButtonRects[Pick(MxArticleMedia::kMediaKinds)];
       p = {button.left + static_cast<int>(Pick(std::max(1, button.Width()))),
            button.top + static_cast<int>(Pick(std::max(1, button.Height())))};
       ClientToScreen(window, &p);

@@ -14,8 +14,6 @@
 // a pointer to keep past a call that may delete windows.
 #pragma once
 
-#include <type_traits>
-
 #include "window.h"
 
 template <class T>
@@ -38,41 +36,4 @@ class TWindowRef {
  private:
   TWindowTracker Tracker{nullptr};
   bool Held = false;
-};
-
-// TOwnerRef<State>: how a window keeps the window that owns it (the window that made it and
-// holds it in its tree) when the owner's class lies in a library above the holder's, one that
-// the holder's code may not link against. It keeps the owner's window and the part of the owner
-// that the holder reads: `State`, a plain base of the owner's class (no virtual functions),
-// declared where the holder can see it. Reading a plain State needs no run-time type
-// information of the owner's class, so the holder's library needs nothing of the library above.
-//
-//   TOwnerRef<MxArticleMediaState> Owner;        // given the MxArticleMedia that made this one
-//   if (Owner) Use(Owner->MediaType);
-//
-// It reads null from the first step of TWindow's destructor (rather than once the owner's own
-// destructor has run); hold it only in a window that nothing reaches while the owner's own
-// destructor runs (a child of the owner, which only TWindow's destructor deletes, is such a
-// window).
-template <class State>
-class TOwnerRef {
-  static_assert(!std::is_polymorphic_v<State>, "the state read through it is a plain base");
-
- public:
-  TOwnerRef() = default;
-  // `owner` derives from TWindow and from State, neither of them a virtual base: the two
-  // conversions are then plain offsets, which no type check looks at.
-  template <class Owner>
-  TOwnerRef(Owner* owner) : Tracker(owner), Held(owner) {}  // NOLINT(google-explicit-constructor)
-
-  // The owner's state, or null when none was set or the owner's deletion has begun.
-  State* Get() const { return Tracker.Get() ? Held : nullptr; }
-  operator State*() const { return Get(); }  // NOLINT(google-explicit-constructor)
-  State* operator->() const { return Get(); }
-  // The owner as a window (its handle, its application), with the same lifetime.
-  TWindow* Window() const { return Tracker.Get(); }
-
- private:
-  TWindowTracker Tracker{nullptr};
-  State* Held = nullptr;
 };

@@ -267,33 +267,6 @@ TEST_F(WindowTest, WindowRefReadsNullFromTheFirstStepOfItsWindowsDeletion) {
   EXPECT_FALSE(never.Gone()) << "a reference that never held a window has lost none";
 }
 
-// A window whose state lies in a plain base, as a window of a library above the holder's shows
-// it to the windows it holds.
-struct OwnerState {
-  int Value = 7;
-};
-class StatefulOwner : public OwnerState, public LogWindow {
- public:
-  using LogWindow::LogWindow;
-};
-
-TEST_F(WindowTest, OwnerRefReadsTheOwnersStateUntilTheOwnersDeletionBegins) {
-  auto* owner = new StatefulOwner(nullptr, "owner", Log, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
-  const TOwnerRef<OwnerState> ref = owner;
-  ASSERT_NE(ref.Get(), nullptr);
-  EXPECT_EQ(ref->Value, 7);
-  EXPECT_EQ(ref.Window(), owner);
-  new RefReader(owner, Log, [&ref] { return ref != nullptr && ref.Window() != nullptr; });
-  ASSERT_TRUE(owner->Create());
-  delete owner;
-  EXPECT_EQ(Log, (Events{"delete owner", "on destroy null", "on delete null"}));
-  EXPECT_EQ(ref.Get(), nullptr);
-  EXPECT_EQ(ref.Window(), nullptr);
-
-  const TOwnerRef<OwnerState> never;
-  EXPECT_EQ(never.Get(), nullptr);
-}
-
 // A popup that its handlers delete, or whose native window they refuse, at one step of its
 // making.
 class SelfDeletingWindow : public LogWindow {

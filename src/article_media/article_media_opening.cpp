@@ -4,8 +4,8 @@
 
 #include "article/host_buttons.h"
 #include "article_media.h"
+#include "article_media_kinds.h"
 #include "media/media_frame.h"
-#include "media_kinds.h"
 #include "platform/frame/bookmark.h"
 #include "platform/viewers/viewers.h"
 
@@ -62,9 +62,9 @@ void ShowTimeline(MxArticleMedia& window, HWND, const std::string& reference, co
   }
 }
 
-// By MxArticleMediaState::MediaKind.
-constexpr Viewer kViewers[MxArticleMediaState::kMediaKinds] = {ShowPicture,  ShowVideo, ShowSound,
-                                                               ShowTimeline, ShowAtlas, ShowFact};
+// By MxArticleMedia::MediaKind.
+constexpr Viewer kViewers[MxArticleMedia::kMediaKinds] = {ShowPicture,  ShowVideo, ShowSound,
+                                                          ShowTimeline, ShowAtlas, ShowFact};
 
 }  // namespace
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "article_media_state.h"
+#include "article_media.h"
 #include "bookmark_array.h"
 #include "platform/gdi/geometry.h"
 #include "platform/settings/cmd_line.h"
 
 struct MxMediaKindInfo {
-  MxArticleMediaState::MediaKind Kind;
+  MxArticleMedia::MediaKind Kind;
   const char* MediaType;  // MediaType while an item of the kind is shown
-  std::unique_ptr<MxBookmarkArray> MxArticleMediaState::*List;
+  std::unique_ptr<MxBookmarkArray> MxArticleMedia::*List;
   const char* ButtonBitmap;
   int LaunchCommand;  // the kind's media menu: launch the selection
   int ClickCommand;   // the button clicked: the next item
@@ -31,11 +31,11 @@ struct MxMediaKindInfo {
 inline constexpr int kMediaButtonLeaveCommand = 460;
 inline constexpr int kMediaMenuCloseCommand = 470;
 
-// By MxArticleMediaState::MediaKind.
-inline constexpr MxMediaKindInfo kMediaKindTable[MxArticleMediaState::kMediaKinds] = {
-    {MxArticleMediaState::PictureKind,
+// By MxArticleMedia::MediaKind.
+inline constexpr MxMediaKindInfo kMediaKindTable[MxArticleMedia::kMediaKinds] = {
+    {MxArticleMedia::PictureKind,
      "PIC",
-     &MxArticleMediaState::PictureList,
+     &MxArticleMedia::PictureList,
      "04i03.bmp",
      420,
      421,
@@ -43,9 +43,9 @@ inline constexpr MxMediaKindInfo kMediaKindTable[MxArticleMediaState::kMediaKind
      "04o01M.bmp",
      {248, 20},
      {248, 20}},
-    {MxArticleMediaState::VideoKind,
+    {MxArticleMedia::VideoKind,
      "VID",
-     &MxArticleMediaState::VideoList,
+     &MxArticleMedia::VideoList,
      "04i01.bmp",
      400,
      401,
@@ -53,9 +53,9 @@ inline constexpr MxMediaKindInfo kMediaKindTable[MxArticleMediaState::kMediaKind
      nullptr,
      {248, 20},
      {248, 20}},
-    {MxArticleMediaState::SoundKind,
+    {MxArticleMedia::SoundKind,
      "AUD",
-     &MxArticleMediaState::SoundList,
+     &MxArticleMedia::SoundList,
      "04i02.bmp",
      410,
      411,
@@ -63,9 +63,9 @@ inline constexpr MxMediaKindInfo kMediaKindTable[MxArticleMediaState::kMediaKind
      "04o05.bmp",
      {248, 20},
      {248, 20}},
-    {MxArticleMediaState::TimelineKind,
+    {MxArticleMedia::TimelineKind,
      "EVNT",
-     &MxArticleMediaState::EventList,
+     &MxArticleMedia::EventList,
      "04i07.bmp",
      430,
      431,
@@ -73,9 +73,9 @@ inline constexpr MxMediaKindInfo kMediaKindTable[MxArticleMediaState::kMediaKind
      "04o10.bmp",
      {248, 2},
      {248, 20}},
-    {MxArticleMediaState::AtlasKind,
+    {MxArticleMedia::AtlasKind,
      "ATLS",
-     &MxArticleMediaState::AtlasList,
+     &MxArticleMedia::AtlasList,
      "04i04.bmp",
      450,
      451,
@@ -83,9 +83,9 @@ inline constexpr MxMediaKindInfo kMediaKindTable[MxArticleMediaState::kMediaKind
      "04o01M.bmp",
      {248, 20},
      {248, 20}},
-    {MxArticleMediaState::FactKind,
+    {MxArticleMedia::FactKind,
      "FACT",
-     &MxArticleMediaState::FactList,
+     &MxArticleMedia::FactList,
      "04i06.bmp",
      440,
      441,
@@ -95,15 +95,14 @@ inline constexpr MxMediaKindInfo kMediaKindTable[MxArticleMediaState::kMediaKind
      {248, 4}},
 };
 
-inline const MxMediaKindInfo& MediaKindInfo(MxArticleMediaState::MediaKind kind) {
+inline const MxMediaKindInfo& MediaKindInfo(MxArticleMedia::MediaKind kind) {
   return kMediaKindTable[kind];
 }
 
 // The kinds in the order of their buttons, left to right.
-inline constexpr MxArticleMediaState::MediaKind kButtonBarOrder[] = {
-    MxArticleMediaState::PictureKind,  MxArticleMediaState::VideoKind,
-    MxArticleMediaState::SoundKind,    MxArticleMediaState::AtlasKind,
-    MxArticleMediaState::TimelineKind, MxArticleMediaState::FactKind};
+inline constexpr MxArticleMedia::MediaKind kButtonBarOrder[] = {
+    MxArticleMedia::PictureKind, MxArticleMedia::VideoKind,    MxArticleMedia::SoundKind,
+    MxArticleMedia::AtlasKind,   MxArticleMedia::TimelineKind, MxArticleMedia::FactKind};
 
 // The frames of moving images, by media type code: the frame bitmap, the places of its play
 // and stop buttons ((0, 0): the frame's defaults) and the display rectangle of the viewer.

@@ -3,7 +3,7 @@
 
 #include "article/main_article.h"
 #include "article_media.h"
-#include "media_kinds.h"
+#include "article_media_kinds.h"
 #include "platform/frame/messages.h"
 
 namespace {
@@ -13,16 +13,16 @@ namespace {
 // opens the timeline instead (TimelineInit).
 struct FirstItemKind {
   const char* MediaClass;
-  MxArticleMediaState::MediaKind Kind;
+  MxArticleMedia::MediaKind Kind;
   bool UpdatesFactButton;
   bool Plays;
 };
 constexpr FirstItemKind kFirstItemKinds[] = {
-    {"PIC", MxArticleMediaState::PictureKind, true, false},
-    {"VID", MxArticleMediaState::VideoKind, false, false},
-    {"AUD", MxArticleMediaState::SoundKind, false, true},
-    {"FACT", MxArticleMediaState::FactKind, false, false},
-    {"ATLS", MxArticleMediaState::AtlasKind, false, false},
+    {"PIC", MxArticleMedia::PictureKind, true, false},
+    {"VID", MxArticleMedia::VideoKind, false, false},
+    {"AUD", MxArticleMedia::SoundKind, false, true},
+    {"FACT", MxArticleMedia::FactKind, false, false},
+    {"ATLS", MxArticleMedia::AtlasKind, false, false},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "article/main_article.h"
 #include "article_media.h"
-#include "media_kinds.h"
+#include "article_media_kinds.h"
 #include "platform/frame/handed_out_bookmarks.h"
 #include "platform/frame/screen_to_client.h"
 #include "platform/toolkit/gadget_window_font.h"
