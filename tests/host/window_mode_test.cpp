@@ -19,6 +19,8 @@
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/surface.h"
+#include "support/scratch_folder.h"
+#include "support/shell_quoted.h"
 #include "support/x_session.h"
 
 namespace fs = std::filesystem;
@@ -287,6 +289,29 @@ TEST_F(WindowMode, ASoundPlaysThroughTheAudioDevice) {
   ASSERT_GT(samples.size(), 1000u);
   EXPECT_NE(played.Samples().find(samples), std::string::npos)
       << "the device did not play the click's samples";
+}
+
+// A content folder named relative to the folder the host starts in: every path is made absolute
+// at start, so the viewer's sound plays whole, as with an absolute path. The window stays open
+// while the 2-second sound is heard at its own pace.
+TEST_F(WindowMode, ARelativeContentFolderPlaysTheFullSound) {
+  const x_session::DiskAudio played(Folder / "played.raw");
+  MirrorInto(MX_CONTENT_DIR, Folder / "work");
+  WriteFile(Folder / "sound.scn", "call waveaudio \"id=volcano-rumble md=AUD viewer=5\"\n");
+  const std::string command = "cd " + ShellQuoted(Folder.Path().string()) + " && exec " +
+                              ShellQuoted(HostProgram().string()) + " --module " +
+                              ShellQuoted(RealModule().string()) +
+                              " --content work --script sound.scn --seconds 2.5";
+  Child host({"/bin/sh", "-c", command}, Environment(played.Environment()), -1, Folder / "out.txt",
+             Folder / "errors.txt");
+  ASSERT_TRUE(host.Started());
+  EXPECT_EQ(host.Wait(), 0) << ReadFile(Folder / "errors.txt");
+  const std::string wave = ReadFile(fs::path(MX_CONTENT_DIR) / "sounds" / "volcano-rumble.wav");
+  const std::size_t data = wave.find("data");
+  ASSERT_NE(data, std::string::npos);
+  EXPECT_NE(played.Samples().find(wave.substr(data + 8)), std::string::npos)
+      << "the device played " << played.Bytes() << " bytes\n"
+      << ReadFile(Folder / "out.txt");
 }
 
 // A print job's file is named on the status line, and kept where --print says.
