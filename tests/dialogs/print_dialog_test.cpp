@@ -272,8 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "The print header file \\\"headers/../../outside.hdr\\\""},
         BadHeaderCase{
             "AFolderInItsPlace", "headers/folder.hdr",
-            "The print header file \\\"headers/folder.hdr\\\" of \\\"Volcanoes\\\" is a folder, "
-            "not a file"},
+            "The print header file \\\"headers/folder.hdr\\\" of \\\"Volcanoes\\\" is a folder:"},
         BadHeaderCase{"APicture", kPicture, "The print header file \\\"pictures/"},
         BadHeaderCase{
             "AMissingFileOutsideTheHeaders", "articles/new.hdr",

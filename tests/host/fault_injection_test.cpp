@@ -113,7 +113,7 @@ const FaultCase kFaults[] = {
        fs::remove(f.Content / "headers/encyclopedia.hdr");
        fs::create_directory(f.Content / "headers/encyclopedia.hdr");
      },
-     "The print header file \"headers/encyclopedia.hdr\" of \"Danube\" is a folder, not a file"},
+     "The print header file \"headers/encyclopedia.hdr\" of \"Danube\" is a folder:"},
     {"DiskFullWhileTheProfileIsWritten", [](const Folders&) {},
      "The profile could not be written and keeps its old values: cannot write", true, 1000},
     {"DiskFullWhileThePrintJobIsWritten", [](const Folders&) {}, "Danube-1.txt (File too large)\"",

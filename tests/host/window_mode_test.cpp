@@ -298,7 +298,7 @@ TEST_F(WindowMode, ARelativeContentFolderPlaysTheFullSound) {
   const x_session::DiskAudio played(Folder / "played.raw");
   MirrorInto(MX_CONTENT_DIR, Folder / "work");
   WriteFile(Folder / "sound.scn", "call waveaudio \"id=volcano-rumble md=AUD viewer=5\"\n");
-  const std::string command = "cd " + ShellQuoted(Folder.Path().string()) + " && exec " +
+  const std::string command = "cd " + ShellQuoted(Folder.Folder().string()) + " && exec " +
                               ShellQuoted(HostProgram().string()) + " --module " +
                               ShellQuoted(RealModule().string()) +
                               " --content work --script sound.scn --seconds 2.5";
