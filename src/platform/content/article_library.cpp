@@ -1,7 +1,5 @@
 #include "article_library.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <utility>
 
 #include "../base/case_fold.h"
+#include "../base/file_stamp.h"
 #include "../base/regular_file.h"
 #include "../settings/cd_path.h"
 #include "content_path.h"
@@ -19,23 +18,10 @@ namespace content {
 namespace {
 
 // What tells that the articles folder changed: a file added to it, removed from it or renamed in
-// it (as an editor saves one) changes the folder's own time of change. One call, however many
-// articles it holds. An article file's own stamp tells that it was written over in place.
-struct FileStamp {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  std::int64_t Changed = 0;  // in nanoseconds
-  std::int64_t Size = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-std::optional<FileStamp> StampOf(const std::string& path) {
-  struct stat status;
-  if (path.empty() || ::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileStamp{status.st_dev, status.st_ino,
-                   std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec,
-                   static_cast<std::int64_t>(status.st_size)};
-}
+// it (as an editor saves one) changes the folder's own stamp. One call, however many articles it
+// holds. An article file's own stamp tells that it was written over in place.
+using base::FileStamp;
+using base::StampOf;
 
 // An .art entry of the folder: a file to read, or what stands in its place (a folder, a FIFO,
 // a device), which is reported rather than opened.

@@ -5,12 +5,15 @@
 #include <cerrno>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string_view>
 
 #include "../base/case_fold.h"
+#include "../base/file_stamp.h"
 #include "../base/regular_file.h"
 #include "content_path.h"
+#include "media_item.h"
 #include "media_pack_format.h"
 
 namespace content {
@@ -209,11 +212,15 @@ std::int32_t FoundOffset(std::uint32_t offset) {
 }  // namespace
 
 bool ReadMediaHeader(const std::string& file, long offset, MediaHeader& header) {
+  if (const auto pack = ContentMediaPack(); !file.empty() && pack->File() == file)
+    return pack->ReadHeader(offset, header);
   CheckedFile in(file);
   return ReadHeaderAt(in, offset, header);
 }
 
 std::int32_t FindMediaOffset(const std::string& packFile, const std::string& id) {
+  if (const auto pack = ContentMediaPack(); !packFile.empty() && pack->File() == packFile)
+    return pack->FindOffset(id);
   std::int32_t found = -1;
   CheckedFile in(packFile);
   WalkDirectory(in, [&](std::string_view entryId, std::uint32_t offset) {
@@ -229,7 +236,7 @@ bool IsReadableMediaPack(const std::string& packFile) {
   return WalkDirectory(in, [](std::string_view, std::uint32_t) { return false; });
 }
 
-MediaPack::MediaPack(const std::string& packFile) {
+MediaPack::MediaPack(const std::string& packFile) : Path(packFile) {
   CheckedFile file(packFile);
   if (!file.Read(0, file.Size(), Bytes)) Bytes.clear();
   HeldBytes in(Bytes);
@@ -247,6 +254,19 @@ std::int32_t MediaPack::FindOffset(std::string_view id) const {
 bool MediaPack::ReadHeader(long offset, MediaHeader& header) const {
   HeldBytes in(Bytes);
   return ReadHeaderAt(in, offset, header);
+}
+
+std::shared_ptr<const MediaPack> ContentMediaPack() {
+  struct Kept {
+    std::optional<base::FileStamp> Stamp;
+    std::shared_ptr<const MediaPack> Pack;
+  };
+  static Kept kept;
+  const std::string path = ResolveContentPath(kMediaPack);
+  const std::optional<base::FileStamp> stamp = base::StampOf(path);
+  if (!kept.Pack || kept.Pack->File() != path || kept.Stamp != stamp)
+    kept = {stamp, std::make_shared<const MediaPack>(path)};
+  return kept.Pack;
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,14 +48,20 @@ class MediaPack {
  public:
   explicit MediaPack(const std::string& packFile);
 
+  const std::string& File() const { return Path; }
   bool IsReadable() const { return Readable; }
   std::int32_t FindOffset(std::string_view id) const;
   bool ReadHeader(long offset, MediaHeader& header) const;
 
  private:
+  std::string Path;
   std::string Bytes;
   std::map<std::string, std::int32_t> Offsets;  // of the first entry of each id, in lower case
   bool Readable = false;
 };
+
+// The content folder's media pack (media/media.pak, as ResolveContentPath finds it), read once
+// and kept while its file's stamp holds; another content folder's pack is read anew.
+std::shared_ptr<const MediaPack> ContentMediaPack();
 
 }  // namespace content

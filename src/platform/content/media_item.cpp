@@ -43,9 +43,9 @@ MediaItem ItemOf(const MediaHeader& header, bool reported) {
 std::optional<MediaItem> FindMediaItem(const std::string& reference) {
   const std::string id = IdOf(reference);
   if (id.empty()) return std::nullopt;
-  const std::string pack = ResolveContentPath(kMediaPack);
+  const std::shared_ptr<const MediaPack> pack = ContentMediaPack();
   MediaHeader header;
-  if (!ReadMediaHeader(pack, FindMediaOffset(pack, id), header)) return std::nullopt;
+  if (!pack->ReadHeader(pack->FindOffset(id), header)) return std::nullopt;
   return ItemOf(header, true);
 }
 

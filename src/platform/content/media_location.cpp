@@ -15,15 +15,15 @@ std::string WithSeparator(std::string folder) {
 }
 
 ZMediaLocation* LocatePackItem(const std::string& id) {
-  const std::string pack = content::ResolveContentPath(content::kMediaPack);
-  const std::int32_t offset = content::FindMediaOffset(pack, id);
+  const std::shared_ptr<const content::MediaPack> pack = content::ContentMediaPack();
+  const std::int32_t offset = pack->FindOffset(id);
   if (offset < 0) return nullptr;
   auto* location = new ZMediaLocation;
-  location->DataFile = pack;
+  location->DataFile = pack->File();
   location->Offset = offset;
   location->Directory = content::ContentRoot();
   content::MediaHeader header;
-  if (content::ReadMediaHeader(pack, offset, header)) {
+  if (pack->ReadHeader(offset, header)) {
     location->MediaType = header.Type;
     // The folder of the external files as named: whoever opens a file in it confines the file
     // itself (the settings library's replaceCDPath and ConfinedPath).

@@ -31,7 +31,7 @@ const std::optional<content::MediaItem>& CheckContext::MediaItemOf(const std::st
 }
 
 const content::MediaPack& CheckContext::MediaPack() {
-  if (!Pack) Pack.emplace(content::ResolveContentPath(content::kMediaPack));
+  if (!Pack) Pack = content::ContentMediaPack();
   return *Pack;
 }
 

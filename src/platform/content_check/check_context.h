@@ -46,7 +46,7 @@ struct CheckContext {
   std::map<std::string, bool> KnownArticles;
   std::map<std::string, std::optional<content::MediaItem>> KnownItems;
   mutable std::map<std::pair<std::string, std::string>, std::string> KnownProfileValues;
-  std::optional<content::MediaPack> Pack;  // read the first time an item is looked up
+  std::shared_ptr<const content::MediaPack> Pack;  // taken the first time an item is looked up
   std::map<std::string, std::string> ShownFiles;
 
   void Add(Severity level, std::string file, int line, std::string message);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "../base/case_fold.h"
+#include "../base/file_stamp.h"
 #include "atomic_file.h"
 #include "reporter.h"
 #include "win/trace_lines.h"
@@ -33,6 +34,32 @@ std::optional<int> ParseBool(std::string_view text) {
   return std::nullopt;
 }
 
+// The profile as the process last read or wrote it, with its file's stamp then.
+struct KeptProfile {
+  std::string Path;
+  std::optional<base::FileStamp> Stamp;
+  std::shared_ptr<const settings::IniDocument> Document;
+};
+
+KeptProfile& Kept() {
+  static KeptProfile kept;
+  return kept;
+}
+
+// The profile's document: the one kept while its file is as it was, else read anew. A file that
+// cannot be read gives an empty document, kept only as long as the file stays as it is.
+std::shared_ptr<const settings::IniDocument> CurrentDocument() {
+  KeptProfile& kept = Kept();
+  const std::optional<base::FileStamp> stamp = base::StampOf(Path());
+  if (kept.Document && kept.Path == Path() && kept.Stamp == stamp) return kept.Document;
+  std::string error;
+  const std::optional<std::string> text =
+      Path().empty() ? std::nullopt : settings::ReadWholeFile(Path(), error);
+  kept = {Path(), stamp,
+          std::make_shared<const settings::IniDocument>(text.value_or(std::string()))};
+  return kept.Document;
+}
+
 void Report(const std::string& text, int line) {
   reporter(text.c_str(), "ZProfile::Set", ZRF_ERROR, "profile", line);
 }
@@ -45,12 +72,7 @@ const std::string& ZProfile::ProfilePath() { return Path(); }
 
 std::optional<std::string> ZProfile::Find(const char* section, const char* key) const {
   if (!section || !key) return std::nullopt;
-  if (!Document) {
-    std::string error;
-    const std::optional<std::string> text =
-        Path().empty() ? std::nullopt : settings::ReadWholeFile(Path(), error);
-    Document.emplace(text.value_or(std::string()));
-  }
+  if (!Document) Document = CurrentDocument();
   return Document->Find(section, key);
 }
 
@@ -101,6 +123,7 @@ bool ZProfile::Store(const char* section, const char* key, const char* value) {
     Report("The profile could not be written and keeps its old values: " + error, __LINE__);
     return false;
   }
-  Document = std::move(document);
+  Document = std::make_shared<const settings::IniDocument>(std::move(document));
+  Kept() = {Path(), base::StampOf(Path()), Document};
   return true;
 }

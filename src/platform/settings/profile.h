@@ -1,8 +1,11 @@
 // ZProfile: the application profile, an INI file whose sections and keys compare without regard
-// to case. The host names the file once; each accessor reads it when first asked.
+// to case. The host names the file once; each accessor takes it when first asked, from the one
+// copy that the process keeps: read again only when the file's stamp says it changed, and
+// replaced by what a Set writes.
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,6 +40,6 @@ class ZProfile {
   std::optional<std::string> Find(const char* section, const char* key) const;
   bool Store(const char* section, const char* key, const char* value);
 
-  mutable std::optional<settings::IniDocument> Document;
+  mutable std::shared_ptr<const settings::IniDocument> Document;
   mutable std::deque<std::string> Returned;  // the texts handed out by Get
 };
