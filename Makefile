@@ -1,9 +1,10 @@
-# The two commands of the README: `make tour` (main job) and `make test` (the tests).
+# The commands of the README: `make tour` (main job), `make test` (the tests) and `make work`
+# (a work made from open data; `make work-large` the large one of the scale benchmarks).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup build tour test bench clean
+.PHONY: setup build tour test work work-large bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -17,6 +18,12 @@ tour: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+work: build
+	bash scripts/work.sh $(BUILD)
+
+work-large: build
+	bash scripts/work.sh $(BUILD) large
 
 bench: build
 	bash scripts/bench.sh $(BUILD)

@@ -13,7 +13,7 @@ packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev
           libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip
           libcairo2-dev poppler-utils clang-format libicu-dev libfontconfig-dev
-          fonts-droid-fallback strace)
+          fonts-droid-fallback strace libespeak-ng-dev nlohmann-json3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

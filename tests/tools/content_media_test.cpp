@@ -87,9 +87,9 @@ TEST(ContentMedia, EveryStandInVideoIsASeriesOfEqualFrames) {
 }
 
 TEST(ContentMedia, SoundsAreMono16BitPcmWaveFiles) {
-  for (const char* file : {"sounds/danube-water.wav", "sounds/vienna-bells.wav",
-                           "sounds/volcano-rumble.wav", "sounds/click.wav",
-                           "sounds/DANUBE.WAV", "sounds/VIENNA.WAV", "sounds/HAYDN.WAV"}) {
+  for (const char* file :
+       {"sounds/danube-water.wav", "sounds/vienna-bells.wav", "sounds/volcano-rumble.wav",
+        "sounds/click.wav", "sounds/DANUBE.WAV", "sounds/VIENNA.WAV", "sounds/HAYDN.WAV"}) {
     const std::vector<std::uint8_t> b = ReadBytes(kContent / file);
     ASSERT_GE(b.size(), 46u) << file;
     EXPECT_EQ(Text(b, 0, 4), "RIFF") << file;

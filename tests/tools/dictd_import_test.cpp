@@ -73,6 +73,12 @@ const std::vector<Entry> kMiniDictionary = {
     {{"hack"}, "hack\n\n   <jargon> Work done quickly; see {kludge}.\n"},
     {{"foo"}, "foo\n\n   A name for anything; see {bar}.\n"},
     {{"bar"}, "bar\n\n   The name after {foo}.\n"},
+    {{"smitt"},
+     "Smitt \\Smitt\\ (sm[i^]t), n. [CF. G. schmitz a stain, schmitzen\n   besmear.]\n"
+     "   Fine clay made up into balls. See {bank}.\n   [1913 Webster]\n"},
+    {{"fixed"},
+     "fixed\n    adj 1: securely placed\n           or fastened [syn: {fixed}]\n"
+     "    2: stable; non-volatile\n"},
 };
 
 // The article files of a source folder by their names.
@@ -110,8 +116,8 @@ TEST_F(DictdImport, WritesAnArticlePerHeadwordWithItsRelatedArticlesAndCategory)
   const ProgramRun run = Import(Source);
   ASSERT_EQ(run.Status, 0) << run.Errors;
   const std::map<std::string, std::string> articles = ArticlesByName(Source);
-  // Eleven headwords ("bank" has two entries) and the work's "About" article.
-  EXPECT_EQ(articles.size(), 12u);
+  // Thirteen headwords ("bank" has two entries) and the work's "About" article.
+  EXPECT_EQ(articles.size(), 14u);
 
   const std::string& ada = articles.at("Ada");
   EXPECT_NE(ada.find("Tag: [SMALL:language]\n"), std::string::npos) << ada;
@@ -135,6 +141,17 @@ TEST_F(DictdImport, WritesAnArticlePerHeadwordWithItsRelatedArticlesAndCategory)
       << bank;
   EXPECT_NE(articles.at("kludge").find("[text]\nn.\n\nA clumsy but working fix.\n"),
             std::string::npos);
+  EXPECT_NE(articles.at("smitt").find("Title: smitt\n"), std::string::npos);
+  EXPECT_NE(articles.at("smitt").find("[text]\nSmitt \\Smitt\\ (sm[i^]t), n. [CF. G. schmitz a "
+                                      "stain, schmitzen besmear.] Fine clay made up into balls. "
+                                      "See bank. [1913 Webster]\n"),
+            std::string::npos)
+      << "a first line that is no headword is text";
+  EXPECT_NE(articles.at("fixed").find("[text]\nadj 1: securely placed or fastened [syn: "
+                                      "fixed]\n\n2: stable; non-volatile\n"),
+            std::string::npos)
+      << "each sense is a paragraph, its hanging lines joined\n"
+      << articles.at("fixed");
 
   const std::string header = ReadText(Source / "headers/small.hdr");
   EXPECT_EQ(header.substr(0, header.find("\n\n")),
@@ -167,7 +184,7 @@ TEST_F(DictdImport, AddsToAnExistingSourceFolderAndReplacesItsOwnEarlierImport) 
   ASSERT_EQ(Import(Source).Status, 0);
 
   const std::map<std::string, std::string> articles = ArticlesByName(Source);
-  EXPECT_EQ(articles.size(), sample + 12);
+  EXPECT_EQ(articles.size(), sample + 14);
   EXPECT_NE(articles.at("Danube").find("Tag: ENCY"), std::string::npos);
   EXPECT_NE(articles.at("Danube (small)").find("Title: Danube\n"), std::string::npos);
   EXPECT_NE(ReadText(Source / "profile.ini").find("DisplayDB=ENCY BIOG [SMALL"), std::string::npos);

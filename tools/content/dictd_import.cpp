@@ -85,23 +85,23 @@ std::string CategoryOf(std::string& paragraph) {
   return first;
 }
 
-// The entry's lines that stand before its indented body name the headword and its other
-// spellings: the one that is the headword gives the title as written. The body's paragraphs
-// are its blocks between blank lines; a block indented deeper than the body (an example, a
-// citation) is a paragraph of its own.
-void ReadEntry(std::string_view text, Headword& word) {
+// The entry's first lines that are headwords of the database name the headword and its other
+// spellings: the one that is this headword gives the title as written. The rest is the body:
+// its paragraphs are its blocks between blank lines, and a block ends too where a line goes
+// back to the indentation that the block began with (or less) after lines indented deeper (the
+// next sense of a word, after the hanging lines of the last).
+template <typename IsHeadword>
+void ReadEntry(std::string_view text, Headword& word, const IsHeadword& isHeadword) {
   const std::vector<std::string_view> lines = Lines(text);
   std::size_t body = 0;
   for (; body < lines.size() && !lines[body].empty() && Indent(lines[body]) == 0; ++body) {
     const std::string spelling(Trim(lines[body]));
-    if (word.Title.empty() && base::FoldCase(spelling) == base::FoldCase(word.Written))
-      word.Title = spelling;
+    const std::string folded = base::FoldCase(spelling);
+    if (!isHeadword(folded)) break;
+    if (word.Title.empty() && folded == base::FoldCase(word.Written)) word.Title = spelling;
   }
-  std::size_t base = std::string::npos;
-  for (std::size_t i = body; i < lines.size(); ++i)
-    if (!Trim(lines[i]).empty()) base = std::min(base, Indent(lines[i]));
   std::string paragraph;
-  bool deeper = false;
+  std::size_t first = 0, last = 0;
   auto end = [&] {
     if (!paragraph.empty()) word.Paragraphs.push_back(std::move(paragraph));
     paragraph.clear();
@@ -112,9 +112,10 @@ void ReadEntry(std::string_view text, Headword& word) {
       end();
       continue;
     }
-    const bool indented = Indent(lines[i]) > base;
-    if (indented != deeper) end();
-    deeper = indented;
+    const std::size_t indent = Indent(lines[i]);
+    if (!paragraph.empty() && indent <= first && last > first) end();
+    if (paragraph.empty()) first = indent;
+    last = indent;
     paragraph += (paragraph.empty() ? "" : "\n") + std::string(line);
   }
   end();
@@ -150,14 +151,13 @@ std::string Upper(std::string text) {
 // own description with the licence.
 std::string PrintHeader(const DictdDatabase& database, const std::string& name) {
   const std::string info = database.About("info");
+  // The copyright line: the first that names a copyright, else one that says the text is in the
+  // public domain, else one that names a licence.
   std::string copyright;
-  for (std::string_view line : Lines(info)) {
-    const std::string folded = base::FoldCase(line);
-    if (folded.find("copyright") != std::string::npos ||
-        folded.find("public domain") != std::string::npos ||
-        folded.find("licen") != std::string::npos) {
-      copyright = Collapsed(line);
-      break;
+  for (const char* word : {"copyright", "public domain", "licen"}) {
+    for (std::string_view line : Lines(info)) {
+      if (copyright.empty() && base::FoldCase(line).find(word) != std::string::npos)
+        copyright = Collapsed(line);
     }
   }
   if (copyright.empty()) copyright = "See the licence below.";
@@ -190,7 +190,9 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
   work.WriteFile(header, PrintHeader(database, name));
   std::set<std::string> tags;
   for (Headword& word : words) {
-    for (std::string_view text : word.Texts) ReadEntry(text, word);
+    for (std::string_view text : word.Texts) {
+      ReadEntry(text, word, [&](const std::string& folded) { return byFolded.count(folded) > 0; });
+    }
     if (word.Title.empty()) word.Title = word.Written;
     if (!word.Paragraphs.empty()) word.Category = CategoryOf(word.Paragraphs.front());
     for (std::string& paragraph : word.Paragraphs)

@@ -5,6 +5,7 @@
 //   mxcontent pack CATALOG OUT    the media pack from the media catalogue
 //   mxcontent media DIR           the generated pictures, maps, videos, sounds and music
 //   mxcontent import dictd DATABASE SOURCE   a dictd database added to a source folder
+//   mxcontent import countries PACKAGES SOURCE   the world's countries added to one
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -15,6 +16,7 @@
 #include "catalog.h"
 #include "content_build.h"
 #include "content_check/content_check.h"
+#include "countries_import.h"
 #include "dictd_import.h"
 #include "generated_media.h"
 #include "output_folder.h"
@@ -41,6 +43,9 @@ constexpr const char* kUsage =
     "                      add the dictd database DATABASE (DATABASE.index and\n"
     "                      DATABASE.dict.dz) to the source folder SOURCE, made when\n"
     "                      missing: an article per headword\n"
+    "  import countries PACKAGES SOURCE\n"
+    "                      add the countries of the npm packages world-countries and\n"
+    "                      flag-icons, unpacked in PACKAGES, to the source folder SOURCE\n"
     "docs/content.md describes the formats.\n";
 
 // Lists the faults on standard output, then how many there are on standard error.
@@ -94,6 +99,11 @@ const Command kCommands[] = {
     {"import dictd", 2,
      [](char** a, bool) {
        ImportDictd(a[0], a[1]);
+       return 0;
+     }},
+    {"import countries", 2,
+     [](char** a, bool) {
+       ImportCountries(a[0], a[1]);
        return 0;
      }},
     {"media", 1,
