@@ -6,8 +6,12 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/artctl/cairo_faces.h"
+#include "platform/gdi/font.h"
+
 namespace {
 
+constexpr const char* kFace = "DejaVu Sans";
 constexpr double kPi = 3.14159265358979323846;
 
 using Colour = Rgb;
@@ -102,9 +106,9 @@ void Land(cairo_t* cr, const Country& country, const Projection& view, Colour fi
 }
 
 // Text with a pale halo, so that it reads on land and sea alike.
-void Label(cairo_t* cr, const std::string& text, double x, double y, double size, bool bold) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+void Label(cairo_t* cr, const std::string& text, double x, double y, double size,
+           cairo_font_face_t* face) {
+  cairo_set_font_face(cr, face);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text.c_str(), &extents);
@@ -141,6 +145,7 @@ Canvas MapWorld::Draw(std::size_t country, const std::vector<std::size_t>& neigh
                                                              cairo_destroy);
   cairo_t* cr = context.get();
   const Country& subject = world[country];
+  const CairoFace regular = FaceFor(kFace, FW_NORMAL), bold = FaceFor(kFace, FW_BOLD);
   const Projection view = ViewOf(subject);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -154,7 +159,7 @@ Canvas MapWorld::Draw(std::size_t country, const std::vector<std::size_t>& neigh
   for (std::size_t i : neighbours) {
     const PointF at = view(world[i].Centre, 0);
     if (at.X > 0 && at.X < kMapWidth && at.Y > 12 && at.Y < kMapHeight)
-      Label(cr, world[i].Name, at.X, at.Y, 11, false);
+      Label(cr, world[i].Name, at.X, at.Y, 11, regular.get());
   }
   // A centre that lies off the view (beyond the sea, for a country of islands) gets no marker,
   // and the name goes to the top.
@@ -166,12 +171,12 @@ Canvas MapWorld::Draw(std::size_t country, const std::vector<std::size_t>& neigh
     cairo_arc(cr, centre.X, centre.Y, 3.5, 0, 2 * kPi);
     SetColour(cr, kMarker);
     cairo_fill(cr);
-    Label(cr, subject.Name, centre.X, std::max(20.0, centre.Y - 10), 15, true);
+    Label(cr, subject.Name, centre.X, std::max(20.0, centre.Y - 10), 15, bold.get());
   } else {
-    Label(cr, subject.Name, kMapWidth / 2.0, 20, 15, true);
+    Label(cr, subject.Name, kMapWidth / 2.0, 20, 15, bold.get());
   }
   if (!capital.empty())
-    Label(cr, "Capital: " + capital, kMapWidth / 2.0, kMapHeight - 10, 13, false);
+    Label(cr, "Capital: " + capital, kMapWidth / 2.0, kMapHeight - 10, 13, regular.get());
   cairo_surface_flush(surface.get());
 
   Canvas map(kMapWidth, kMapHeight, {});

@@ -1,11 +1,8 @@
 #include "pdf_pages.h"
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <ft2build.h>
 #include <unistd.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cerrno>
@@ -19,8 +16,8 @@
 #include "../base/utf8.h"
 #include "../gdi/dib.h"
 #include "../gdi/font.h"
-#include "../gdi/font_engine.h"
 #include "base/c_deleter.h"
+#include "cairo_faces.h"
 #include "text_layout.h"
 
 namespace printer {
@@ -37,38 +34,6 @@ constexpr double kParagraphGap = 0.35;  // between paragraphs, in lines
 
 using CairoSurface = std::unique_ptr<cairo_surface_t, CDeleter<cairo_surface_destroy>>;
 using CairoContext = std::unique_ptr<cairo_t, CDeleter<cairo_destroy>>;
-using CairoFace = std::unique_ptr<cairo_font_face_t, CDeleter<cairo_font_face_destroy>>;
-
-FT_Library Library() {
-  static FT_Library library = [] {
-    FT_Library made = nullptr;
-    return FT_Init_FreeType(&made) == 0 ? made : nullptr;
-  }();
-  return library;
-}
-
-const cairo_user_data_key_t kFreeTypeFace{};
-
-// The face drawn from the font file that draws `faceName` on screen; the sans-serif face of
-// the system when that file cannot be read.
-CairoFace FaceFor(const std::string& faceName, int weight) {
-  const std::string file = gdi::FontFileFor(faceName, weight, false);
-  FT_Face face = nullptr;
-  if (Library() && FT_New_Face(Library(), file.c_str(), 0, &face) == 0) {
-    CairoFace font(cairo_ft_font_face_create_for_ft_face(face, 0));
-    // cairo may keep the face after the last reference is dropped: it closes the file then.
-    if (cairo_font_face_set_user_data(font.get(), &kFreeTypeFace, face, [](void* done) {
-          FT_Done_Face(static_cast<FT_Face>(done));
-        }) == CAIRO_STATUS_SUCCESS) {
-      return font;
-    }
-    font.reset();
-    FT_Done_Face(face);
-  }
-  return CairoFace(cairo_toy_font_face_create(
-      "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-      weight >= FW_SEMIBOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
-}
 
 // Cairo takes valid UTF-8 only: a byte that starts no sequence goes in as its character.
 std::string Utf8(std::string_view text) { return base::EncodeUtf8(base::DecodeUtf8(text)); }
