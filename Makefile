@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup build tour test work work-large bench clean
+.PHONY: setup build tour test work work-large bench docs clean
 
 setup:
 	bash scripts/setup.sh
@@ -27,6 +27,11 @@ work-large: build
 
 bench: build
 	bash scripts/bench.sh $(BUILD)
+
+# The API reference of the entry points, from the headers' comments, into $(BUILD)/docs/api.
+docs: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target docs
 
 clean:
 	rm -rf $(BUILD)

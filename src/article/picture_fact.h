@@ -1,7 +1,8 @@
-// MxPictureFact: the picture-fact window, a small frame under the host's window that shows the
-// caption and credit of a picture, video, animation, slide show, sound or MIDI item, with a
-// close button. Escape and Return close it from anywhere inside it. The host makes it through
-// the entry point `picturefact`.
+/// @file
+/// MxPictureFact: the picture-fact window, a small frame under the host's window that shows the
+/// caption and credit of a picture, video, animation, slide show, sound or MIDI item, with a
+/// close button. Escape and Return close it from anywhere inside it. The host makes it through
+/// the entry point `picturefact`.
 #pragma once
 
 #include <memory>
@@ -35,7 +36,7 @@ class MxPictureFact : public MxTransparentWindow {
   DECLARE_RESPONSE_TABLE(MxPictureFact);
 };
 
-// Command string: cmd=<MEDIA COMMAND> (required) and rect=<X Y> (the window's place in the
-// parent's client coordinates; a coordinate that is missing or cannot be read counts as 0).
-// Returns the new window's handle, or 0 without "cmd" or for an item that cannot be found.
+/// Command string: `cmd=<MEDIA COMMAND>` (required) and `rect=<X Y>` (the window's place in the
+/// parent's client coordinates; a coordinate that is missing or cannot be read counts as 0).
+/// Returns the new window's handle, or 0 without "cmd" or for an item that cannot be found.
 MX_ENTRY_POINT HWND picturefact(HWND parent, const char* commandString);

@@ -1,6 +1,7 @@
-// MxCopyDlg: the copy dialog. It asks whether to copy the article text or the media item that
-// an article-media window shows, and on OK has the chosen window copy its own contents. The
-// host makes it through the entry point `copydlg`, which the window's copy request asks for.
+/// @file
+/// MxCopyDlg: the copy dialog. It asks whether to copy the article text or the media item that
+/// an article-media window shows, and on OK has the chosen window copy its own contents. The
+/// host makes it through the entry point `copydlg`, which the window's copy request asks for.
 #pragma once
 
 #include "article_media/article_media.h"
@@ -30,7 +31,7 @@ class MxCopyDlg : public MxTransparentWindow {
   DECLARE_RESPONSE_TABLE(MxCopyDlg);
 };
 
-// Command string: ArticleMedia=N, the handle of the article-media window to copy from. Returns
-// the new dialog's handle, or 0 when the key is missing, its value is no number or 0, or the
-// handle is not that of an article-media window.
+/// Command string: ArticleMedia=N, the handle of the article-media window to copy from. Returns
+/// the new dialog's handle, or 0 when the key is missing, its value is no number or 0, or the
+/// handle is not that of an article-media window.
 MX_ENTRY_POINT HWND copydlg(HWND parent, const char* commandString);

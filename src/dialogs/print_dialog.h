@@ -1,8 +1,9 @@
-// MxPrintDlg: the print dialog. It asks for the user's name and whether to print the article
-// text, the media item that an article-media window shows, or both. On OK it stores the name,
-// writes it into the print header file of each article about to be printed, and has each
-// chosen window print its own contents. The host makes it through the entry point `printdlg`,
-// which the window's print request asks for.
+/// @file
+/// MxPrintDlg: the print dialog. It asks for the user's name and whether to print the article
+/// text, the media item that an article-media window shows, or both. On OK it stores the name,
+/// writes it into the print header file of each article about to be printed, and has each
+/// chosen window print its own contents. The host makes it through the entry point `printdlg`,
+/// which the window's print request asks for.
 #pragma once
 
 #include <string>
@@ -51,7 +52,7 @@ class MxPrintDlg : public MxTransparentWindow {
   void PrintArticle();
 };
 
-// Command string: ArticleMedia=N, the handle of the article-media window to print from.
-// Returns the new dialog's handle, or 0 when the key is missing, its value is no number or 0,
-// or the handle is not that of an article-media window.
+/// Command string: ArticleMedia=N, the handle of the article-media window to print from.
+/// Returns the new dialog's handle, or 0 when the key is missing, its value is no number or 0,
+/// or the handle is not that of an article-media window.
 MX_ENTRY_POINT HWND printdlg(HWND parent, const char* commandString);

@@ -1,6 +1,7 @@
-// MxYearDialog: the go-to-year dialog. The user types a year (digits only), chooses its era and
-// presses Enter; the timeline window it serves then goes to the event of that year. The host
-// makes it through the entry point `yeardlg`, which the timeline's go-to-year button asks for.
+/// @file
+/// MxYearDialog: the go-to-year dialog. The user types a year (digits only), chooses its era and
+/// presses Enter; the timeline window it serves then goes to the event of that year. The host
+/// makes it through the entry point `yeardlg`, which the timeline's go-to-year button asks for.
 #pragma once
 
 #include <string>
@@ -54,7 +55,7 @@ class MxYearDialog : public MxTransparentWindow {
   DECLARE_RESPONSE_TABLE(MxYearDialog);
 };
 
-// Command string: TimelineHandle=N, the handle of the timeline window to serve. Returns the new
-// dialog's handle, or 0 when the key is missing, its value is not a number or is 0, or the
-// handle is not that of a timeline window.
+/// Command string: TimelineHandle=N, the handle of the timeline window to serve. Returns the new
+/// dialog's handle, or 0 when the key is missing, its value is not a number or is 0, or the
+/// handle is not that of a timeline window.
 MX_ENTRY_POINT HWND yeardlg(HWND parent, const char* commandString);

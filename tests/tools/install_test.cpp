@@ -1,13 +1,19 @@
 // `cmake --install` of this build into a scratch prefix, which is then moved, as a user of the
 // installed programs and another host program's project find it: mxhost opens the sample work
-// with the installed module, mxcontent checks it, and a small CMake project of its own finds
-// the ArticleMedia package, links the module and calls an entry point.
+// with the installed module, mxcontent checks it, and the installed example host is built from
+// the prefix alone, once as a CMake project that finds the ArticleMedia package and once with
+// the flags of the pkg-config package, and shows an article.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/gdi/png.h"
+#include "platform/gdi/surface.h"
 #include "program_run.h"
 #include "support/scratch_folder.h"
 
@@ -27,6 +33,29 @@ std::string CachedValue(const std::string& name) {
   return {};
 }
 
+// The words of a command's output, as the shell splits them.
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The example host's run: what it printed, and a screenshot that shows the article beside its
+// media rather than an empty screen.
+void ExpectTheExampleShowsAnArticle(const fs::path& program, const fs::path& shot) {
+  const ProgramRun run = RunProgram(program.string(), {shot.string()});
+  EXPECT_EQ(run.Status, 0) << run.Errors;
+  EXPECT_EQ(run.Out, "article -> ArticleMediaWindow\n");
+  Surface screen;
+  ASSERT_TRUE(ReadPng(shot.string(), screen)) << shot;
+  std::set<Surface::Pixel> colours;
+  for (int y = 0; y < screen.Height(); y += 7) {
+    for (int x = 0; x < screen.Width(); x += 7) colours.insert(screen.Get(x, y));
+  }
+  EXPECT_GT(colours.size(), 16u) << "the screen shows next to nothing";
+}
+
 TEST(Install, InstalledProgramsFindEachOtherAndAnotherProjectLinksTheModule) {
   ScratchFolder scratch;
   const std::string cmake = CachedValue("CMAKE_COMMAND");
@@ -38,7 +67,8 @@ TEST(Install, InstalledProgramsFindEachOtherAndAnotherProjectLinksTheModule) {
   fs::rename(prefix, moved);
   for (const char* file :
        {"include/articlemedia/article_media/entry_points.h", "share/doc/articlemedia/content.md",
-        "share/articlemedia/source/articles/danube.art"})
+        "share/articlemedia/source/articles/danube.art", "lib/pkgconfig/articlemedia.pc",
+        "share/articlemedia/example/CMakeLists.txt", "share/articlemedia/example/main.cpp"})
     EXPECT_TRUE(fs::is_regular_file(moved / file)) << file;
 
   const std::string script =
@@ -54,17 +84,41 @@ TEST(Install, InstalledProgramsFindEachOtherAndAnotherProjectLinksTheModule) {
                                       {"check", (moved / "share/articlemedia/content").string()});
   EXPECT_EQ(check.Status, 0) << check.Out;
 
-  const fs::path project = scratch.Folder() / "externalhost";
-  const ProgramRun configure =
-      RunProgram(cmake, {"-S", MX_SOURCE_DIR "/tests/tools/external_host", "-B", project.string(),
-                         "-DCMAKE_PREFIX_PATH=" + moved.string(),
-                         "-DCMAKE_CXX_COMPILER=" + CachedValue("CMAKE_CXX_COMPILER")});
+  const fs::path example = moved / "share/articlemedia/example";
+  const fs::path project = scratch.Folder() / "example-build";
+  const std::string compiler = CachedValue("CMAKE_CXX_COMPILER");
+  const ProgramRun configure = RunProgram(
+      cmake, {"-S", example.string(), "-B", project.string(),
+              "-DCMAKE_PREFIX_PATH=" + moved.string(), "-DCMAKE_CXX_COMPILER=" + compiler});
   ASSERT_EQ(configure.Status, 0) << configure.Out << configure.Errors;
   const ProgramRun build = RunProgram(cmake, {"--build", project.string()});
   ASSERT_EQ(build.Status, 0) << build.Out << build.Errors;
-  const ProgramRun external = RunProgram((project / "externalhost").string(), {});
-  EXPECT_EQ(external.Status, 0) << external.Errors;
-  EXPECT_EQ(external.Out, "article -> ArticleMediaWindow\n");
+  ExpectTheExampleShowsAnArticle(project / "examplehost", scratch.Folder() / "cmake-shot.png");
+
+  // The same host compiled by hand with what pkg-config says, as a project without CMake does.
+  const auto pkgConfig = [&](const std::vector<std::string>& args) {
+    std::vector<std::string> command = {"PKG_CONFIG_PATH=" + (moved / "lib/pkgconfig").string(),
+                                        "pkg-config"};
+    command.insert(command.end(), args.begin(), args.end());
+    const ProgramRun run = RunProgram("/usr/bin/env", command);
+    EXPECT_EQ(run.Status, 0) << run.Errors;
+    return run.Out.substr(0, run.Out.find('\n'));
+  };
+  const std::string libdir = pkgConfig({"--variable=libdir", "articlemedia"});
+  EXPECT_EQ(fs::canonical(libdir), fs::canonical(moved / "lib"));
+  EXPECT_EQ(fs::canonical(pkgConfig({"--variable=contentdir", "articlemedia"})),
+            fs::canonical(moved / "share/articlemedia/content"));
+  std::vector<std::string> compile = {
+      (example / "main.cpp").string(), "-o", scratch.File("pkgconfig-host"),
+      "-DSAMPLE_WORK=\"" + pkgConfig({"--variable=contentdir", "articlemedia"}) + "\"",
+      "-Wl,-rpath," + libdir};
+  for (const std::string& flag : Words(pkgConfig({"--cflags", "--libs", "articlemedia"}))) {
+    compile.push_back(flag);
+  }
+  const ProgramRun compiled = RunProgram(compiler, compile);
+  ASSERT_EQ(compiled.Status, 0) << compiled.Errors;
+  ExpectTheExampleShowsAnArticle(scratch.Folder() / "pkgconfig-host",
+                                 scratch.Folder() / "pkgconfig-shot.png");
 }
 
 }  // namespace
