@@ -108,14 +108,18 @@ TEST(Install, InstalledProgramsFindEachOtherAndAnotherProjectLinksTheModule) {
   EXPECT_EQ(fs::canonical(libdir), fs::canonical(moved / "lib"));
   EXPECT_EQ(fs::canonical(pkgConfig({"--variable=contentdir", "articlemedia"})),
             fs::canonical(moved / "share/articlemedia/content"));
+  // The compiler as the cache names it, found on PATH when it is a bare name.
   std::vector<std::string> compile = {
-      (example / "main.cpp").string(), "-o", scratch.File("pkgconfig-host"),
+      compiler,
+      (example / "main.cpp").string(),
+      "-o",
+      scratch.File("pkgconfig-host"),
       "-DSAMPLE_WORK=\"" + pkgConfig({"--variable=contentdir", "articlemedia"}) + "\"",
       "-Wl,-rpath," + libdir};
   for (const std::string& flag : Words(pkgConfig({"--cflags", "--libs", "articlemedia"}))) {
     compile.push_back(flag);
   }
-  const ProgramRun compiled = RunProgram(compiler, compile);
+  const ProgramRun compiled = RunProgram("/usr/bin/env", compile);
   ASSERT_EQ(compiled.Status, 0) << compiled.Errors;
   ExpectTheExampleShowsAnArticle(scratch.Folder() / "pkgconfig-host",
                                  scratch.Folder() / "pkgconfig-shot.png");
