@@ -109,47 +109,72 @@ TEST_F(HostScenario, AMediaMenuClosesWhenThePointerHasLeftItAndItsButton) {
 }
 
 // The host's buttons do their job on an article-media window: zoom, enlarge and back, the
-// copy dialog asked for, and a bookmark made in one window and shown in the next.
-TEST_F(HostScenario, HostButtonsDriveTheArticleMediaWindow) {
-  const HostRun run = RunScript(
-      "call atlas \"id=danube-map md=ATLS viewer=5\" as map\n"
-      "find class=ZAtlasViewer in $map as viewer\n"
-      "echo viewer=$viewer\n"
+// copy dialog asked for, and a bookmark made in one window and shown in the next. Each run
+// opens the Danube's map, names it `map` and its viewer `viewer`, then takes the steps.
+class HostButtons : public HostScenario {
+ protected:
+  HostRun OnTheMap(const std::string& steps) {
+    HostRun run = RunScript(
+        "call atlas \"id=danube-map md=ATLS viewer=5\" as map\n"
+        "find class=ZAtlasViewer in $map as viewer\n"
+        "echo viewer=$viewer\n" +
+        steps);
+    for (const std::string& line : run.Lines) {
+      EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    }
+    Map = Match(run, R"(call atlas -> ([1-9][0-9]*))").str(1);
+    Viewer = Match(run, R"(viewer=([1-9][0-9]*))").str(1);
+    return run;
+  }
+
+  std::string Map;
+  std::string Viewer;
+};
+
+TEST_F(HostButtons, ZoomInAndOutGoToTheViewer) {
+  const HostRun run = OnTheMap(
       "find caption=\"Zoom in\" in $host as zin\n"
       "clickw $zin\n"
       "find caption=\"Zoom out\" in $host as zout\n"
-      "clickw $zout\n"
+      "clickw $zout\n");
+  const std::ptrdiff_t zoomIn = IndexOf(run, "viewer-cmd " + Viewer + " 7559 post");
+  EXPECT_NE(zoomIn, -1);
+  EXPECT_GT(IndexOf(run, "viewer-cmd " + Viewer + " 7558 post"), zoomIn);
+}
+
+TEST_F(HostButtons, EnlargeWidensTheMediaFrameAndNormalSizeGoesBack) {
+  const HostRun run = OnTheMap(
       "find id=504 in $host as size\n"
       "clickw $size\n"
       "tree $map\n"
       "find caption=\"Normal size\" in $host\n"
       "clickw $size\n"
-      "find caption=Enlarge in $host\n"
+      "find caption=Enlarge in $host\n");
+  Match(run, R"(  \d+ MxMedia "MediaWindow" \(28,56\)-\(614,386\) visible)");
+}
+
+TEST_F(HostButtons, CopyAsksForTheCopyDialogOfTheWindow) {
+  const HostRun run = OnTheMap(
       "find caption=Copy in $host as copy\n"
-      "clickw $copy\n"
+      "clickw $copy\n");
+  EXPECT_NE(IndexOf(run, "dispatch \"copydlg ArticleMedia=" + Map + "\""), -1);
+}
+
+TEST_F(HostButtons, ABookmarkMadeInOneWindowIsShownInTheNext) {
+  const HostRun run = OnTheMap(
       "find caption=Bookmark in $host as bm\n"
       "clickw $bm\n"
       "close $map\n"
       "call article \"name=Volcanoes\" as vol\n"
       "find caption=\"Go to bookmark\" in $host as go\n"
       "clickw $go\n");
-  const std::smatch map = Match(run, R"(call atlas -> ([1-9][0-9]*))");
-  const std::smatch viewer = Match(run, R"(viewer=([1-9][0-9]*))");
-  const std::ptrdiff_t zoomIn = IndexOf(run, "viewer-cmd " + viewer.str(1) + " 7559 post");
-  EXPECT_NE(zoomIn, -1);
-  EXPECT_GT(IndexOf(run, "viewer-cmd " + viewer.str(1) + " 7558 post"), zoomIn);
-  Match(run, R"(  \d+ MxMedia "MediaWindow" \(28,56\)-\(614,386\) visible)");
-  EXPECT_NE(IndexOf(run, "dispatch \"copydlg ArticleMedia=" + map.str(1) + "\""), -1);
-  EXPECT_GT(IndexOf(run, "destroyed " + map.str(1)), 0);
+  EXPECT_GT(IndexOf(run, "destroyed " + Map), 0);
   Match(run, R"(viewer atlas \d+ parent=\d+ cmd="id=danube-map md=ATLS viewer=5")");
   int maps = 0;
   for (const std::string& line : run.Lines) {
     if (line.starts_with("viewer atlas ")) ++maps;
   }
   EXPECT_EQ(maps, 2) << "the map of the bookmark, in the Volcanoes window";
-  for (const std::string& line : run.Lines) {
-    EXPECT_EQ(line.find("error"), std::string::npos) << line;
-  }
 }
 
 // Every file of a folder, by its path inside it, with its bytes.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -64,6 +65,14 @@ class Browser : public ::testing::Test {
     }
     return loads;
   }
+  // The articles opened by number (from the list), in order.
+  static std::vector<std::string> ArticlesOpened(const HostRun& run) {
+    std::vector<std::string> articles;
+    for (const std::string& load : Loads(run)) {
+      if (load.starts_with("number=")) articles.push_back(load);
+    }
+    return articles;
+  }
   static std::vector<std::string> Matching(const HostRun& run, const std::string& pattern) {
     std::vector<std::string> found;
     const std::regex re(pattern);
@@ -101,7 +110,7 @@ TEST_F(Browser, TheWorksFirstArticleIsShownAtStartOnlyWhenAsked) {
   EXPECT_EQ(Count(empty, "status .*"), 0) << "Bookmark is off with nothing shown";
 }
 
-TEST_F(Browser, TheFilterNarrowsTheArticlesAsOneTypesAndTheOneChosenOpens) {
+TEST_F(Browser, TheFilterNarrowsTheArticlesAsOneTypesAndATitleClickedOpens) {
   const HostRun run =
       Run("find caption=ArticleMediaWindow in $host as first\n"
           "echo first=$first\n"
@@ -110,36 +119,14 @@ TEST_F(Browser, TheFilterNarrowsTheArticlesAsOneTypesAndTheOneChosenOpens) {
           "type \"VOL\"\n"
           "shot narrowed.png\n"
           "click " +
-              ArticleLine(1) +
-              "\n"
-              "echo clicked\n"
-              "clickw $filter\n"
-              "key VK_ESCAPE\n"
-              "type \"pom\"\n"
-              "key VK_RETURN\n"
-              "key VK_RETURN\n"  // the first Enter searches the text, the second opens
-              "echo entered\n"
-              "type \"zzz\"\n"
-              "shot nothing.png\n"
-              "key VK_RETURN\n"
-              "key VK_RETURN\n"  // the first Enter searches the text, the second opens
-              "echo end\n",
+              ArticleLine(1) + "\necho clicked\n",
           {"--start"});
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
-  // The second of the two titles holding "vol", then the first of those holding "pom".
-  std::vector<std::string> articles;
-  for (const std::string& load : Loads(run)) {
-    if (load.starts_with("number=")) articles.push_back(load);
-  }
-  EXPECT_EQ(articles, (std::vector<std::string>{"number=111", "number=114"}));
+  // The second of the two titles holding "vol".
+  EXPECT_EQ(ArticlesOpened(run), (std::vector<std::string>{"number=111"}));
   const int gone = FindLine(run.Lines, "destroyed " + Echoed(run, "first"));
   EXPECT_GE(gone, 0) << "the article shown before goes";
   EXPECT_LT(gone, FindLine(run.Lines, "clicked"));
-  const int entered = FindLine(run.Lines, "entered");
-  ASSERT_GE(entered, 0);
-  EXPECT_EQ(run.Lines[static_cast<std::size_t>(entered) + 1], "search \"pomzzz\" 0");
-  EXPECT_EQ(FindLine(run.Lines, "end"), entered + 2)
-      << "Enter with no title left, and no text found, opens nothing";
 
   Surface narrowed;
   ASSERT_TRUE(ReadPng((Folder / "narrowed.png").string(), narrowed));
@@ -148,6 +135,41 @@ TEST_F(Browser, TheFilterNarrowsTheArticlesAsOneTypesAndTheOneChosenOpens) {
   for (int y = 470; y < 570; ++y) {
     for (int x = 30; x < 366; ++x) ASSERT_EQ(narrowed.Get(x, y), kWhite) << x << ", " << y;
   }
+}
+
+TEST_F(Browser, EscapeEmptiesTheFilterAndEnterSearchesThenOpensTheArticleFound) {
+  const HostRun run =
+      Run("find id=601 in $host as filter\n"
+          "clickw $filter\n"
+          "type \"VOL\"\n"
+          "key VK_ESCAPE\n"
+          "type \"pom\"\n"
+          "key VK_RETURN\n"
+          "key VK_RETURN\n",  // the first Enter searches the text, the second opens
+          {"--start"});
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  // The first of the titles holding "pom", not "volpom".
+  EXPECT_EQ(ArticlesOpened(run), (std::vector<std::string>{"number=114"}));
+}
+
+TEST_F(Browser, WithNoTitleLeftAndNoTextFoundEnterOpensNothing) {
+  const HostRun run =
+      Run("find id=601 in $host as filter\n"
+          "clickw $filter\n"
+          "echo entered\n"
+          "type \"pomzzz\"\n"
+          "shot nothing.png\n"
+          "key VK_RETURN\n"
+          "key VK_RETURN\n"  // the first Enter searches the text, the second would open
+          "echo end\n",
+          {"--start"});
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  const int entered = FindLine(run.Lines, "entered");
+  ASSERT_GE(entered, 0);
+  EXPECT_EQ(run.Lines[static_cast<std::size_t>(entered) + 1], "search \"pomzzz\" 0");
+  EXPECT_EQ(FindLine(run.Lines, "end"), entered + 2)
+      << "Enter with no title left, and no text found, opens nothing";
+  EXPECT_TRUE(ArticlesOpened(run).empty());
   Surface nothing;
   ASSERT_TRUE(ReadPng((Folder / "nothing.png").string(), nothing));
   EXPECT_NE(nothing.Get(340, 442), kMarkNavy) << "no title left to mark";
@@ -220,8 +242,7 @@ TEST_F(Browser, RelatedArticlesAreListedAndTheChosenOneShowsInTheWindowThatAsked
 }
 
 // Bookmarks made of what is shown, kept in bookmarks.txt beside the profile, shown in the
-// window when it takes them and otherwise by their entry point, removed, and read again by the
-// next run; a line of the file that is no bookmark is reported and kept.
+// window when it takes them and otherwise by their entry point, and removed.
 TEST_F(Browser, BookmarksAreKeptBesideTheProfileAndShownInTheWindowOrByTheirEntryPoint) {
   const HostRun first =
       Run("find caption=Bookmark in $host as mark\n"
@@ -264,10 +285,13 @@ TEST_F(Browser, BookmarksAreKeptBesideTheProfileAndShownInTheWindowOrByTheirEntr
   EXPECT_EQ(Loads(first).back(), "number=101") << "the article's bookmark opened the article";
   EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"),
             "picture\t\tFrance (Flags)\tid=flag-france md=FLAG viewer=5\n");
+}
 
-  // A line damaged by hand is reported and kept; Go to bookmark without a window opens the
-  // bookmark by its entry point.
-  WriteFile(Folder / "bookmarks.txt", "not a bookmark\n" + ReadFile(Folder / "bookmarks.txt"));
+// A line damaged by hand is reported and kept; Go to bookmark without a window opens the
+// bookmark by its entry point.
+TEST_F(Browser, ALineThatIsNoBookmarkIsReportedAndKeptAndABookmarkOpensByItsEntryPoint) {
+  const std::string flag = "picture\t\tFrance (Flags)\tid=flag-france md=FLAG viewer=5\n";
+  WriteFile(Folder / "bookmarks.txt", "not a bookmark\n" + flag);
   const HostRun second =
       Run("shot status.png\n"
           "find caption=\"Go to bookmark\" in $host as go\n"
@@ -279,14 +303,24 @@ TEST_F(Browser, BookmarksAreKeptBesideTheProfileAndShownInTheWindowOrByTheirEntr
   ASSERT_TRUE(ReadPng((Folder / "status.png").string(), shot));
   EXPECT_GT(RightmostInk(shot), 300) << "the status line says which line is no bookmark";
   EXPECT_EQ(Count(second, R"(call picture -> [1-9]\d*)"), 1) << Joined(second.Lines);
-  EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"),
-            "not a bookmark\n"
-            "picture\t\tFrance (Flags)\tid=flag-france md=FLAG viewer=5\n"
-            "picture\t\tFrance (Flags)\tid=flag-france md=FLAG viewer=5\n");
+  EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"), "not a bookmark\n" + flag + flag);
 }
 
+// A request of the module, the steps that make it, and the entry point that answers it (none
+// for the related articles, which the host lists itself); the text dispatched, when it matters.
+struct Request {
+  const char* Name;
+  const char* Steps;
+  const char* Entry;
+  const char* Dispatched = nullptr;
+};
+
+void PrintTo(const Request& request, std::ostream* out) { *out << request.Name; }
+
+class ModuleRequest : public Browser, public ::testing::WithParamInterface<Request> {};
+
 // The requests are known by the profile's actions, whatever words they are.
-TEST_F(Browser, TheModulesRequestsAreAnsweredAsTheProfilesActionsNameThem) {
+TEST_P(ModuleRequest, IsAnsweredAsTheProfilesActionNamesIt) {
   const HostRun run =
       Run("profile Copydlg Action ShowCopy\n"
           "profile Printdlg Action \"Show print\"\n"
@@ -294,31 +328,49 @@ TEST_F(Browser, TheModulesRequestsAreAnsweredAsTheProfilesActionsNameThem) {
           "profile Yeardlg Action AskYear\n"
           "profile Rlartdlg Action ListRelated\n"
           "call article \"name=Volcanoes\" as vol\n"
-          "find caption=Copy in $host as copy\n"
-          "clickw $copy\n"
-          "key VK_ESCAPE\n"
-          "find caption=Print in $host as print\n"
-          "clickw $print\n"
-          "find caption=PrintWindow as dialog\n"
-          "find id=2 in $dialog as cancel\n"
-          "clickw $cancel\n"
-          "find caption=ArticleWindow in $vol as art\n"
-          "find id=470 in $art as caption\n"
-          "clickw $caption\n"
-          "key VK_ESCAPE\n"
-          "find id=460 in $art as related\n"
-          "clickw $related\n"
-          "find class=MxHostRelatedArticles\n"
-          "key VK_ESCAPE\n"
-          "call article \"name=Rome\" as rome\n"
-          "find id=100 in $rome as year\n"
-          "clickw $year\n");
+          "find caption=ArticleWindow in $vol as art\n" +
+          std::string(GetParam().Steps));
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
-  for (const char* entry : {"copydlg", "printdlg", "picturefact", "yeardlg"}) {
-    EXPECT_EQ(Count(run, std::string("call ") + entry + R"( -> [1-9]\d*)"), 1) << entry;
+  if (GetParam().Entry) {
+    EXPECT_EQ(Count(run, "call " + std::string(GetParam().Entry) + R"( -> [1-9]\d*)"), 1)
+        << Joined(run.Lines);
   }
-  EXPECT_EQ(Count(run, R"(dispatch "Show print ArticleMedia=\d+")"), 1);
+  if (GetParam().Dispatched) {
+    EXPECT_EQ(Count(run, GetParam().Dispatched), 1) << "the words of the action, then the rest";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Browser, ModuleRequest,
+    ::testing::Values(Request{"CopyDialog",
+                              "find caption=Copy in $host as copy\n"
+                              "clickw $copy\n"
+                              "key VK_ESCAPE\n",
+                              "copydlg"},
+                      Request{"PrintDialog",
+                              "find caption=Print in $host as print\n"
+                              "clickw $print\n"
+                              "find caption=PrintWindow as dialog\n"
+                              "find id=2 in $dialog as cancel\n"
+                              "clickw $cancel\n",
+                              "printdlg", R"(dispatch "Show print ArticleMedia=\d+")"},
+                      Request{"PictureFact",
+                              "find id=470 in $art as caption\n"
+                              "clickw $caption\n"
+                              "key VK_ESCAPE\n",
+                              "picturefact"},
+                      Request{"RelatedArticles",
+                              "find id=460 in $art as related\n"
+                              "clickw $related\n"
+                              "find class=MxHostRelatedArticles\n"
+                              "key VK_ESCAPE\n",
+                              nullptr},
+                      Request{"YearDialog",
+                              "call article \"name=Rome\" as rome\n"
+                              "find id=100 in $rome as year\n"
+                              "clickw $year\n",
+                              "yeardlg"}),
+    [](const ::testing::TestParamInfo<Request>& info) { return std::string(info.param.Name); });
 
 TEST_F(Browser, StatusLineNamesThePrintJobsFileAndWhatWasCopied) {
   const fs::path print = Folder / "jobs";
@@ -347,30 +399,36 @@ TEST_F(Browser, StatusLineNamesThePrintJobsFileAndWhatWasCopied) {
   EXPECT_GT(RightmostInk(shot), 250) << "the status line shows the file's name";
 }
 
+// The related-articles request `dispatch "relart REQUEST"` after line `from` is refused in a
+// report, and no list is opened from there on.
+void ExpectRefusedAfter(const HostRun& run, const std::string& request, int from) {
+  const int at = FindLine(
+      run.Lines, "dispatch \"relart" + (request.empty() ? "" : " " + request) + "\"", from);
+  ASSERT_GE(at, 0) << request << "\n" << Joined(run.Lines);
+  EXPECT_TRUE(std::regex_match(
+      run.Lines[at + 1],
+      std::regex(R"re(report "Refused the request for related articles \\")re" + request +
+                 R"re(\\": it names no list .*nothing was read" where=.* flag=2 .*)re")))
+      << run.Lines[at + 1];
+  for (int i = from; i < static_cast<int>(run.Lines.size()); ++i) {
+    EXPECT_EQ(run.Lines[i].find("MxHostRelatedArticles"), std::string::npos) << run.Lines[i];
+  }
+}
+
 // The host reads a related-article list behind an address only while the module has it handed
 // out: the test module's panel hands out a list, then frees it and still sends its address.
-TEST(RelatedArticlesAddress, OnlyAListHandedOutAndStillThereIsReadAnyOtherAddressIsRefused) {
+TEST(RelatedArticlesAddress, AListHandedOutAndStillThereIsReadAndOnceFreedItIsRefused) {
   const ScratchFolder folder;
-  const HostRun run =
-      RunScenario(folder,
-                  "call article \"x=10 y=40 related=1\" as p\n"
-                  "echo p=$p\n"
-                  "clickw $p\n"
-                  "find class=MxHostRelatedArticles as list\n"
-                  "click 100 155\n"  // its second line
-                  "command $p 1\n"   // the panel frees its list
-                  "echo freed\n"
-                  "clickw $p\n"
-                  "call article \"x=300 y=40 dispatch=relart RelArtBMs=7ffe\" as a\n"
-                  "clickw $a\n"
-                  "call article \"x=300 y=160 dispatch=relart RelArtBMs=zz\" as b\n"
-                  "clickw $b\n"
-                  "call article \"x=300 y=280 dispatch=relart\" as c\n"
-                  "clickw $c\n"
-                  "call article \"x=300 y=400 dispatch=relart "
-                  "RelArtBMs=1ffffffffffffffff\" as d\n"
-                  "clickw $d\n"
-                  "echo end\n");
+  const HostRun run = RunScenario(folder,
+                                  "call article \"x=10 y=40 related=1\" as p\n"
+                                  "echo p=$p\n"
+                                  "clickw $p\n"
+                                  "find class=MxHostRelatedArticles as list\n"
+                                  "click 100 155\n"  // its second line
+                                  "command $p 1\n"   // the panel frees its list
+                                  "echo freed\n"
+                                  "clickw $p\n"
+                                  "echo end\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   std::smatch address;
   const int asked = [&] {
@@ -392,26 +450,36 @@ TEST(RelatedArticlesAddress, OnlyAListHandedOutAndStillThereIsReadAnyOtherAddres
   EXPECT_GE(FindLine(run.Lines, "panel " + p + " bookmark \"name=Second viewer=4\""), asked)
       << "the second title chosen goes to the panel that asked\n"
       << Joined(run.Lines);
-
-  // After the list was freed: its old address, a forged one, none that parses, none at all and
-  // one too large; each is refused in a report, and no list is opened.
-  const int freed = FindLine(run.Lines, "freed");
-  const std::vector<std::string> refused = {"RelArtBMs=" + address.str(1), "RelArtBMs=7ffe",
-                                            "RelArtBMs=zz", "", "RelArtBMs=1ffffffffffffffff"};
-  int at = freed;
-  for (const std::string& request : refused) {
-    at = FindLine(run.Lines, "dispatch \"relart" + (request.empty() ? "" : " " + request) + "\"",
-                  at);
-    ASSERT_GE(at, 0) << request << "\n" << Joined(run.Lines);
-    EXPECT_TRUE(std::regex_match(
-        run.Lines[at + 1],
-        std::regex(R"re(report "Refused the request for related articles \\")re" + request +
-                   R"re(\\": it names no list .*nothing was read" where=.* flag=2 .*)re")))
-        << run.Lines[at + 1];
-  }
-  for (int i = freed; i < static_cast<int>(run.Lines.size()); ++i) {
-    EXPECT_EQ(run.Lines[i].find("MxHostRelatedArticles"), std::string::npos) << run.Lines[i];
-  }
+  ExpectRefusedAfter(run, "RelArtBMs=" + address.str(1), FindLine(run.Lines, "freed"));
 }
+
+// An address that no list was handed out at, and what the panel sends for it.
+struct ForeignAddress {
+  const char* Name;
+  const char* Request;
+};
+
+void PrintTo(const ForeignAddress& address, std::ostream* out) { *out << address.Request; }
+
+class RefusedAddress : public ::testing::TestWithParam<ForeignAddress> {};
+
+TEST_P(RefusedAddress, IsReportedAndNoListIsOpened) {
+  const ScratchFolder folder;
+  const std::string request = GetParam().Request;
+  const HostRun run = RunScenario(folder, "call article \"x=300 y=40 dispatch=relart" +
+                                              (request.empty() ? "" : " " + request) +
+                                              "\" as a\nclickw $a\necho end\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
+  ExpectRefusedAfter(run, request, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RelatedArticlesAddress, RefusedAddress,
+    ::testing::Values(ForeignAddress{"Forged", "RelArtBMs=7ffe"},
+                      ForeignAddress{"NotHexadecimal", "RelArtBMs=zz"}, ForeignAddress{"None", ""},
+                      ForeignAddress{"TooLarge", "RelArtBMs=1ffffffffffffffff"}),
+    [](const ::testing::TestParamInfo<ForeignAddress>& info) {
+      return std::string(info.param.Name);
+    });
 
 }  // namespace

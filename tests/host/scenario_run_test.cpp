@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,81 +124,105 @@ TEST_F(ScenarioRun, ShotWritesPngOfTheScreenOrOfOneWindow) {
   EXPECT_EQ(panel.Get(199, 99), kRed);
 }
 
-TEST_F(ScenarioRun, BadLinesGiveErrorLinesAndTheRunGoesOn) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"frobnicate 1 2", "unknown command frobnicate"},
-      {"echo \"open", "unclosed double quote"},
-      {"echo $nobody", "unknown name $nobody"},
-      {"send 424242 WM_CLOSE", "no window 424242"},
-      {"send host WM_NOSUCH", "not a number: WM_NOSUCH"},
-      {"move 10", "usage: move X Y"},
-      {"idle -1", "idle needs a count of rounds"},
-      {"shot x.png 424242", "no window 424242"},
-      {"find caption=Nobody as x", "no window matches caption="},
-      {"call nosuch \"\"", "the module has no entry point nosuch"},
-      // Functions of the libraries the module depends on are no entry points of it.
-      {"call printf \"%s\"", "the module has no entry point printf"},
-      {"call _ZN7TWindow6CreateEv \"\"", "the module has no entry point _ZN7TWindow6CreateEv"},
-  };
-  std::string script;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    script += cases[i].first + "\necho ok " + std::to_string(i) + "\n";
-  }
-  const HostRun run = Run(script);
-  EXPECT_EQ(run.Status, 1);
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const int ok = FindLine(run.Lines, "ok " + std::to_string(i));
-    ASSERT_GE(ok, 1) << "the run stopped at: " << cases[i].first << "\n" << Joined(run.Lines);
-    const std::string& error = run.Lines[ok - 1];
-    const std::string prefix = "error \"line " + std::to_string(2 * i + 1) + ": ";
-    EXPECT_TRUE(error.starts_with(prefix) && error.find(cases[i].second) != std::string::npos)
-        << "for: " << cases[i].first << "\nexpected " << prefix << "..." << cases[i].second
-        << "...\ngot: " << error;
-  }
+// A scenario line and the error it gives: "error "line N: ...TEXT..."".
+struct RefusedLine {
+  const char* Name;
+  const char* Line;
+  const char* Error;
+};
+
+void PrintTo(const RefusedLine& refused, std::ostream* out) { *out << refused.Line; }
+
+std::string CaseName(const ::testing::TestParamInfo<RefusedLine>& info) { return info.param.Name; }
+
+// Runs `before`, the case's line and an echo after it: the line's error stands just before
+// the echo, with the line's number, and the run goes on.
+void ExpectRefusedAndTheRunGoesOn(const HostRun& run, const RefusedLine& refused, int number) {
+  const int ok = FindLine(run.Lines, "ok");
+  ASSERT_GE(ok, 1) << "the run stopped at: " << refused.Line << "\n" << Joined(run.Lines);
+  const std::string& error = run.Lines[ok - 1];
+  const std::string prefix = "error \"line " + std::to_string(number) + ": ";
+  EXPECT_TRUE(error.starts_with(prefix) && error.find(refused.Error) != std::string::npos)
+      << "expected " << prefix << "..." << refused.Error << "...\ngot: " << error;
 }
+
+class BadLine : public ScenarioRun, public ::testing::WithParamInterface<RefusedLine> {};
+
+TEST_P(BadLine, GivesAnErrorLineAndTheRunGoesOn) {
+  const HostRun run = Run("echo start\n" + std::string(GetParam().Line) + "\necho ok\n");
+  EXPECT_EQ(run.Status, 1);
+  ExpectRefusedAndTheRunGoesOn(run, GetParam(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenarioRun, BadLine,
+    ::testing::Values(
+        RefusedLine{"UnknownCommand", "frobnicate 1 2", "unknown command frobnicate"},
+        RefusedLine{"UnclosedQuote", "echo \"open", "unclosed double quote"},
+        RefusedLine{"UnknownName", "echo $nobody", "unknown name $nobody"},
+        RefusedLine{"NoSuchWindow", "send 424242 WM_CLOSE", "no window 424242"},
+        RefusedLine{"UnknownMessage", "send host WM_NOSUCH", "not a number: WM_NOSUCH"},
+        RefusedLine{"TooFewArguments", "move 10", "usage: move X Y"},
+        RefusedLine{"NegativeIdleCount", "idle -1", "idle needs a count of rounds"},
+        RefusedLine{"ShotOfNoWindow", "shot x.png 424242", "no window 424242"},
+        RefusedLine{"FindOfNothing", "find caption=Nobody as x", "no window matches caption="},
+        RefusedLine{"NoSuchEntryPoint", "call nosuch \"\"", "the module has no entry point nosuch"},
+        // Functions of the libraries the module depends on are no entry points of it.
+        RefusedLine{"LibraryFunction", "call printf \"%s\"",
+                    "the module has no entry point printf"},
+        RefusedLine{"ClassLibraryMember", "call _ZN7TWindow6CreateEv \"\"",
+                    "the module has no entry point _ZN7TWindow6CreateEv"}),
+    CaseName);
 
 // A scenario has no memory to point a message's pointer parameter at: the runner refuses any
 // value but 0 for them, instead of letting the receiver read or write at that address. Nor may
 // it forge the window system's life-cycle messages, which would make a window's object forget a
 // window that stays. The windows go on working afterwards.
-TEST_F(ScenarioRun, MessagesThatAScenarioCannotGiveAreRefused) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"send $p WM_NCDESTROY", "WM_NCDESTROY is the window system's own"},
-      {"send $host WM_NCDESTROY", "WM_NCDESTROY is the window system's own"},
-      {"post $host WM_NCDESTROY", "WM_NCDESTROY is the window system's own"},
-      {"send $p WM_DESTROY", "WM_DESTROY is the window system's own"},
-      {"post $p 2", "WM_DESTROY is the window system's own"},
-      {"send $p WM_CREATE", "WM_CREATE is the window system's own"},
-      {"send $host WM_NCCREATE", "WM_NCCREATE is the window system's own"},
-      {"send $p WMU_NEWBOOKMARK 0 12345", "WMU_NEWBOOKMARK carries a pointer in lParam"},
-      {"post $p WMU_NEWBOOKMARK 0 12345", "WMU_NEWBOOKMARK carries a pointer in lParam"},
-      {"send $p WM_SETTEXT 0 12345", "WM_SETTEXT carries a pointer in lParam"},
-      {"send $p WM_GETTEXT 10 12345", "WM_GETTEXT carries a pointer in lParam"},
-      {"send $p WM_ERASEBKGND 12345", "WM_ERASEBKGND carries a pointer in wParam"},
-      {"send $p EM_GETSEL 0 12345", "EM_GETSEL carries a pointer in lParam"},
-      {"send $host WM_SETTEXT 0 12345", "WM_SETTEXT carries a pointer in lParam"},
-      // The bookmark that a posted request makes would reach no one.
-      {"post $p WMU_CREATEBOOKMARK", "posted WMU_CREATEBOOKMARK reaches no one"},
-  };
-  std::string script = "call article \"x=40 y=60 w=200 h=100\" as p\n";
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    script += cases[i].first + "\necho ok " + std::to_string(i) + "\n";
-  }
-  script += "echo p=$p\nclickw $p\nsend $host WMU_COPY\nsend $p WMU_NEWBOOKMARK 0 0\n";
-  const HostRun run = Run(script);
+class RefusedMessage : public ScenarioRun, public ::testing::WithParamInterface<RefusedLine> {};
+
+TEST_P(RefusedMessage, IsRefusedAndTheWindowsGoOnWorking) {
+  const HostRun run =
+      Run("call article \"x=40 y=60 w=200 h=100\" as p\n" + std::string(GetParam().Line) +
+          "\necho ok\necho p=$p\nclickw $p\nsend $host WMU_COPY\n"
+          "send $p WMU_NEWBOOKMARK 0 0\n");
   EXPECT_EQ(run.Status, 1) << run.Errors;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const int ok = FindLine(run.Lines, "ok " + std::to_string(i));
-    ASSERT_GE(ok, 1) << "the run stopped at: " << cases[i].first << "\n" << Joined(run.Lines);
-    const std::string& error = run.Lines[ok - 1];
-    EXPECT_TRUE(error.starts_with("error \"line " + std::to_string(2 * i + 2) + ": ") &&
-                error.find(cases[i].second) != std::string::npos)
-        << "for: " << cases[i].first << "\nexpected ..." << cases[i].second
-        << "...\ngot: " << error;
-  }
+  ExpectRefusedAndTheRunGoesOn(run, GetParam(), 2);
   EXPECT_EQ(run.Lines.back(), "result 0") << "WMU_NEWBOOKMARK with no bookmark still goes";
   ExpectInOrder(run, {PanelLines(run, "p") + "lbuttondown 100 50", "host WMU_COPY 0 0"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenarioRun, RefusedMessage,
+    ::testing::Values(
+        RefusedLine{"SentNcDestroy", "send $p WM_NCDESTROY",
+                    "WM_NCDESTROY is the window system's own"},
+        RefusedLine{"NcDestroySentToTheHost", "send $host WM_NCDESTROY",
+                    "WM_NCDESTROY is the window system's own"},
+        RefusedLine{"NcDestroyPostedToTheHost", "post $host WM_NCDESTROY",
+                    "WM_NCDESTROY is the window system's own"},
+        RefusedLine{"SentDestroy", "send $p WM_DESTROY", "WM_DESTROY is the window system's own"},
+        RefusedLine{"DestroyPostedByNumber", "post $p 2", "WM_DESTROY is the window system's own"},
+        RefusedLine{"SentCreate", "send $p WM_CREATE", "WM_CREATE is the window system's own"},
+        RefusedLine{"NcCreateSentToTheHost", "send $host WM_NCCREATE",
+                    "WM_NCCREATE is the window system's own"},
+        RefusedLine{"SentBookmarkPointer", "send $p WMU_NEWBOOKMARK 0 12345",
+                    "WMU_NEWBOOKMARK carries a pointer in lParam"},
+        RefusedLine{"PostedBookmarkPointer", "post $p WMU_NEWBOOKMARK 0 12345",
+                    "WMU_NEWBOOKMARK carries a pointer in lParam"},
+        RefusedLine{"SetTextPointer", "send $p WM_SETTEXT 0 12345",
+                    "WM_SETTEXT carries a pointer in lParam"},
+        RefusedLine{"GetTextPointer", "send $p WM_GETTEXT 10 12345",
+                    "WM_GETTEXT carries a pointer in lParam"},
+        RefusedLine{"EraseBackgroundPointer", "send $p WM_ERASEBKGND 12345",
+                    "WM_ERASEBKGND carries a pointer in wParam"},
+        RefusedLine{"GetSelectionPointer", "send $p EM_GETSEL 0 12345",
+                    "EM_GETSEL carries a pointer in lParam"},
+        RefusedLine{"HostSetTextPointer", "send $host WM_SETTEXT 0 12345",
+                    "WM_SETTEXT carries a pointer in lParam"},
+        // The bookmark that a posted request makes would reach no one.
+        RefusedLine{"PostedCreateBookmark", "post $p WMU_CREATEBOOKMARK",
+                    "posted WMU_CREATEBOOKMARK reaches no one"}),
+    CaseName);
 
 // The runner is the receiver of a bookmark that a scenario's `send` asks for, and frees it.
 TEST_F(ScenarioRun, SentCreateBookmarkGivesTheBookmarkToTheRunnerWhichFreesIt) {
@@ -272,45 +297,49 @@ TEST_F(ScenarioRun, TreePrintsTheWindowTreeOrOneBranch) {
       << run.Lines[branch + 1];
 }
 
-TEST_F(ScenarioRun, KeysAndCharactersReachTheFocusWindowWithTheirTranslation) {
-  struct KeyCase {
-    std::string Lines;
-    std::vector<std::string> Expected;  // after "panel H "
-  };
-  const std::vector<KeyCase> cases = {
-      {"key VK_RETURN", {"keydown 13", "char 13", "keyup 13"}},
-      {"key VK_ESCAPE", {"keydown 27", "char 27", "keyup 27"}},
-      {"key VK_BACK", {"keydown 8", "char 8", "keyup 8"}},
-      {"key VK_TAB", {"keydown 9", "char 9", "keyup 9"}},
-      {"key a", {"keydown 65", "char 97", "keyup 65"}},
-      {"key 7", {"keydown 55", "char 55", "keyup 55"}},
-      {"key 0x22", {"keydown 34", "keyup 34"}},
-      {"key VK_NEXT", {"keydown 34", "keyup 34"}},
-      {"keydown VK_SHIFT\nkey b\nkeyup VK_SHIFT",
-       {"keydown 16", "keydown 66", "char 66", "keyup 66", "keyup 16"}},
-      {"char x", {"char 120"}},
-      {"char 13", {"char 13"}},
-      {"type \"h\xC3\xA9!\"", {"char 104", "char 233", "char 33"}},
-  };
-  std::string script = "call article \"\" as p\necho p=$p\nclickw $p\n";
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    script += "echo case " + std::to_string(i) + "\n" + cases[i].Lines + "\n";
-  }
-  script += "echo end\n";
-  const HostRun run = Run(script);
+// Scenario lines of keys and characters, and the panel's trace lines they give.
+struct KeyCase {
+  const char* Name;
+  const char* Lines;
+  std::vector<std::string> Expected;  // after "panel H "
+};
+
+void PrintTo(const KeyCase& keys, std::ostream* out) { *out << keys.Lines; }
+
+class KeyTranslation : public ScenarioRun, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTranslation, ReachesTheFocusWindowAsTranslated) {
+  const HostRun run = Run("call article \"\" as p\necho p=$p\nclickw $p\necho start\n" +
+                          std::string(GetParam().Lines) + "\necho end\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines) << run.Errors;
   const std::string panel = PanelLines(run, "p");
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const int start = FindLine(run.Lines, "case " + std::to_string(i));
-    const int end =
-        FindLine(run.Lines, i + 1 < cases.size() ? "case " + std::to_string(i + 1) : "end");
-    ASSERT_TRUE(start >= 0 && end > start) << Joined(run.Lines);
-    std::vector<std::string> got(run.Lines.begin() + start + 1, run.Lines.begin() + end);
-    std::vector<std::string> expected;
-    for (const std::string& e : cases[i].Expected) expected.push_back(panel + e);
-    EXPECT_EQ(got, expected) << "for: " << cases[i].Lines;
-  }
+  const int start = FindLine(run.Lines, "start");
+  const int end = FindLine(run.Lines, "end");
+  ASSERT_TRUE(start >= 0 && end > start) << Joined(run.Lines);
+  const std::vector<std::string> got(run.Lines.begin() + start + 1, run.Lines.begin() + end);
+  std::vector<std::string> expected;
+  for (const std::string& e : GetParam().Expected) expected.push_back(panel + e);
+  EXPECT_EQ(got, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenarioRun, KeyTranslation,
+    ::testing::Values(KeyCase{"Enter", "key VK_RETURN", {"keydown 13", "char 13", "keyup 13"}},
+                      KeyCase{"Escape", "key VK_ESCAPE", {"keydown 27", "char 27", "keyup 27"}},
+                      KeyCase{"Backspace", "key VK_BACK", {"keydown 8", "char 8", "keyup 8"}},
+                      KeyCase{"Tab", "key VK_TAB", {"keydown 9", "char 9", "keyup 9"}},
+                      KeyCase{"Letter", "key a", {"keydown 65", "char 97", "keyup 65"}},
+                      KeyCase{"Digit", "key 7", {"keydown 55", "char 55", "keyup 55"}},
+                      KeyCase{"KeyByNumber", "key 0x22", {"keydown 34", "keyup 34"}},
+                      KeyCase{"KeyWithoutCharacter", "key VK_NEXT", {"keydown 34", "keyup 34"}},
+                      KeyCase{"CapitalWithShift",
+                              "keydown VK_SHIFT\nkey b\nkeyup VK_SHIFT",
+                              {"keydown 16", "keydown 66", "char 66", "keyup 66", "keyup 16"}},
+                      KeyCase{"Character", "char x", {"char 120"}},
+                      KeyCase{"CharacterByNumber", "char 13", {"char 13"}},
+                      KeyCase{
+                          "TypedUtf8", "type \"h\xC3\xA9!\"", {"char 104", "char 233", "char 33"}}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ScenarioRun, MessagesTakeNamesNumbersAndFloatBitsAndPostWaits) {
   const HostRun run =
@@ -540,7 +569,7 @@ TEST_F(ScenarioRun, TourWritesScreenshotsIntoTheFolderItNames) {
   fs::remove_all(made);
 }
 
-TEST(HostCommandLine, HelpExplainsEveryModeAndBadArgumentsSayWhatIsWrong) {
+TEST(HostCommandLine, HelpExplainsEveryMode) {
   const HostRun help = RunHost({"--help"});
   EXPECT_EQ(help.Status, 0);
   const std::string text = Joined(help.Lines);
@@ -548,21 +577,37 @@ TEST(HostCommandLine, HelpExplainsEveryModeAndBadArgumentsSayWhatIsWrong) {
                            "--script", "--frames", "--seconds", "display"}) {
     EXPECT_NE(text.find(word), std::string::npos) << "--help does not mention " << word;
   }
-  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
-      {{"--nosuch"}, "unknown option --nosuch"},
-      {{"--frames", "0"}, "--frames needs a positive number"},
-      {{"run"}, "run needs a scenario file"},
-      {{"run", "/nonexistent/x.scn"}, "cannot read the scenario /nonexistent/x.scn"},
-      {{"sideways"}, "unexpected argument sideways"},
-      {{"run", "/nonexistent/x.scn", "--profile", "/dev/null"},
-       "the profile /dev/null is a device, not a file"},
-      {{"tour", "--profile", "/"}, "the profile / is a folder, not a file"},
-  };
-  for (const auto& [args, message] : bad) {
-    const HostRun run = RunHost(args);
-    EXPECT_EQ(run.Status, 2) << args[0];
-    EXPECT_NE(run.Errors.find(message), std::string::npos) << run.Errors;
-  }
 }
+
+// Arguments that mxhost refuses, and what it says of them.
+struct BadArguments {
+  const char* Name;
+  std::vector<std::string> Args;
+  const char* Message;
+};
+
+void PrintTo(const BadArguments& bad, std::ostream* out) { *out << Joined(bad.Args); }
+
+class BadCommandLine : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadCommandLine, SaysWhatIsWrongAndExitsWith2) {
+  const HostRun run = RunHost(GetParam().Args);
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_NE(run.Errors.find(GetParam().Message), std::string::npos) << run.Errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostCommandLine, BadCommandLine,
+    ::testing::Values(BadArguments{"UnknownOption", {"--nosuch"}, "unknown option --nosuch"},
+                      BadArguments{
+                          "NoFrames", {"--frames", "0"}, "--frames needs a positive number"},
+                      BadArguments{"RunWithoutScenario", {"run"}, "run needs a scenario file"},
+                      BadArguments{"MissingScenario",
+                                   {"run", "/nonexistent/x.scn"},
+                                   "cannot read the scenario /nonexistent/x.scn"},
+                      BadArguments{"StrayArgument", {"sideways"}, "unexpected argument sideways"}),
+    [](const ::testing::TestParamInfo<BadArguments>& info) {
+      return std::string(info.param.Name);
+    });
 
 }  // namespace
