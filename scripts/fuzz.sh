@@ -7,6 +7,8 @@
 #   first; docs/testing.md tells how to run one target for longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# LeakSanitizer passes over the libraries' own leaks.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt"
 build=${1:?usage: scripts/fuzz.sh BUILD_DIR [RUNS]}
 runs=${2:-100000}
 seconds=${3:-60}

@@ -7,14 +7,15 @@
 # Print jobs are laid out as PDF files with cairo; the tests read them back with poppler-utils.
 # `make docs` writes the API reference of the entry points with doxygen.
 # Text is case-folded with ICU; characters that the DejaVu faces lack (CJK among them) are drawn
-# from a font that fontconfig finds: Droid Sans Fallback, 2 MB, covers Chinese, Japanese and Korean.
+# from a font that fontconfig finds: WenQuanYi Micro Hei, a 1.6 MB download, holds the Han
+# characters, the Japanese kana and Korean Hangul.
 # strace lets a test deliver a signal in the middle of a file's replacement.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev libsdl2-dev
           libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip
           libcairo2-dev poppler-utils clang-format doxygen libicu-dev libfontconfig-dev
-          fonts-droid-fallback strace libespeak-ng-dev nlohmann-json3-dev)
+          fonts-wqy-microhei strace libespeak-ng-dev nlohmann-json3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -14,6 +14,7 @@
 
 #include "../base/utf8.h"
 #include "font.h"
+#include "font_fallback.h"
 
 namespace gdi {
 
@@ -53,9 +54,9 @@ struct GlyphCache {
 
 class FaceFile {
  public:
-  explicit FaceFile(const std::string& path) {
+  FaceFile(const std::string& path, int index) {
     FT_Library library = Library();
-    if (library && FT_New_Face(library, path.c_str(), 0, &Face) != 0) Face = nullptr;
+    if (library && FT_New_Face(library, path.c_str(), index, &Face) != 0) Face = nullptr;
     if (!Face)
       std::cerr << "gdi: font file missing or unreadable: " << path
                 << " (text in this font is drawn without glyphs)\n";
@@ -63,10 +64,10 @@ class FaceFile {
   FaceFile(const FaceFile&) = delete;
   FaceFile& operator=(const FaceFile&) = delete;
 
-  static std::shared_ptr<FaceFile> Open(const std::string& path) {
-    static auto* faces = new std::map<std::string, std::shared_ptr<FaceFile>>;
-    auto& face = (*faces)[path];
-    if (!face) face = std::make_shared<FaceFile>(path);
+  static std::shared_ptr<FaceFile> Open(const std::string& path, int index = 0) {
+    static auto* faces = new std::map<std::pair<std::string, int>, std::shared_ptr<FaceFile>>;
+    auto& face = (*faces)[{path, index}];
+    if (!face) face = std::make_shared<FaceFile>(path, index);
     return face;
   }
 
@@ -180,9 +181,22 @@ const Glyph& FontInstance::GlyphFor(char32_t c) const {
   Glyph& glyph = it->second;
   if (!added) return glyph;
   if (c < 0x20 || c == 0x7F) return glyph;  // control characters take no room
-  FT_Face f = Face_->Face;
-  if (!Face_->Activate(XSize_, YSize_) ||
-      FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_DEFAULT) != 0 ||
+  FaceFile* face = Face_.get();
+  FT_UInt index = face->Face ? FT_Get_Char_Index(face->Face, c) : 0;
+  // A character that the face lacks comes at the same size from a face that holds it, if any
+  // does; else the face's own sign for a missing character shows.
+  if (face->Face && index == 0) {
+    if (const FaceLocation* other = FallbackFaceFor(c)) {
+      FaceFile& fallback = *FaceFile::Open(other->File, other->Index);
+      const FT_UInt found = fallback.Face ? FT_Get_Char_Index(fallback.Face, c) : 0;
+      if (found != 0) {
+        face = &fallback;
+        index = found;
+      }
+    }
+  }
+  FT_Face f = face->Face;
+  if (!face->Activate(XSize_, YSize_) || FT_Load_Glyph(f, index, FT_LOAD_DEFAULT) != 0 ||
       FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) {
     glyph.Advance = std::max(1, static_cast<int>((YSize_ / 2 + 32) >> 6));
     return glyph;

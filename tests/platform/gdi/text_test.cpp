@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "gdi/dc.h"
 #include "gdi/font.h"
@@ -326,6 +327,36 @@ TEST(Text, BytesThatAreNotUtf8DrawAsLatin1) {
             canvas.Dc.GetTextExtent("caf\xE9", -1).cx);
   EXPECT_EQ(canvas.Dc.GetTextExtent("ab\0cd", 5).cx, canvas.Dc.GetTextExtent("ab", 2).cx)
       << "a zero byte ends the text";
+}
+
+TEST(Text, CharactersTheScreenFontLacksAreDrawnFromAFontThatHoldsThem) {
+  // A character that the face lacks and no font holds shows the face's box, the same for every
+  // such character: Japanese and Korean ones must each show a glyph of their own.
+  const TFont font("MS Sans Serif", -16);
+  const auto drawn = [&](const char* text) {
+    Canvas canvas(40, 30);
+    canvas.Dc.SelectObject(font);
+    canvas.Dc.SetBkMode(TRANSPARENT);
+    canvas.Dc.TextOut(4, 4, text);
+    EXPECT_FALSE(canvas.Ink().IsEmpty()) << text;
+    std::vector<Surface::Pixel> pixels;
+    for (int y = 0; y < canvas.Pixels.Height(); ++y)
+      for (int x = 0; x < canvas.Pixels.Width(); ++x) pixels.push_back(canvas.At(x, y));
+    return pixels;
+  };
+  const auto box = drawn("\xF4\x8F\xBF\xBD");  // U+10FFFD, a private character
+  const char* const held[] = {"日", "本", "ひ", "한"};
+  for (const char* text : held) {
+    EXPECT_TRUE(drawn(text) != box) << text << " is drawn as a box";
+    for (const char* other : held) {
+      if (other != text) {
+        EXPECT_TRUE(drawn(text) != drawn(other)) << text << " and " << other << " look alike";
+      }
+    }
+  }
+  Canvas canvas(10, 10);
+  canvas.Dc.SelectObject(font);
+  EXPECT_GE(canvas.Dc.GetTextExtent("日本", -1).cx, 28) << "the fallback's full-width advances";
 }
 
 }  // namespace
