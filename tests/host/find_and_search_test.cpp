@@ -140,4 +140,62 @@ TEST_F(FindAndSearch, EnterListsTheArticlesHoldingEveryWordAndTheChosenOneOpensM
   EXPECT_EQ(Shot("opened.png").Get(kFieldX, kFieldY), kWhite) << "the find field shows the words";
 }
 
+// Words of other scripts and accents, typed in any case: the search of the work finds their
+// article, which opens with them marked, and Ctrl+F finds them in it.
+struct WordCase {
+  const char* Name;
+  const char* Typed;
+  int Found;           // articles holding the word
+  const char* Opened;  // the best of them
+  int Places;          // in the article opened
+};
+
+TEST_F(FindAndSearch, WordsOfEveryScriptAreFoundWithoutRegardToCase) {
+  const WordCase cases[] = {
+      {"Umlaut", "österreich", 2, "115", 1},           // Österreich in two articles
+      {"CapitalAccents", "ÉTÉ", 1, "115", 1},          // été
+      {"CaronAndAcute", "dvořák", 1, "115", 2},        // Dvořák
+      {"GreekFinalSigma", "ΑΣΤΡΟΝΌΜΟΣ", 1, "104", 1},  // αστρονόμος: the final ς folds as σ
+      {"Japanese", "日の丸", 1, "106", 1},
+  };
+  for (const WordCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string typed = std::string("\"") + c.Typed + "\"";
+    const HostRun run =
+        Run("find id=601 in $host as filter\n"
+            "clickw $filter\n"
+            "type " +
+            typed +
+            "\n"
+            "key VK_RETURN\n"
+            "key VK_RETURN\n" +
+            kCtrlF + "type " + typed + "\n");
+    ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+    const std::string places = std::to_string(c.Places);
+    EXPECT_EQ(
+        Matching(run, "(search|article \\d+ (load|find)) " + typed + ".*|.* load .*"),
+        (std::vector<std::string>{"search " + typed + " " + std::to_string(c.Found),
+                                  std::string("article H load name=\"number=") + c.Opened + "\"",
+                                  "article H find " + typed + " words found=" + places,
+                                  "article H find " + typed + " found=" + places}));
+  }
+}
+
+TEST_F(FindAndSearch, TheFilterNarrowsTheTitlesWithoutRegardToCaseInAnyScript) {
+  // The first title left is the one clicked.
+  const HostRun run =
+      Run("find id=601 in $host as filter\n"
+          "clickw $filter\n"
+          "type \"DVOŘÁK\"\n"
+          "shot narrowed.png\n"
+          "click 100 442\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  EXPECT_EQ(Matching(run, R"(article \d+ load .*)"),
+            std::vector<std::string>{"article H load name=\"number=115\""});
+  const Surface narrowed = Shot("narrowed.png");
+  for (int x = 30; x < 350; ++x) {
+    ASSERT_EQ(narrowed.Get(x, 460), kWhite) << "one title left, no second line: " << x;
+  }
+}
+
 }  // namespace
