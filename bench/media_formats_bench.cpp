@@ -2,9 +2,10 @@
 //
 // A 4000 x 3000 picture opened in the picture viewer and shown (the file read, decoded, blended
 // where it has alpha, and drawn fitted into the media frame), against only reading the same
-// bytes from the file: a 24-bit file, a 32-bit one with alpha (a cut-out), and an 8-bit
-// run-length coded one. The goal allows the viewer three times the read; the run-length coded
-// file holds a small part of its picture's bytes, so its figure stands without a goal.
+// bytes from the file into a buffer that is already there: a 24-bit file, a 32-bit one with
+// alpha (a cut-out), and an 8-bit run-length coded one. The goal allows the viewer three times
+// the read; the run-length coded file holds a small part of its picture's bytes, so its figure
+// stands without a goal.
 //
 // A minute of MIDI music rendered by the synthesizer into a wave file, against the minute it
 // lasts when it plays: the goal is 20 times faster than real time.
@@ -146,13 +147,15 @@ class PictureScene {
   TWindow* Host;
 };
 
+// The file's bytes read into one buffer, made and touched before the timing, so that what is
+// timed is the reading alone, not the kernel's handing out of fresh pages.
 void ReadBytes(benchmark::State& state, const std::function<Bytes()>& make) {
   const PictureScene scene(make());
+  Bytes bytes(static_cast<std::size_t>(fs::file_size(scene.File())), 1);
   for (auto _ : state) {
-    std::ifstream in(scene.File(), std::ios::binary | std::ios::ate);
-    Bytes bytes(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
+    std::ifstream in(scene.File(), std::ios::binary);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) state.SkipWithError("short read");
     benchmark::DoNotOptimize(bytes.data());
   }
   state.SetLabel("baseline");

@@ -8,7 +8,7 @@
 using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  TDib dib(bytes, size);
+  const TDib dib(bytes, size);
   if (!dib.IsOK()) {
     Check(!dib.ErrorText().empty() && dib.Width() == 0 && dib.SizeImage() == 0);
     return 0;
@@ -25,7 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   for (const int y : ys)
     for (const int x : xs) Check(dib.GetPixelColor(x, y) != CLR_INVALID);
   Check(dib.GetPixelColor(dib.Width(), 0) == CLR_INVALID);
-  dib.Flatten(TColor::White);
-  Check(!dib.HasAlpha());
   return 0;
 }

@@ -1,7 +1,9 @@
 #include "bmp_masks.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "dib.h"
 
@@ -18,9 +20,11 @@ std::uint8_t ToByte(std::uint32_t value, int width) {
   return static_cast<std::uint8_t>(repeated >> (filled - 8));
 }
 
+}  // namespace
+
 // One channel's mask as a shift and a table from its value to a byte. Masks wider than 16
 // bits keep their top 16, which hold the byte.
-class Channel {
+class MaskedPixels::Channel {
  public:
   explicit Channel(std::uint32_t mask, std::uint8_t absent) {
     if (mask == 0) {
@@ -46,6 +50,8 @@ class Channel {
   std::vector<std::uint8_t> Levels;
 };
 
+namespace {
+
 // For a mask other than 0.
 bool IsOneRun(std::uint32_t mask) {
   const std::uint64_t shifted = mask >> std::countr_zero(mask);
@@ -57,28 +63,6 @@ int WholeByte(std::uint32_t mask) {
   for (int i = 0; i < 4; ++i)
     if (mask == 0xFFu << (8 * i)) return i;
   return -1;
-}
-
-// Masks that each cover one whole byte, as most 32-bit files have them: the bytes are moved,
-// not scaled. False when the masks are not of that kind.
-bool UnpackWholeBytes(const std::uint8_t* rows, int width, int height, const ColorMasks& masks,
-                      std::vector<std::uint8_t>& out) {
-  const int from[4] = {WholeByte(masks.Blue), WholeByte(masks.Green), WholeByte(masks.Red),
-                       masks.Alpha ? WholeByte(masks.Alpha) : 4};
-  for (const int byte : from)
-    if (byte < 0) return false;
-  const std::size_t count = static_cast<std::size_t>(width) * height;
-  if (from[0] == 0 && from[1] == 1 && from[2] == 2 && from[3] == 3) {
-    out.assign(rows, rows + 4 * count);  // already the drawing layer's layout
-    return true;
-  }
-  out.resize(4 * count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t* q = rows + 4 * i;
-    std::uint8_t* p = out.data() + 4 * i;
-    for (int c = 0; c < 4; ++c) p[c] = from[c] < 4 ? q[from[c]] : 255;
-  }
-  return true;
 }
 
 }  // namespace
@@ -94,31 +78,63 @@ std::string CheckMasks(const ColorMasks& masks) {
   return {};
 }
 
-std::vector<std::uint8_t> UnpackMaskedPixels(const std::uint8_t* rows, int width, int height,
-                                             int bits, const ColorMasks& masks) {
-  std::vector<std::uint8_t> out;
-  if (bits == 32 && UnpackWholeBytes(rows, width, height, masks, out)) return out;
-  const Channel red(masks.Red, 0), green(masks.Green, 0), blue(masks.Blue, 0),
-      alpha(masks.Alpha, 255);
-  const std::size_t inRow = DibRowBytes(width, bits);
+MaskedPixels::MaskedPixels(const ColorMasks& masks, int bits)
+    : Bits(bits),
+      WholeBytes{WholeByte(masks.Blue), WholeByte(masks.Green), WholeByte(masks.Red),
+                 masks.Alpha ? WholeByte(masks.Alpha) : 4} {
+  // Masks that each cover one whole byte, as most 32-bit files have them: the bytes are moved,
+  // not scaled.
+  if (bits == 32 && std::find(WholeBytes, WholeBytes + 4, -1) == WholeBytes + 4) return;
+  WholeBytes[0] = -1;
+  Blue = std::make_unique<Channel>(masks.Blue, 0);
+  Green = std::make_unique<Channel>(masks.Green, 0);
+  Red = std::make_unique<Channel>(masks.Red, 0);
+  Alpha = std::make_unique<Channel>(masks.Alpha, 255);
+}
+
+MaskedPixels::~MaskedPixels() = default;
+
+void MaskedPixels::Unpack(const std::uint8_t* rows, int width, int height,
+                          std::uint8_t* out) const {
+  const std::size_t inRow = DibRowBytes(width, Bits);
   const std::size_t outRow = DibRowBytes(width, 32);
-  out.resize(outRow * static_cast<std::size_t>(height));
+  if (WholeBytes[0] >= 0) {
+    const int* from = WholeBytes;
+    const bool same = from[0] == 0 && from[1] == 1 && from[2] == 2 && from[3] == 3;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    if (same) {
+      std::memcpy(out, rows, 4 * count);  // already the drawing layer's layout
+      return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint8_t* q = rows + 4 * i;
+      std::uint8_t* p = out + 4 * i;
+      for (int c = 0; c < 4; ++c) p[c] = from[c] < 4 ? q[from[c]] : 255;
+    }
+    return;
+  }
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = rows + inRow * static_cast<std::size_t>(y);
-    std::uint8_t* p = out.data() + outRow * static_cast<std::size_t>(y);
+    std::uint8_t* p = out + outRow * static_cast<std::size_t>(y);
     for (int x = 0; x < width; ++x, p += 4) {
-      const std::uint8_t* q = in + static_cast<std::size_t>(x) * (bits / 8);
-      const std::uint32_t pixel = bits == 16 ? static_cast<std::uint32_t>(q[0] | q[1] << 8)
+      const std::uint8_t* q = in + static_cast<std::size_t>(x) * (Bits / 8);
+      const std::uint32_t pixel = Bits == 16 ? static_cast<std::uint32_t>(q[0] | q[1] << 8)
                                              : static_cast<std::uint32_t>(q[0]) |
                                                    static_cast<std::uint32_t>(q[1]) << 8 |
                                                    static_cast<std::uint32_t>(q[2]) << 16 |
                                                    static_cast<std::uint32_t>(q[3]) << 24;
-      p[0] = blue(pixel);
-      p[1] = green(pixel);
-      p[2] = red(pixel);
-      p[3] = alpha(pixel);
+      p[0] = (*Blue)(pixel);
+      p[1] = (*Green)(pixel);
+      p[2] = (*Red)(pixel);
+      p[3] = (*Alpha)(pixel);
     }
   }
+}
+
+std::vector<std::uint8_t> UnpackMaskedPixels(const std::uint8_t* rows, int width, int height,
+                                             int bits, const ColorMasks& masks) {
+  std::vector<std::uint8_t> out(DibRowBytes(width, 32) * static_cast<std::size_t>(height));
+  MaskedPixels(masks, bits).Unpack(rows, width, height, out.data());
   return out;
 }
 

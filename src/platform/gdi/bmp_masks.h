@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,27 @@ constexpr ColorMasks kMasks888{0xFF0000, 0x00FF00, 0x0000FF, 0};
 // "" when each mask is one run of bits and no two share a bit, else why not.
 std::string CheckMasks(const ColorMasks& masks);
 
-// Turns `height` stored rows of `width` pixels of `bits` (16 or 32) bits each, 4-byte padded,
-// into rows of 32-bit pixels. Each channel becomes a byte, its bits repeated to fill it (5 bits
-// abcde give abcdeabc); without an alpha mask every pixel is opaque (255).
+// Turns stored rows of pixels of `bits` (16 or 32) bits each, 4-byte padded, into rows of 32-bit
+// pixels. Each channel becomes a byte, its bits repeated to fill it (5 bits abcde give
+// abcdeabc); without an alpha mask every pixel is opaque (255).
+class MaskedPixels {
+ public:
+  MaskedPixels(const ColorMasks& masks, int bits);
+  ~MaskedPixels();
+  MaskedPixels(const MaskedPixels&) = delete;
+  MaskedPixels& operator=(const MaskedPixels&) = delete;
+
+  // `height` rows of `width` pixels from `rows` into `out` (4 * width * height bytes).
+  void Unpack(const std::uint8_t* rows, int width, int height, std::uint8_t* out) const;
+
+ private:
+  class Channel;
+  int Bits;
+  int WholeBytes[4];  // the byte of a 32-bit pixel each channel is (4: none), or -1 for all
+  std::unique_ptr<const Channel> Blue, Green, Red, Alpha;
+};
+
+// `height` rows at once.
 std::vector<std::uint8_t> UnpackMaskedPixels(const std::uint8_t* rows, int width, int height,
                                              int bits, const ColorMasks& masks);
 

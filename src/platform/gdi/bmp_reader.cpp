@@ -136,14 +136,6 @@ std::string ReadTable(const std::uint8_t* data, std::size_t size, const BmpLayou
   return {};
 }
 
-// The run-length data of a file of `fileSize` bytes: what lies after the table, no more than
-// the header says it holds.
-std::size_t RunLengthBytes(const BmpLayout& s, std::uint64_t fileSize) {
-  const std::uint64_t after = fileSize - s.PixelsOffset;
-  return static_cast<std::size_t>(s.ImageSize ? std::min<std::uint64_t>(after, s.ImageSize)
-                                              : after);
-}
-
 // The headers', the table's and the budget's problem, the whole file being `size` bytes.
 std::string ReadLayout(const std::uint8_t* data, std::size_t size, const PictureBudget& budget,
                        BmpLayout& s, BmpImage& image) {
@@ -153,7 +145,7 @@ std::string ReadLayout(const std::uint8_t* data, std::size_t size, const Picture
   s.PixelsOffset = Read32(data + 10);
   if (problem = ReadTable(data, size, s, image); !problem.empty()) return problem;
   if (s.IsRunLength())
-    return CodedSizeProblem(s.Width, s.Rows(), RunLengthBytes(s, size), kRunLengthPixelsPerByte,
+    return CodedSizeProblem(s.Width, s.Rows(), s.RunLengthBytes(size), kRunLengthPixelsPerByte,
                             "run-length data");
   if (size - s.PixelsOffset < s.StoredBytes()) return "pixel data missing or cut short";
   return {};
@@ -164,7 +156,7 @@ std::string ReadPixels(const std::uint8_t* data, std::size_t size, const BmpLayo
   const std::uint8_t* pixels = data + s.PixelsOffset;
   const int width = static_cast<int>(s.Width);
   if (s.IsRunLength())
-    return ExpandRunLengths(pixels, RunLengthBytes(s, size), width, s.Rows(), s.Bits, image.Bits);
+    return ExpandRunLengths(pixels, s.RunLengthBytes(size), width, s.Rows(), s.Bits, image.Bits);
   if (!s.IsMasked()) {
     image.Bits.assign(pixels, pixels + s.StoredBytes());
     return {};
@@ -191,16 +183,17 @@ void AlphaSeen::Add(const std::uint8_t* pixels, std::size_t count) {
   AnyClear |= clear;
 }
 
+std::uint64_t BmpLayoutBytes(const std::uint8_t* data) {
+  return std::uint64_t{kFileHeaderSize} + Read32(data + kFileHeaderSize) + 16 +
+         256 * sizeof(RGBQUAD);
+}
+
 std::optional<std::string> ReadBmpLayout(const std::uint8_t* data, std::size_t size,
                                          std::uint64_t fileSize, const PictureBudget& budget,
                                          BmpLayout& layout, BmpImage& image) {
-  if (size < fileSize) {
-    // The headers, their masks and the largest colour table must lie in the bytes given.
-    if (size < kFileHeaderSize + 4) return std::nullopt;
-    const std::uint64_t needed = std::uint64_t{kFileHeaderSize} + Read32(data + kFileHeaderSize) +
-                                 16 + 256 * sizeof(RGBQUAD);
-    if (needed > size) return std::nullopt;
-  }
+  // The headers, their masks and the largest colour table must lie in the bytes given.
+  if (size < fileSize && (size < kFileHeaderSize + 4 || BmpLayoutBytes(data) > size))
+    return std::nullopt;
   // Below, every byte read lies in the first `needed` bytes, and every size is the file's.
   layout = BmpLayout();
   image = BmpImage();

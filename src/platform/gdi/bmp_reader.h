@@ -5,6 +5,7 @@
 // pixels of 1, 4, 8, 24 or 32 bits, 16-bit and bit-field pixels becoming 32-bit ones.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -50,7 +51,17 @@ struct BmpLayout {
   // Bytes of one stored row and of all of them, without run-length coding.
   std::size_t RowBytes() const { return DibRowBytes(static_cast<int>(Width), Bits); }
   std::size_t StoredBytes() const { return RowBytes() * static_cast<std::size_t>(Rows()); }
+  // The run-length data of a file of `fileSize` bytes: what follows the table, no more than the
+  // header says there is.
+  std::size_t RunLengthBytes(std::uint64_t fileSize) const {
+    const std::uint64_t after = fileSize - PixelsOffset;
+    return static_cast<std::size_t>(ImageSize ? std::min<std::uint64_t>(after, ImageSize) : after);
+  }
 };
+
+// How many of a BMP file's first bytes hold its headers and its largest colour table, from its
+// first 18 bytes.
+std::uint64_t BmpLayoutBytes(const std::uint8_t* data);
 
 // Reads the headers and the colour table of a BMP file of `fileSize` bytes, whose first bytes
 // are at `data`, into `layout` and `image.Info` (the table and its biClrUsed): "" or why the

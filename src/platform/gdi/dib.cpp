@@ -19,12 +19,6 @@ constexpr const char* kCannotRead = "cannot read the file";
 // Enough of a picture file for its headers, colour masks and largest colour table.
 constexpr std::size_t kHeadBytes = 4096;
 
-// The largest BMP file of a picture within the budget: 32-bit pixels after the longest headers
-// and colour table there are.
-std::uint64_t LargestFile(const gdi::PictureBudget& budget) {
-  return static_cast<std::uint64_t>(budget.MaxPixels) * 4 + 64 * 1024;
-}
-
 }  // namespace
 
 namespace gdi {
@@ -101,7 +95,7 @@ void DibRow(const BITMAPINFOHEADER& header, const std::uint8_t* bits, const Surf
 }  // namespace gdi
 
 TDib::TDib(const char* path, const gdi::PictureBudget& budget) {
-  const gdi::PictureBytes file(path, LargestFile(budget));
+  const gdi::PictureBytes file(path, gdi::LargestFile(budget));
   const auto size = static_cast<std::size_t>(file.Size());
   const auto data = file.Problem().empty() ? file.Read(size) : nullptr;
   if (data) {
@@ -176,22 +170,6 @@ void TDib::Parse(const unsigned char* data, std::size_t size, const gdi::Picture
   Error.clear();
 }
 
-void TDib::Flatten(TColor ground) {
-  if (!Alpha) return;
-  const std::uint8_t under[3] = {static_cast<std::uint8_t>(ground.Blue()),
-                                 static_cast<std::uint8_t>(ground.Green()),
-                                 static_cast<std::uint8_t>(ground.Red())};
-  for (std::size_t at = 0; at + 4 <= Bits.size(); at += 4) {
-    std::uint8_t* p = Bits.data() + at;
-    const unsigned opacity = p[3];
-    if (opacity == 255) continue;  // most pixels of most pictures
-    for (int c = 0; c < 3; ++c)
-      p[c] = static_cast<std::uint8_t>((p[c] * opacity + under[c] * (255 - opacity) + 127) / 255);
-    p[3] = 255;
-  }
-  Alpha = false;
-}
-
 int TDib::Height() const {
   const std::int32_t h = Info.bmiHeader.biHeight;
   return h < 0 ? -h : h;
@@ -264,7 +242,7 @@ void TDib::SetPixelIndex(int x, int y, int index) {
 }
 
 std::string DibFileProblem(const char* path, const gdi::PictureBudget& budget) {
-  const gdi::PictureBytes file(path, LargestFile(budget));
+  const gdi::PictureBytes file(path, gdi::LargestFile(budget));
   if (!file.Problem().empty()) return file.Problem();
   const auto size = static_cast<std::size_t>(file.Size());
   const std::size_t head = std::min(size, kHeadBytes);

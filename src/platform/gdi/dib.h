@@ -84,11 +84,9 @@ class TDib {
   int BitsPerPixel() const { return Info.bmiHeader.biBitCount; }
   int NumColors() const { return Colors; }
   unsigned Usage() const { return Mode; }
-  // Whether the pixels carry an opacity that drawing should honour (see Flatten).
+  // Whether the pixels carry an opacity (their fourth byte) that counts: drawing takes them as
+  // opaque, and the viewers blend them over their ground (gdi/picture_rows.h).
   bool HasAlpha() const { return Alpha; }
-  // Puts pixels that carry an opacity over `ground`: each becomes the blend of its colour and
-  // the ground's by its opacity, and opaque. Nothing changes for a bitmap without alpha.
-  void Flatten(TColor ground);
 
   // Entry i of the colour table (black outside it); SetColor ignores indices outside it.
   TColor GetColor(int index) const;

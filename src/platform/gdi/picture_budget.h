@@ -18,6 +18,12 @@ struct PictureBudget {
 inline constexpr PictureBudget kPictureBudget{
     16384, 64'000'000, "more than a picture may have (64 million, 16384 along a side)"};
 
+// The largest file of a picture within the budget: its pixels at 32 bits, and room to spare for
+// what a file holds beside them.
+constexpr std::uint64_t LargestFile(const PictureBudget& budget) {
+  return static_cast<std::uint64_t>(budget.MaxPixels) * 4 + (1 << 20);
+}
+
 // "" when a picture of width x height pixels (both above 0) fits the budget, else why not.
 std::string BudgetProblem(std::int64_t width, std::int64_t height, const PictureBudget& budget);
 

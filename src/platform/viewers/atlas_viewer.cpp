@@ -6,6 +6,7 @@
 
 #include "../artctl/printer.h"
 #include "../frame/messages.h"
+#include "../gdi/memory_dc.h"
 #include "viewer_drawing.h"
 #include "viewer_files.h"
 #include "viewers.h"
@@ -35,15 +36,36 @@ END_RESPONSE_TABLE;
 
 ZAtlasViewer::ZAtlasViewer(TWindow* parent, const char* command)
     : ZViewerWindow(parent, "ZAtlasViewer", "atlas", command) {
-  if (Item() && !Item()->Files.empty()) {
-    const std::string& file = Item()->Files.front();
-    Map = ReadPicture(file, kSea, "ZAtlasViewer");
-    if (!Map->IsOK()) {
-      Notice = FailureText(Failure::Read, file, Map->ErrorText());
-      Map.reset();
-    }
-  }
   PlaceInParent({});
+  if (Item() && !Item()->Files.empty()) {
+    File = Item()->Files.front();
+    Draw(TRect(0, 0, Attr.W, Attr.H));
+  }
+}
+
+bool ZAtlasViewer::Draw(const TRect& client) {
+  const int zoom = Zoom();
+  ShownPicture map = DrawPicture(
+      File,
+      [&](TSize own) {
+        const TRect fitted = FitInto(own, client);
+        return TSize(fitted.Width() * zoom, fitted.Height() * zoom);
+      },
+      Scaling::Averaged, kSea, "ZAtlasViewer");
+  Shown = std::move(map.Pixels);
+  if (!Shown) {
+    Notice = FailureText(Failure::Read, File, map.Problem);
+    File.clear();
+    return false;
+  }
+  Size = map.Size;
+  return true;
+}
+
+const TDib* ZAtlasViewer::PrintPicture() {
+  if (!Shown) return nullptr;
+  if (!Printed) Printed = WholePicture(File, kSea);
+  return Printed.get();
 }
 
 void ZAtlasViewer::SetZoomLevel(int level) {
@@ -70,7 +92,7 @@ void ZAtlasViewer::PanTo(TPoint pan) {
 }
 
 void ZAtlasViewer::EvLButtonDown(uint, TPoint& point) {
-  if (!Map) return;
+  if (!Shown) return;
   Dragging = true;
   DragStart = point;
   PanAtStart = Pan;
@@ -102,8 +124,8 @@ std::string ZAtlasViewer::PrintText() const {
 
 TRect ZAtlasViewer::MapArea() const {
   const TRect client = GetClientRect();
-  if (!Map) return {};
-  const TRect fitted = FitInto(TSize(Map->Width(), Map->Height()), client);
+  if (!Shown) return {};
+  const TRect fitted = FitInto(Size, client);
   const int w = fitted.Width() * Zoom();
   const int h = fitted.Height() * Zoom();
   const TPoint centre((client.left + client.right) / 2 + Pan.x,
@@ -123,7 +145,7 @@ TRect ZAtlasViewer::MarkerArea() const {
 }
 
 bool ZAtlasViewer::IdleAction(long) {
-  if (!Map) return false;
+  if (!Shown) return false;
   Phase = (Phase + 1) % kPulsePhases;
   InvalidateRect(MarkerArea(), false);
   return true;
@@ -132,11 +154,13 @@ bool ZAtlasViewer::IdleAction(long) {
 void ZAtlasViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
   dc.FillRect(client, TBrush(kSea));
-  if (!Map) return DrawNotice(dc, client, Notice, TColor::Black);
-  const TRect shown = MapArea();
-  if (!Shown || Shown->Width() != shown.Width() || Shown->Height() != shown.Height())
-    Shown = Resampled(*Map, TSize(shown.Width(), shown.Height()));
-  dc.StretchDIBits(shown, TRect(0, 0, Shown->Width(), Shown->Height()), *Shown);
+  TRect shown = MapArea();
+  if (Shown && !shown.IsEmpty() &&
+      (Shown->Width() != shown.Width() || Shown->Height() != shown.Height()) && Draw(client))
+    shown = MapArea();
+  if (!Shown) return DrawNotice(dc, client, Notice, TColor::Black);
+  TMemoryDC map(*Shown);
+  dc.BitBlt(shown, map, TPoint(0, 0), SRCCOPY);
   const TPoint centre = MapCentre();
 
   if (ShowCentroid) {

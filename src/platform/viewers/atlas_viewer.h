@@ -3,13 +3,15 @@
 // and moved), no further than its edges, and keeps its place through the zoom steps. A marker at
 // the map's centre pulses with each idle round it is given (IdleAction, called by the window that
 // embeds it), and the centroid command (1002) turns a cross through it on and off. The map is
-// shrunk by averaging its pixels, so that its lettering stays whole. A map that cannot be read is
-// reported, and the window says why.
+// drawn from its file at the size it is shown, again at each zoom step (an SVG map stays sharp),
+// shrunk by averaging its pixels, so that its lettering stays whole. A map that cannot be read
+// is reported, and the window says why.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "../gdi/bitmap.h"
 #include "../gdi/dib.h"
 #include "viewer_window.h"
 
@@ -36,7 +38,7 @@ class ZAtlasViewer : public ZViewerWindow {
 
  protected:
   std::string PrintText() const override;
-  const TDib* PrintPicture() override { return Map.get(); }
+  const TDib* PrintPicture() override;
 
  private:
   // Where the map is shown at the zoom and pan, and its centre.
@@ -44,12 +46,18 @@ class ZAtlasViewer : public ZViewerWindow {
   TPoint MapCentre() const;
   TRect MarkerArea() const;
   void SetZoomLevel(int level);
+  // Draws the map from its file at the size it is shown in `client` at the zoom; false, with the
+  // notice said, when the file cannot be read.
+  bool Draw(const TRect& client);
   // Moves the map by `pan` from the window's centre, as far as it may go.
   void PanTo(TPoint pan);
 
-  std::unique_ptr<TDib> Map;      // null when the item has no readable map
-  std::unique_ptr<TDib> Shown;    // the map at the size it is shown at, made again for a new size
-  std::string Notice = "No map";  // what the window says then
+  std::string File;  // empty when the item has no map
+  TSize Size;        // the map's own size
+  // The map at the size it is shown at, drawn again for a new size; null without a map.
+  std::unique_ptr<TBitmap> Shown;
+  std::unique_ptr<TDib> Printed;  // the whole map, read when first printed
+  std::string Notice = "No map";  // what the window says without a map
   int ZoomLevel = 0;
   int Phase = 0;
   bool ShowCentroid = false;

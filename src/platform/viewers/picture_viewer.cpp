@@ -20,38 +20,51 @@ END_RESPONSE_TABLE;
 
 ZPictureViewer::ZPictureViewer(TWindow* parent, const char* command)
     : ZViewerWindow(parent, "ZPictureViewer", "picture", command) {
-  if (Item() && !Item()->Files.empty()) {
-    const std::string& file = Item()->Files.front();
-    Picture = ReadPicture(file, kBackground, "ZPictureViewer");
-    if (!Picture->IsOK()) {
-      Notice = FailureText(Failure::Read, file, Picture->ErrorText());
-      Picture.reset();
-    }
-  }
   PlaceInParent({});
+  if (Item() && !Item()->Files.empty()) {
+    File = Item()->Files.front();
+    Draw(TRect(0, 0, Attr.W, Attr.H));
+  }
+}
+
+bool ZPictureViewer::Draw(const TRect& area) {
+  ShownPicture picture = DrawPicture(
+      File, [&area](TSize own) { return FitInto(own, area).Size(); }, Scaling::Sampled, kBackground,
+      "ZPictureViewer");
+  Scaled = std::move(picture.Pixels);
+  if (!Scaled) {
+    Notice = FailureText(Failure::Read, File, picture.Problem);
+    File.clear();
+    return false;
+  }
+  Size = picture.Size;
+  return true;
 }
 
 bool ZPictureViewer::EnlargeApplies() const {
-  return Picture && (Picture->Width() > Attr.W || Picture->Height() > Attr.H);
+  return Scaled && (Size.cx > Attr.W || Size.cy > Attr.H);
+}
+
+const TDib* ZPictureViewer::PrintPicture() {
+  if (!Scaled) return nullptr;
+  if (!Printed) Printed = WholePicture(File, kBackground);
+  return Printed.get();
 }
 
 void ZPictureViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
-  if (!Picture) {
+  const TRect shown = Scaled ? FitInto(Size, client) : TRect();
+  if (Scaled && !shown.IsEmpty() &&
+      (Scaled->Width() != shown.Width() || Scaled->Height() != shown.Height()))
+    Draw(client);
+  if (!Scaled) {
     dc.FillRect(client, TBrush(kBackground));
     return DrawNotice(dc, client, Notice, TColor::White);
   }
   // The ground shows around the picture only: the picture covers the rest.
-  const TRect shown = FitInto(TSize(Picture->Width(), Picture->Height()), client);
   Region ground(client);
   for (const TRect& part : ground.Subtract(shown).Rectangles())
     dc.FillRect(part, TBrush(kBackground));
-  if (!Scaled || Scaled->Width() != shown.Width() || Scaled->Height() != shown.Height()) {
-    Scaled = std::make_unique<TBitmap>(shown.Width(), shown.Height());
-    TMemoryDC scaling(*Scaled);
-    scaling.StretchDIBits(TRect(0, 0, shown.Width(), shown.Height()),
-                          TRect(0, 0, Picture->Width(), Picture->Height()), *Picture);
-  }
   TMemoryDC scaled(*Scaled);
   dc.BitBlt(shown, scaled, TPoint(0, 0), SRCCOPY);
 }

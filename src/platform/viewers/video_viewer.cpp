@@ -5,6 +5,7 @@
 
 #include "../frame/idle.h"
 #include "../frame/messages.h"
+#include "../gdi/memory_dc.h"
 #include "viewer_drawing.h"
 #include "viewer_files.h"
 #include "viewers.h"
@@ -46,11 +47,26 @@ std::string ZVideoViewer::Times() const {
   return PlayingTimes(Done() * length, length);
 }
 
-const TDib* ZVideoViewer::Frame(int index) {
+const ShownPicture* ZVideoViewer::Frame(int index, const TRect& area) {
   if (index < 0 || index >= FrameCount()) return nullptr;
   auto& frame = Frames[static_cast<std::size_t>(index)];
-  if (!frame) frame = ReadPicture(FrameFile(index), TColor::Black, "ZVideoViewer");
+  const auto drawnFor = [&area](const ShownPicture& shown) {
+    const TSize wanted = FitInto(shown.Size, area).Size();
+    return !shown.Pixels || wanted.cx <= 0 || wanted.cy <= 0 ||
+           wanted == TSize(shown.Pixels->Width(), shown.Pixels->Height());
+  };
+  if (!frame || !drawnFor(*frame)) {
+    frame = std::make_unique<ShownPicture>(DrawPicture(
+        FrameFile(index), [&area](TSize own) { return FitInto(own, area).Size(); },
+        Scaling::Sampled, TColor::Black, "ZVideoViewer"));
+  }
   return frame.get();
+}
+
+const TDib* ZVideoViewer::PrintPicture() {
+  if (Shown < 0 || Shown >= FrameCount()) return nullptr;
+  Printed = WholePicture(FrameFile(Shown), TColor::Black);
+  return Printed.get();
 }
 
 const std::string& ZVideoViewer::FrameFile(int index) const {
@@ -104,11 +120,11 @@ void ZVideoViewer::Paint(TDC& dc, bool, TRect&) {
   dc.FillRect(client, TBrush(TColor::Black));
   const TRect bar = ProgressBarArea(client);
   const TRect picture(client.left, client.top, client.right, bar.top);
-  if (const TDib* frame = Frame(Shown); frame && frame->IsOK()) {
-    const TRect shown = FitInto(TSize(frame->Width(), frame->Height()), picture);
-    dc.StretchDIBits(shown, TRect(0, 0, frame->Width(), frame->Height()), *frame);
+  if (const ShownPicture* frame = Frame(Shown, picture); frame && frame->Pixels) {
+    TMemoryDC pixels(*frame->Pixels);
+    dc.BitBlt(FitInto(frame->Size, picture), pixels, TPoint(0, 0), SRCCOPY);
   } else if (frame) {
-    DrawNotice(dc, picture, FailureText(Failure::Read, FrameFile(Shown), frame->ErrorText()),
+    DrawNotice(dc, picture, FailureText(Failure::Read, FrameFile(Shown), frame->Problem),
                TColor::White);
   }
   const std::string state = FrameCount() == 0 ? "No video" : Playing ? "Playing" : "Stopped";

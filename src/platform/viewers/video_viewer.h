@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../gdi/dib.h"
+#include "viewer_files.h"
 #include "viewer_window.h"
 
 namespace viewers {
@@ -32,19 +33,21 @@ class ZVideoViewer : public ZViewerWindow {
   void EvLButtonDown(uint modKeys, TPoint& point);
 
  protected:
-  // The frame shown.
-  const TDib* PrintPicture() override { return Frame(Shown); }
+  // The frame shown, whole.
+  const TDib* PrintPicture() override;
 
  private:
-  // The frame, read when first asked for (!IsOK() when it cannot be read); null past the end.
-  const TDib* Frame(int index);
+  // The frame drawn at the size it is shown in `area`, read when first asked for (without
+  // pixels when it cannot be read); null past the end.
+  const ShownPicture* Frame(int index, const TRect& area);
   const std::string& FrameFile(int index) const;
   int FrameCount() const;
   // How far the frame shown is along the video, 0 (the first) to 1 (the last).
   double Done() const;
   std::string Times() const;
 
-  std::vector<std::unique_ptr<TDib>> Frames;  // read when first shown
+  std::vector<std::unique_ptr<ShownPicture>> Frames;  // read when first shown
+  std::unique_ptr<TDib> Printed;                      // the frame shown, whole, when printed
   int Shown = 0;
   bool Playing = true;
   int Rate = kDefaultRate;  // frames a second

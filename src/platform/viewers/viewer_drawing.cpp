@@ -20,41 +20,6 @@ TRect FitInto(const TSize& image, const TRect& area) {
   return {x, y, x + std::max(w, 1), y + std::max(h, 1)};
 }
 
-namespace {
-
-// The source span [first, last) of destination column (or row) `at` of `to` taken from `from`.
-std::pair<int, int> Span(int at, int from, int to) {
-  const int first = static_cast<int>(static_cast<long long>(at) * from / to);
-  const int last = static_cast<int>(static_cast<long long>(at + 1) * from / to);
-  return {first, std::max(last, first + 1)};
-}
-
-}  // namespace
-
-std::unique_ptr<TDib> Resampled(const TDib& image, const TSize& size) {
-  auto out = std::make_unique<TDib>(std::max(1, size.cx), std::max(1, size.cy), 24);
-  if (!out->IsOK() || !image.IsOK() || image.Width() <= 0 || image.Height() <= 0) return out;
-  for (int y = 0; y < out->Height(); ++y) {
-    const auto [top, bottom] = Span(y, image.Height(), out->Height());
-    for (int x = 0; x < out->Width(); ++x) {
-      const auto [left, right] = Span(x, image.Width(), out->Width());
-      long r = 0, g = 0, b = 0;
-      for (int sy = top; sy < bottom; ++sy) {
-        for (int sx = left; sx < right; ++sx) {
-          const TColor c = image.GetPixelColor(sx, sy);
-          r += c.Red();
-          g += c.Green();
-          b += c.Blue();
-        }
-      }
-      const long n = static_cast<long>(bottom - top) * (right - left);
-      out->SetPixelColor(
-          x, y, TColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)));
-    }
-  }
-  return out;
-}
-
 const TFont& TextFont() {
   static const TFont font("MS Sans Serif", -12);
   return font;

@@ -1,5 +1,7 @@
 // Drawing that the viewers share: fitting an image into an area, and the fonts and status
-// strip in which a viewer says what it is doing.
+// strip in which a viewer says what it is doing. (Bringing a picture to the size it is shown
+// at is gdi/picture_rows.h's: SampledRows and AveragedRows, fed rows by a picture reader or by
+// any other source of rows.)
 #pragma once
 
 #include <memory>
@@ -12,10 +14,6 @@ namespace viewers {
 
 // The largest rectangle of the image's proportions inside `area`, centred in it.
 TRect FitInto(const TSize& image, const TRect& area);
-
-// The image at `size`: each pixel the mean of the pixels it covers where the image shrinks (so
-// that thin lines and lettering stay whole), the nearest pixel where it grows.
-std::unique_ptr<TDib> Resampled(const TDib& image, const TSize& size);
 
 // The viewers' text fonts: captions and states, and titles.
 const TFont& TextFont();

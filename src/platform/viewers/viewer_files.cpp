@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../gdi/picture_file.h"
 #include "../settings/cd_path.h"
 #include "../settings/reporter.h"
 
@@ -25,14 +26,29 @@ std::string FailureText(Failure failure, const std::string& path, const std::str
   return Cannot(failure) + std::filesystem::path(path).filename().string() + ": " + why + ".";
 }
 
-std::unique_ptr<TDib> ReadPicture(const std::string& path, TColor ground, const char* where) {
-  auto picture = std::make_unique<TDib>(path.c_str());
-  if (picture->IsOK()) {
-    picture->Flatten(ground);
+ShownPicture DrawPicture(const std::string& path, const std::function<TSize(TSize own)>& sizeFor,
+                         Scaling scaling, TColor ground, const char* where) {
+  ShownPicture shown;
+  const auto draw = [&](gdi::ShownRows&& rows) {
+    shown.Problem = gdi::ReadPictureRows(path, rows);
+    shown.Size = rows.OwnSize();
+    if (shown.Problem.empty()) shown.Pixels = rows.Take();
+  };
+  if (scaling == Scaling::Sampled) {
+    draw(gdi::SampledRows(sizeFor, ground));
   } else {
-    ReportFailure(Failure::Read, path, picture->ErrorText(), where);
+    draw(gdi::AveragedRows(sizeFor, ground));
   }
-  return picture;
+  if (!shown.Pixels) ReportFailure(Failure::Read, path, shown.Problem, where);
+  return shown;
+}
+
+std::unique_ptr<TDib> WholePicture(const std::string& path, TColor ground) {
+  gdi::WholeRows rows(ground);
+  const std::string problem = gdi::ReadPictureRows(path, rows);
+  auto whole = rows.Take();
+  if (!problem.empty() || !whole) return std::make_unique<TDib>(0, 0);
+  return whole;
 }
 
 }  // namespace viewers

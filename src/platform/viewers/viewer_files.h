@@ -2,9 +2,11 @@
 // with the file and the reason, and the viewer can say in its window what is wrong.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "../gdi/bitmap.h"
 #include "../gdi/dib.h"
 
 namespace viewers {
@@ -21,8 +23,24 @@ void ReportFailure(Failure failure, const std::string& path, const std::string& 
 // folder).
 std::string FailureText(Failure failure, const std::string& path, const std::string& why);
 
-// The picture at `path`, with any alpha blended over `ground`. A picture that cannot be read is
-// reported and comes back with !IsOK() and the reason in ErrorText().
-std::unique_ptr<TDib> ReadPicture(const std::string& path, TColor ground, const char* where);
+// How a picture is brought to the size it is shown at: each pixel the one under its centre, as
+// StretchDIBits takes them, or the mean of those it covers (gdi/picture_rows.h).
+enum class Scaling { Sampled, Averaged };
+
+// A picture file of an item, drawn at the size its viewer shows it.
+struct ShownPicture {
+  std::unique_ptr<TBitmap> Pixels;  // null when the file cannot be read
+  TSize Size;                       // the picture's own size
+  std::string Problem;              // why it cannot be read
+};
+
+// The picture at `path` (any format gdi/picture_file.h reads, known by its content) drawn at the
+// size that `sizeFor` gives for its own size, any opacity blended over `ground`. A picture that
+// cannot be read is reported, with `where`.
+ShownPicture DrawPicture(const std::string& path, const std::function<TSize(TSize own)>& sizeFor,
+                         Scaling scaling, TColor ground, const char* where);
+// The whole picture at its own size (an SVG picture no more than 4096 pixels along a side), any
+// opacity blended over `ground`: for printing. !IsOK() when it cannot be read.
+std::unique_ptr<TDib> WholePicture(const std::string& path, TColor ground);
 
 }  // namespace viewers

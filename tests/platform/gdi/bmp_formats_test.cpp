@@ -2,12 +2,16 @@
 // core header, and alpha; and the damaged ones, refused with their reason.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gdi/dib.h"
+#include "gdi/picture_file.h"
 #include "gdi_test_support.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 using gdi_test::BmpParts;
 using gdi_test::BuildBmp;
@@ -26,6 +30,20 @@ constexpr std::uint32_t K = 0x000000, R = 0xFF0000, G = 0x00FF00, B = 0x0000FF, 
 const std::vector<std::uint32_t> kTable = {K, R, G, B, Y};
 
 TDib Load(const std::vector<unsigned char>& bytes) { return TDib(bytes.data(), bytes.size()); }
+
+// The file as a viewer reads it, a row at a time, its opacity over `ground`.
+std::unique_ptr<TDib> Shown(const std::vector<unsigned char>& bytes, TColor ground) {
+  const ScratchFolder scratch;
+  const std::string path = scratch.File("picture.bmp");
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  gdi::WholeRows rows(ground);
+  const std::string problem = gdi::ReadPictureRows(path, rows);
+  EXPECT_EQ(problem, "");
+  auto whole = rows.Take();
+  return whole ? std::move(whole) : std::make_unique<TDib>(0, 0);
+}
 
 TDib LoadSample(const std::string& name) {
   const auto bytes = ReadBytes(MX_SOURCE_DIR "/tests/platform/gdi/samples/" + name);
@@ -155,27 +173,22 @@ TEST(BmpFormats, BitFieldAndSixteenBitPixelsTakeTheirMasks) {
 
 TEST(BmpFormats, AlphaIsBlendedOverTheGroundWhereTheFileHasIt) {
   // Opaque red, blue at opacity 127, clear, opaque white; green at 64, then clear.
-  const TDib sample = LoadSample("rgba.bmp");
-  EXPECT_TRUE(sample.HasAlpha());
-  TDib overBlack = sample, overWhite = sample;
-  overBlack.Flatten(TColor::Black);
-  overWhite.Flatten(TColor::White);
-  EXPECT_TRUE(Shows(overBlack, 4, {R, 0x00007F, K, W, 0x004000, K, K, K}));
-  EXPECT_TRUE(Shows(overWhite, 4, {R, 0x8080FF, W, W, 0xBFFFBF, W, W, W}));
-  EXPECT_FALSE(overWhite.HasAlpha());
+  const auto rgba = ReadBytes(MX_SOURCE_DIR "/tests/platform/gdi/samples/rgba.bmp");
+  EXPECT_TRUE(Load(rgba).HasAlpha());
+  EXPECT_TRUE(Shows(*Shown(rgba, TColor::Black), 4, {R, 0x00007F, K, W, 0x004000, K, K, K}));
+  EXPECT_TRUE(Shows(*Shown(rgba, TColor::White), 4, {R, 0x8080FF, W, W, 0xBFFFBF, W, W, W}));
 
   // Alpha from a 16-bit file's mask: 4 bits of 8 (0x88) over white.
-  TDib sixteen = Load(BuildBmp({1,
-                                1,
-                                16,
-                                BI_ALPHABITFIELDS,
-                                40,
-                                {0x0F00, 0x00F0, 0x000F, 0xF000},
-                                {},
-                                PackRows(1, 2, {0x8F00})}));
-  ASSERT_TRUE(sixteen.HasAlpha());
-  sixteen.Flatten(TColor::White);
-  EXPECT_TRUE(Shows(sixteen, 1, {0xFF7777}));
+  const auto sixteen = BuildBmp({1,
+                                 1,
+                                 16,
+                                 BI_ALPHABITFIELDS,
+                                 40,
+                                 {0x0F00, 0x00F0, 0x000F, 0xF000},
+                                 {},
+                                 PackRows(1, 2, {0x8F00})});
+  ASSERT_TRUE(Load(sixteen).HasAlpha());
+  EXPECT_TRUE(Shows(*Shown(sixteen, TColor::White), 1, {0xFF7777}));
 }
 
 TEST(BmpFormats, PixelsWithoutAMeaningfulAlphaStayOpaque) {
@@ -192,29 +205,29 @@ TEST(BmpFormats, PixelsWithoutAMeaningfulAlphaStayOpaque) {
       {"three masks", BI_BITFIELDS, 40, {0xFF0000, 0xFF00, 0xFF}},
   };
   for (const Case& c : cases) {
-    const TDib dib = Load(BuildBmp({2,
-                                    1,
-                                    32,
-                                    c.Compression,
-                                    c.HeaderSize,
-                                    c.Masks,
-                                    {},
-                                    PackRows(2, 4, {0x00FF0000, 0x800000FF})}));
-    EXPECT_TRUE(Shows(dib, 2, {R, B})) << c.Name;
-    EXPECT_FALSE(dib.HasAlpha()) << c.Name;
+    const auto file = BuildBmp({2,
+                                1,
+                                32,
+                                c.Compression,
+                                c.HeaderSize,
+                                c.Masks,
+                                {},
+                                PackRows(2, 4, {0x00FF0000, 0x800000FF})});
+    EXPECT_TRUE(Shows(Load(file), 2, {R, B})) << c.Name;
+    EXPECT_FALSE(Load(file).HasAlpha()) << c.Name;
+    EXPECT_TRUE(Shows(*Shown(file, TColor::White), 2, {R, B})) << c.Name;
   }
   // An alpha mask that finds only zeros: a writer that left the alpha empty.
-  TDib empty = Load(BuildBmp({2,
-                              1,
-                              32,
-                              BI_BITFIELDS,
-                              124,
-                              {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
-                              {},
-                              PackRows(2, 4, {0x00FF0000, 0x000000FF})}));
-  EXPECT_FALSE(empty.HasAlpha());
-  empty.Flatten(TColor::White);
-  EXPECT_TRUE(Shows(empty, 2, {R, B}));
+  const auto empty = BuildBmp({2,
+                               1,
+                               32,
+                               BI_BITFIELDS,
+                               124,
+                               {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                               {},
+                               PackRows(2, 4, {0x00FF0000, 0x000000FF})});
+  EXPECT_FALSE(Load(empty).HasAlpha());
+  EXPECT_TRUE(Shows(*Shown(empty, TColor::White), 2, {R, B}));
 }
 
 TEST(BmpFormats, CoreHeaderTakesThreeByteColoursAndSixteenBitSizes) {

@@ -99,8 +99,8 @@ TEST_F(MediaFiles, AnUnreadableFileIsReportedOnceAndTheViewerSaysWhy) {
        "where=\"ZAtlasViewer",
        TRect(0, 0, 318, 308), 0x000000},
       {"id=vienna-tram md=VID", Video, "video/vienna-tram/frame00.bmp", TextBytes("a text"),
-       "Cannot read video/vienna-tram/frame00.bmp: too short for a BMP file\" "
-       "where=\"ZVideoViewer",
+       "Cannot read video/vienna-tram/frame00.bmp: not a picture file of a kind that is read "
+       "(BMP, PNG, JPEG, WebP, GIF or SVG)\" where=\"ZVideoViewer",
        TRect(0, 0, 160, 104), 0xFFFFFF},
       {"id=danube-water md=AUD", Viewer<mxwaveaudio>, "sounds/danube-water.wav",
        TextBytes("a text"),
