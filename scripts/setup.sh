@@ -16,6 +16,8 @@ packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip
           libcairo2-dev poppler-utils clang-format doxygen libicu-dev libfontconfig-dev
           fonts-wqy-microhei strace libespeak-ng-dev nlohmann-json3-dev)
+# The picture readers' libraries.
+packages+=(libjpeg62-turbo-dev libturbojpeg0-dev libwebp-dev libgif-dev librsvg2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
