@@ -9,7 +9,6 @@
 #include "host_window.h"
 #include "platform/artctl/clipboard.h"
 #include "platform/artctl/printer.h"
-#include "platform/content/content_path.h"
 #include "platform/frame/messages.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/profile.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "byte_buffer.h"
-#include "platform/content/content_relative_path.h"
+#include "platform/settings/cd_path.h"
 
 BuiltFiles::BuiltFiles(OutputFolder& folder) : Folder(folder) {
   std::vector<std::uint8_t> list;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/base/case_fold.h"
-#include "platform/content/content_relative_path.h"
+#include "platform/settings/cd_path.h"
 #include "source_text.h"
 
 namespace {

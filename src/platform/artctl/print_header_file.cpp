@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "../base/regular_file.h"
-#include "../content/content_path.h"
+#include "../settings/cd_path.h"
 
 namespace printheader {
 namespace {

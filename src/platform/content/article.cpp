@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "../base/case_fold.h"
+#include "../settings/cd_path.h"
 #include "../settings/trim_line.h"
-#include "content_path.h"
 
 namespace content {
 namespace {

@@ -12,7 +12,6 @@
 #include "../base/file_stamp.h"
 #include "../base/regular_file.h"
 #include "../settings/cd_path.h"
-#include "content_path.h"
 
 namespace content {
 namespace {
@@ -24,10 +23,11 @@ using base::FileStamp;
 using base::StampOf;
 
 // An .art entry of the folder: a file to read, or what stands in its place (a folder, a FIFO,
-// a device), which is reported rather than opened.
+// a device), which is reported rather than opened. A regular file that is no link lies where the
+// (confined) folder does, so only a link needs its real name found.
 struct ArticleFile {
   std::filesystem::path Path;
-  bool Regular = true;
+  bool Link = false;
 };
 
 // The .art entries of the folder, sorted by name.
@@ -37,11 +37,8 @@ std::vector<ArticleFile> ListArticleFiles(const std::string& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->path().extension() != ".art") continue;
-    std::error_code kind;
-    const fs::file_status status = it->status(kind);
-    // A link that leads nowhere is for the confinement of the path to report.
-    files.push_back({it->path(), kind || status.type() == fs::file_type::regular ||
-                                     status.type() == fs::file_type::not_found});
+    std::error_code link;
+    files.push_back({it->path(), it->is_symlink(link) || link});
   }
   std::sort(files.begin(), files.end(),
             [](const ArticleFile& a, const ArticleFile& b) { return a.Path < b.Path; });
@@ -108,7 +105,7 @@ ArticleLibrary ReadLibrary(std::string folder, std::optional<FileStamp> stamp) {
     const fs::path& file = entry.Path;
     std::string error;
     Article article;
-    if (ConfinedPath(file.string(), "LoadArticles").empty()) {
+    if (entry.Link && ConfinedPath(file.string(), "LoadArticles").empty()) {
       complain(file, " leads out of the content folder and was not read");
       continue;
     }

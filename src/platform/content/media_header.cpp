@@ -12,7 +12,7 @@
 #include "../base/case_fold.h"
 #include "../base/file_stamp.h"
 #include "../base/regular_file.h"
-#include "content_path.h"
+#include "../settings/cd_path.h"
 #include "media_item.h"
 #include "media_pack_format.h"
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "../settings/cd_path.h"
 #include "../settings/cmd_line.h"
-#include "content_path.h"
 #include "media_header.h"
 
 namespace content {

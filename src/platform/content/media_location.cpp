@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "../settings/cd_path.h"
 #include "article_library.h"
-#include "content_path.h"
 #include "media_header.h"
 #include "media_item.h"
 

@@ -1,7 +1,6 @@
 #include "check_context.h"
 
 #include "platform/base/regular_file.h"
-#include "platform/content/content_path.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"

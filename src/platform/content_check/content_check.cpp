@@ -35,7 +35,6 @@ class CheckedFolder {
 
  private:
   std::string Content, Writable, Profile;
-  const FolderNamesHeld Names;
 };
 
 // "danube.art:12: what" or "danube.art: what", as the article library gives a fault of a file

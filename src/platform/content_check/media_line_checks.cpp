@@ -7,7 +7,6 @@
 #include "check_context.h"
 #include "platform/base/case_fold.h"
 #include "platform/content/article_library.h"
-#include "platform/content/content_path.h"
 #include "platform/content/media_header.h"
 #include "platform/settings/cd_path.h"
 #include "platform/settings/cmd_line.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "check_context.h"
-#include "platform/content/content_path.h"
+#include "platform/settings/cd_path.h"
 
 namespace contentcheck {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "../base/case_fold.h"
-#include "link_free_listing.h"
+#include "atomic_file.h"
 #include "reporter.h"
 
 namespace {
@@ -40,22 +40,10 @@ struct FolderNames {
   fs::path Real;
 };
 
-// How many FolderNamesHeld live.
-int& Holds() {
-  static int holds = 0;
-  return holds;
-}
-
-// The folders' names while FolderNamesHeld lives, by the folder as given.
-std::map<std::string, FolderNames>& HeldNames() {
+// The folders' names, found once for each folder the host sets, by the folder as given.
+std::map<std::string, FolderNames>& KnownNames() {
   static std::map<std::string, FolderNames> names;
   return names;
-}
-
-// The content folder's listing while FolderNamesHeld lives, by the folder's real name.
-std::map<fs::path, LinkFreeListing>& HeldListings() {
-  static std::map<fs::path, LinkFreeListing> listings;
-  return listings;
 }
 
 FolderNames FindNames(const std::string& folder) {
@@ -65,10 +53,9 @@ FolderNames FindNames(const std::string& folder) {
   return {named, RealPathOf(named, error)};
 }
 
-// The folder's names: found again at each call, or once while FolderNamesHeld lives.
-FolderNames NamesOf(const std::string& folder) {
-  if (Holds() == 0) return FindNames(folder);
-  const auto [at, added] = HeldNames().try_emplace(folder);
+// The folder's names: found the first time they are asked for after the folder was set.
+const FolderNames& NamesOf(const std::string& folder) {
+  const auto [at, added] = KnownNames().try_emplace(folder);
   if (added) at->second = FindNames(folder);
   return at->second;
 }
@@ -85,23 +72,6 @@ bool Within(const fs::path& path, const fs::path& folder) {
   if (folder.empty()) return false;
   const fs::path relative = path.lexically_relative(folder);
   return !relative.empty() && *relative.begin() != "..";
-}
-
-// `named` (absolute and normal) relative to the content folder when, while FolderNamesHeld lives,
-// the folder's listing shows that it reaches a file or a folder of it through no link: it then
-// lies where its real name would say, inside. Empty when that is not known.
-std::string_view ListedInside(const std::string& named, const FolderNames& content) {
-  if (Holds() == 0 || content.Real.empty()) return {};
-  LinkFreeListing& listing = HeldListings().try_emplace(content.Real, content.Real).first->second;
-  for (const fs::path* folder : {&content.Named, &content.Real}) {
-    std::string_view base = folder->native();
-    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
-    if (named.size() <= base.size() + 1 || !named.starts_with(base) || named[base.size()] != '/')
-      continue;
-    const std::string_view relative = std::string_view(named).substr(base.size() + 1);
-    if (listing.LeadsStraightTo(relative)) return relative;
-  }
-  return {};
 }
 
 // True when `path` is absolute and already normal: no empty name, ".", ".." or trailing slash.
@@ -126,6 +96,7 @@ std::string Join(const std::string& folder, std::string_view rest) {
 
 void SetContentFolder(const std::string& folder) {
   Folder() = folder.empty() ? "." : folder;
+  KnownNames().clear();
   Reported().clear();
 }
 
@@ -133,6 +104,7 @@ const std::string& ContentFolder() { return Folder(); }
 
 void SetWritableFolder(const std::string& folder) {
   Scratch() = folder;
+  KnownNames().clear();
   Reported().clear();
 }
 
@@ -164,13 +136,11 @@ struct Refusal {
 
 Refusal RefusalOf(const std::string& path) {
   if (path.empty()) return {};
-  const FolderNames content = NamesOf(Folder());
-  const bool normal = IsNormalAbsolute(path);
-  if (normal && !ListedInside(path, content).empty()) return {};
-  const FolderNames scratch = NamesOf(Scratch());
+  const FolderNames& content = NamesOf(Folder());
+  const FolderNames& scratch = NamesOf(Scratch());
   std::error_code error;
-  const fs::path named = fs::absolute(path, error).lexically_normal();
-  if (!normal && !ListedInside(named.native(), content).empty()) return {};
+  const fs::path named =
+      IsNormalAbsolute(path) ? fs::path(path) : fs::absolute(path, error).lexically_normal();
   const auto inContent = [&](const fs::path& p) {
     return Within(p, content.Named) || Within(p, content.Real);
   };
@@ -225,24 +195,85 @@ std::filesystem::path RealPathOf(const std::filesystem::path& path, std::error_c
   return fs::weakly_canonical(path, error);
 }
 
-FolderNamesHeld::FolderNamesHeld() { ++Holds(); }
-
-FolderNamesHeld::~FolderNamesHeld() {
-  if (--Holds() > 0) return;
-  HeldNames().clear();
-  HeldListings().clear();
-}
-
 std::string ShownContentPath(const std::string& path) {
   std::error_code error;
-  if (Holds() > 0 && !path.empty()) {
-    const std::string named =
-        IsNormalAbsolute(path) ? path : fs::absolute(path, error).lexically_normal().native();
-    const std::string_view listed = ListedInside(named, NamesOf(Folder()));
-    if (!listed.empty()) return std::string(listed);
-  }
   const std::filesystem::path absolute = RealPathOf(path, error);
   std::filesystem::path shown = Inside(absolute, Folder());
   if (shown.empty() && !Scratch().empty()) shown = Inside(absolute, Scratch());
   return (shown.empty() ? absolute : shown).generic_string();
 }
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The run's own copies of content files, by their full path in the scratch folder.
+std::set<std::string>& Copies() {
+  static std::set<std::string> copies;
+  return copies;
+}
+
+std::string InFolder(const std::string& folder, std::string_view relativePath) {
+  std::string path = folder;
+  if (path.empty() || path.back() != '/') path += '/';
+  return path + fs::path(relativePath).lexically_normal().generic_string();
+}
+
+}  // namespace
+
+std::string ContentRoot() {
+  std::string folder = ContentFolder();
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
+namespace {
+
+std::string Resolve(std::string_view relativePath, bool report) {
+  if (!IsInsideContentFolder(relativePath)) return {};
+  if (!WritableFolder().empty()) {
+    std::string copy = InFolder(WritableFolder(), relativePath);
+    if (Copies().count(copy)) return copy;
+  }
+  std::string path = ContentRoot() + std::string(relativePath);
+  if (report) return ConfinedPath(path, "ResolveContentPath");
+  return ConfinementProblem(path).empty() ? path : std::string();
+}
+
+}  // namespace
+
+std::string ResolveContentPath(std::string_view relativePath) {
+  return Resolve(relativePath, true);
+}
+
+std::string ResolveContentPathUnreported(std::string_view relativePath) {
+  return Resolve(relativePath, false);
+}
+
+std::string WritableContentPath(std::string_view relativePath) {
+  if (!IsInsideContentFolder(relativePath)) return {};
+  if (WritableFolder().empty()) return ResolveContentPath(relativePath);
+  std::string copy = InFolder(WritableFolder(), relativePath);
+  if (Copies().count(copy)) return copy;
+  const std::string original = ResolveContentPath(relativePath);
+  if (original.empty()) return {};
+  std::error_code error;
+  std::string problem;
+  if (!fs::create_directories(fs::path(copy).parent_path(), error) && error) {
+    problem = "cannot make " + fs::path(copy).parent_path().string() + ": " + error.message();
+  } else if (fs::exists(original, error)) {
+    const std::optional<std::string> text = settings::ReadWholeFile(original, problem);
+    if (text) settings::ReplaceFile(copy, *text, problem);
+  }
+  if (!problem.empty()) {
+    const std::string report =
+        std::string(relativePath) + " cannot be copied for this run: " + problem;
+    reporter(report.c_str(), "WritableContentPath", ZRF_ERROR, "content_path", __LINE__);
+    return {};
+  }
+  Copies().insert(copy);
+  return copy;
+}
+
+}  // namespace content

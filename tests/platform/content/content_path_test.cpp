@@ -1,9 +1,8 @@
-#include "content/content_path.h"
-
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
 #include "platform/settings/trace_capture.h"
+#include "settings/cd_path.h"
 
 namespace {
 

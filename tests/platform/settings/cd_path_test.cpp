@@ -74,7 +74,7 @@ TEST(RealPath, IsWhatTheLibraryFindsForEveryKindOfPath) {
 }
 
 // A content folder named through a link, with a file, a link out of it and a link to nowhere.
-TEST_F(CdPathTest, HeldFolderNamesGiveTheSameAnswersAndAreFoundAgainAfterwards) {
+TEST_F(CdPathTest, FolderNamesAreFoundOnceForEachFolderSet) {
   namespace fs = std::filesystem;
   const ScratchFolder scratch;
   const fs::path root = scratch.Folder();
@@ -96,23 +96,20 @@ TEST_F(CdPathTest, HeldFolderNamesGiveTheSameAnswersAndAreFoundAgainAfterwards) 
       all.insert(all.end(), {ConfinedPath(path, "test"), ShownContentPath(path)});
     return all;
   };
-  const std::vector<std::string> unheld = answers();
-  EXPECT_EQ(unheld[0], paths[0]);
-  EXPECT_EQ(unheld[2], "") << "the link out is refused";
-  EXPECT_EQ(unheld[11], "a.txt") << "the real folder's file is shown inside it";
-  {
-    const FolderNamesHeld held;
-    EXPECT_EQ(answers(), unheld);
-    fs::remove(root / "link");
-    fs::create_symlink(root / "other", root / "link");
-    EXPECT_EQ(ShownContentPath(paths[5]), "a.txt") << "the names found first are kept";
-  }
+  const std::vector<std::string> first = answers();
+  EXPECT_EQ(first[0], paths[0]);
+  EXPECT_EQ(first[2], "") << "the link out is refused";
+  EXPECT_EQ(first[11], "a.txt") << "the real folder's file is shown inside it";
+  fs::remove(root / "link");
+  fs::create_symlink(root / "other", root / "link");
+  EXPECT_EQ(ShownContentPath(paths[5]), "a.txt") << "the names found first are kept";
+  SetContentFolder((root / "link").string());
   EXPECT_EQ(ShownContentPath(paths[5]), fs::weakly_canonical(paths[5]).generic_string())
-      << "and found again once none is held";
+      << "and found again once the folder is set again";
 }
 
-// The listing of a held content folder answers as the real names do, reports included, for
-// files reached straight, through links in and out, a link to nowhere and links to folders.
+// Files reached straight, through links in and out, a link to nowhere and links to folders are
+// confined and shown as their real names say, each refusal reported once in a run.
 TEST_F(CdPathTest, ListedFilesAreConfinedAsTheirRealNamesSay) {
   namespace fs = std::filesystem;
   const ScratchFolder scratch;
@@ -144,8 +141,8 @@ TEST_F(CdPathTest, ListedFilesAreConfinedAsTheirRealNamesSay) {
     }
     return all;
   };
-  const std::vector<std::string> unheld = answers();
-  EXPECT_EQ(std::count(unheld.begin(), unheld.end(), ""), 4)
+  const std::vector<std::string> answered = answers();
+  EXPECT_EQ(std::count(answered.begin(), answered.end(), ""), 4)
       << "the links out to a file and to a folder, a file through the latter, the link to nowhere";
   {
     const TraceCapture again;
@@ -153,8 +150,7 @@ TEST_F(CdPathTest, ListedFilesAreConfinedAsTheirRealNamesSay) {
     EXPECT_TRUE(again.Lines.empty()) << "a refusal is reported once in a run";
   }
   SetContentFolder(root.string());  // a new run of the folder reports each refusal anew
-  const FolderNamesHeld held;
-  EXPECT_EQ(answers(), unheld);
+  EXPECT_EQ(answers(), answered);
 }
 
 }  // namespace
