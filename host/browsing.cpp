@@ -6,12 +6,14 @@
 #include "find_bar.h"
 #include "host_window.h"
 #include "item_titles.h"
+#include "platform/artctl/article_child_window.h"
 #include "platform/content/article_library.h"
 #include "platform/content/media_item.h"
 #include "platform/frame/handed_out_bookmarks.h"
 #include "platform/frame/messages.h"
 #include "platform/settings/reporter.h"
 #include "related_articles.h"
+#include "session_file.h"
 
 namespace {
 
@@ -50,6 +52,46 @@ void THostWindow::OpenFirstArticle() {
   }
 }
 
+void THostWindow::OpenWhereTheReaderWas() {
+  std::string problem;
+  Session last = SessionFile.empty() ? Session{} : ReadSession(SessionFile, problem);
+  if (last.Shown < 0) {
+    OpenFirstArticle();
+    return;
+  }
+  const Visit shown = last.Visits[static_cast<std::size_t>(last.Shown)];
+  Visits.Restore(std::move(last.Visits), last.Shown);
+  Revisiting = true;
+  Open(shown.Entry, shown.Command);
+  Revisiting = false;
+  GoToPage(last.Page);
+  ShowNavigation();
+  if (Articles) Articles->FocusFilter();
+}
+
+void THostWindow::KeepSession() {
+  if (SessionFile.empty()) return;
+  const ZArticleChildWindow* text = MainArticleText();
+  const Session now{Visits.All(), Visits.CurrentIndex(), text ? text->PageShown() : 1};
+  std::string error;
+  if (WriteSession(SessionFile, now, error) || SessionProblemShown) return;
+  SessionProblemShown = true;
+  SetStatus("Where you are cannot be kept for the next start: " + error);
+}
+
+void THostWindow::GoToPage(int page) {
+  ZArticleChildWindow* text = MainArticleText();
+  if (!text || page <= 1) return;
+  for (int shown = text->PageShown(); shown < page && !text->IsAtBottom(); ++shown) text->Page(1);
+  // The article window shows or hides its page buttons for the page now shown.
+  for (HWND h = text->GetHandle(); h; h = ::GetParent(h)) {
+    if (::GetParent(h) == ArticleMedia) {
+      ::PostMessage(h, WMU_ENABLEBUTTON, 0, 0);
+      break;
+    }
+  }
+}
+
 void THostWindow::Open(const std::string& entry, const std::string& command) {
   // The window shown goes first: as it closes it turns the host's buttons off, and the new one
   // turns on those that apply to it.
@@ -75,6 +117,7 @@ void THostWindow::ShowNavigation() {
   if (const Visit* now = Visits.Current(); now && Articles) {
     Articles->MarkShown(ArticleNumberOf(now->Command));
   }
+  KeepSession();
 }
 
 void THostWindow::ShowInWindowOrOpen(HWND window, const ZBookmark& mark, const std::string& entry) {
@@ -101,8 +144,9 @@ void THostWindow::CreateBookmark(const Button&) {
   made->Title = ItemTitle(made->Reference);
   const std::string entry = ArticleMediaEntry.empty() ? made->GetEntryName() : ArticleMediaEntry;
   const std::string title = made->Title;
+  const ZArticleChildWindow* text = MainArticleText();
   std::string error;
-  const bool saved = Bookmarks.Add({entry, *made}, error);
+  const bool saved = Bookmarks.Add({entry, *made, text ? text->PageShown() : 1}, error);
   ShowBookmarks(static_cast<int>(Bookmarks.Items().size()) - 1);
   SetStatus(saved ? "Bookmarked: " + title : "Bookmarked for this session only (" + error + ")");
 }
@@ -112,6 +156,7 @@ void THostWindow::ShowBookmark(int index) {
   const SavedBookmark bookmark = Bookmarks.Items()[static_cast<std::size_t>(index)];
   const std::string entry = bookmark.Entry.empty() ? bookmark.Mark.GetEntryName() : bookmark.Entry;
   ShowInWindowOrOpen(ArticleMedia, bookmark.Mark, entry);
+  GoToPage(bookmark.Page);
 }
 
 void THostWindow::RemoveBookmark(int index) {

@@ -23,3 +23,9 @@ const Visit* History::Forward() {
 const Visit* History::Current() const {
   return At < 0 ? nullptr : &Visits[static_cast<std::size_t>(At)];
 }
+
+void History::Restore(std::vector<Visit> visits, int current) {
+  Visits = std::move(visits);
+  const int last = static_cast<int>(Visits.size()) - 1;
+  At = current < 0 || current > last ? last : current;
+}

@@ -24,6 +24,12 @@ class History {
   const Visit* Forward();
   const Visit* Current() const;
 
+  // Every visit in order, and the index of the current one (-1: none), to keep them between
+  // runs; Restore takes them back (an index out of range makes the last one current).
+  const std::vector<Visit>& All() const { return Visits; }
+  int CurrentIndex() const { return At; }
+  void Restore(std::vector<Visit> visits, int current);
+
  private:
   std::vector<Visit> Visits;
   int At = -1;

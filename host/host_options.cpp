@@ -108,8 +108,12 @@ Options:
                    folder of its own, so that no run changes DIR. It is checked first: a
                    folder that is no content folder stops the host; other faults are listed
                    and the host goes on.
-  --profile FILE   the profile to read and write (default: the scratch copy of the content's
-                   profile.ini).
+  --profile FILE   the profile to read and write, the bookmarks beside it (made from the
+                   content's profile.ini when there is no such file). Default: in the window,
+                   the reader's own folder, $XDG_CONFIG_HOME/mxhost/WORK (~/.config/mxhost/WORK),
+                   made at the first start, where the window also keeps the article and page
+                   shown and its history for the next start; for `run` and `tour`, the
+                   scratch copy of the content's profile.ini.
   --shots DIR      where `shot` writes relative file names (default: the current folder for
                    `run`, a new folder for `tour`).
   --module PATH    the module to load (default: the module built or installed with mxhost).

@@ -55,11 +55,16 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
       Module(settings.ModulePath.string()) {
   SetContentFolder(Scratch.Folder().string());
   SetWritableFolder(Scratch.Scratch().string());
+  std::filesystem::path sessionFile = settings.SessionFile;
+  std::string profile = settings.ProfilePath.string();
+  if (!settings.SeedFolder.empty()) {
+    const std::filesystem::path copies = SeedScratch(settings.SeedFolder);
+    sessionFile = copies / "session.txt";
+    if (std::filesystem::is_regular_file(copies / "profile.ini")) profile = copies / "profile.ini";
+  }
   // The run's profile is its own copy of the content's (made now, before anything reads it),
-  // unless a profile file is named.
-  const std::string profile = settings.ProfilePath.empty()
-                                  ? content::WritableContentPath("profile.ini")
-                                  : settings.ProfilePath.string();
+  // unless the reader has one.
+  if (profile.empty()) profile = content::WritableContentPath("profile.ini");
   if (profile.empty()) {
     throw std::runtime_error("cannot copy the profile " +
                              (Scratch.Folder() / "profile.ini").string() + " into " +
@@ -75,7 +80,7 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
       [this](const std::string& entry, const std::string& command, std::string& error) {
         return CallEntry(entry, command, HostHandle(), error).value_or(0);
       },
-      std::filesystem::path(profile).parent_path() / "bookmarks.txt");
+      std::filesystem::path(profile).parent_path() / "bookmarks.txt", sessionFile);
   if (!Host->Create()) throw std::runtime_error("cannot make the host window");
   PreviousHandler = SetDispatchHandler([this](const char* text) { AnswerDispatch(text); });
   PreviousClipboardObserver = clipboard::SetObserver([this](const std::string& text) {
@@ -91,11 +96,26 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
     }
     Host->SetStatus("Printed to " + job.File, "Printed to " + ShownContentPath(job.File));
   });
-  if (settings.OpenFirstArticle) Host->OpenFirstArticle();
+  if (settings.OpenFirstArticle) Host->OpenWhereTheReaderWas();
+  if (!settings.StartNote.empty()) Host->SetStatus(settings.StartNote);
   Pump();
 }
 
+std::filesystem::path HostSession::SeedScratch(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  const fs::path copies = Scratch.Scratch() / "reader";
+  std::error_code error;
+  fs::create_directory(copies, error);
+  for (const char* name : {"profile.ini", "bookmarks.txt", "session.txt"}) {
+    if (fs::is_regular_file(folder / name, error))
+      fs::copy_file(folder / name, copies / name, error);
+  }
+  return copies;
+}
+
 HostSession::~HostSession() {
+  // Where the reader is now, for the next start.
+  Host->KeepSession();
   SetDispatchHandler(std::move(PreviousHandler));
   clipboard::SetObserver(std::move(PreviousClipboardObserver));
   printer::SetJobObserver(std::move(PreviousPrintObserver));

@@ -26,7 +26,15 @@ struct SessionSettings {
   std::filesystem::path ModulePath;
   std::filesystem::path ShotsDir;
   std::filesystem::path PrintDir;  // empty: print/ in the scratch folder
-  bool OpenFirstArticle = false;   // the host opens the work's first article at start
+  // Where the reader was is kept (session_file.h); empty: nowhere (headless runs, the tour).
+  std::filesystem::path SessionFile;
+  // A reader's folder that cannot be written: its profile, bookmarks and session are copied
+  // into the scratch folder and used there, so that the session goes on in memory.
+  std::filesystem::path SeedFolder;
+  std::string StartNote;  // said on the status line once the host stands
+  // The host opens at start what the session file says was shown last, or else the work's
+  // first article.
+  bool OpenFirstArticle = false;
 };
 
 class HostSession {
@@ -55,6 +63,9 @@ class HostSession {
   // A request of the module's: an entry point called with the rest of the text as its
   // command (the window it makes gets the keyboard focus), or the host's related articles.
   void AnswerDispatch(const char* text);
+  // Copies the reader's files from `folder` into a folder of the scratch folder, where the
+  // session keeps them; that folder.
+  std::filesystem::path SeedScratch(const std::filesystem::path& folder);
 
   FrontEnd& Front_;
   ScratchContent Scratch;

@@ -64,10 +64,12 @@ const THostWindow::Button* THostWindow::FindButton(WPARAM id) {
   return nullptr;
 }
 
-THostWindow::THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFile)
+THostWindow::THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFile,
+                         std::filesystem::path sessionFile)
     : TWindow(nullptr, kTitle),
       CallEntry(std::move(callEntry)),
-      Bookmarks(std::move(bookmarkFile), BookmarkProblems) {
+      Bookmarks(std::move(bookmarkFile), BookmarkProblems),
+      SessionFile(std::move(sessionFile)) {
   Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
   Attr.X = 0;
   Attr.Y = 0;
@@ -160,13 +162,17 @@ ZArticleChildWindow* THostWindow::FindTarget() const {
     }
     if (!focused) focused = control(h);
   }
-  // Otherwise the main article's: the first text control that is not inside the media frame,
-  // nearest the window first.
+  return MainArticleText();
+}
+
+ZArticleChildWindow* THostWindow::MainArticleText() const {
+  if (!::IsWindow(ArticleMedia)) return nullptr;
+  // The first text control that is not inside the media frame, nearest the window first.
   std::vector<HWND> pending = ::GetChildWindows(ArticleMedia);
   for (std::size_t next = 0; next < pending.size(); ++next) {
     const HWND h = pending[next];
     if (GetClassNameOf(h) == "MxMedia") continue;
-    if (ZArticleChildWindow* found = control(h)) return found;
+    if (auto* found = dynamic_cast<ZArticleChildWindow*>(GetWindowPtr(h))) return found;
     const std::vector<HWND> children = ::GetChildWindows(h);
     pending.insert(pending.end(), children.begin(), children.end());
   }

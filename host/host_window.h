@@ -38,8 +38,10 @@ class THostWindow : public TWindow {
   using EntryCaller =
       std::function<HWND(const std::string& entry, const std::string& command, std::string& error)>;
 
-  // The bookmarks are read from `bookmarkFile` and written back to it.
-  THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFile);
+  // The bookmarks are read from `bookmarkFile` and written back to it; where the reader was is
+  // kept in `sessionFile` (session_file.h; empty: not kept).
+  THostWindow(EntryCaller callEntry, std::filesystem::path bookmarkFile,
+              std::filesystem::path sessionFile = {});
   ~THostWindow() override;
 
   // The article-media entry point `entry` made `window` from `command`: the buttons act on it
@@ -48,6 +50,12 @@ class THostWindow : public TWindow {
   // Opens the work's first article (the lowest number) in place of the window shown, and gives
   // the filter box of the article list the keyboard.
   void OpenFirstArticle();
+  // Opens what the session file says was shown last, at the page it was left on, with the
+  // history of that run; the first article when it says nothing (or there is no such file).
+  void OpenWhereTheReaderWas();
+  // Writes the history and the page shown into the session file (when there is one); a write
+  // that fails is named on the status line the first time.
+  void KeepSession();
   // The module's request for the related articles (the rest of its dispatched text): their
   // list, when the text names a related-article list that the module handed out and that is
   // still alive; otherwise a report, and nothing is read.
@@ -88,6 +96,10 @@ class THostWindow : public TWindow {
   // Finding (find_bar.cpp holds the field): the article text control to find in, null when
   // the window shows none; the field opened over it.
   ZArticleChildWindow* FindTarget() const;
+  // The main article's text control of the window shown; null without one.
+  ZArticleChildWindow* MainArticleText() const;
+  // Moves the main article on to its page `page` (1 the first), as far as it goes.
+  void GoToPage(int page);
   void OpenFind(const std::string& text = {}, bool eachWord = false, bool takeKeyboard = true);
 
   LRESULT ToArticleMedia(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -101,6 +113,8 @@ class THostWindow : public TWindow {
   bool Revisiting = false;  // Back or Forward is opening a visit of the history
   std::vector<std::string> BookmarkProblems;
   BookmarkStore Bookmarks;
+  std::filesystem::path SessionFile;
+  bool SessionProblemShown = false;
   std::string Status;
   TWindowRef<TArticleList> Articles;
   TWindowRef<TBookmarkList> BookmarkPanel;

@@ -10,6 +10,7 @@
 #include "host_modes.h"
 #include "profile_file.h"
 #include "program_paths.h"
+#include "reader_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -51,12 +52,36 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    const SessionSettings settings = SettingsFrom(options);
-    if (const std::string problem = ProfileFileProblem(settings.ProfilePath); !problem.empty()) {
-      std::cerr << "mxhost: " << problem << "\n";
-      return 2;
+    SessionSettings settings = SettingsFrom(options);
+    if (!settings.ProfilePath.empty()) {
+      if (const std::string problem = ProfileFileProblem(settings.ProfilePath); !problem.empty()) {
+        std::cerr << "mxhost: " << problem << "\n";
+        return 2;
+      }
+      // A new profile is made as the reader's folder is: from the content's. Without one to make
+      // it from, the check below says what the folder lacks.
+      if (fs::is_regular_file(settings.ContentDir / "profile.ini")) {
+        if (const std::string problem = MakeProfileFrom(settings.ProfilePath, settings.ContentDir);
+            !problem.empty()) {
+          std::cerr << "mxhost: cannot make the profile " << settings.ProfilePath.string() << ": "
+                    << problem << "\n";
+          return 2;
+        }
+      }
+      if (options.Mode == HostMode::Interactive)
+        settings.SessionFile = settings.ProfilePath.parent_path() / "session.txt";
     }
-    if (!ReportContentFaults(settings.ContentDir, settings.ProfilePath, std::cerr)) return 2;
+    // The window's reader's folder is made once the window stands (window_mode.cpp); a profile
+    // that the reader has there already is the one checked.
+    fs::path checked = settings.ProfilePath;
+    if (checked.empty() && options.Mode == HostMode::Interactive) {
+      std::string ignored;
+      const fs::path folder = ReaderFolderFor(settings.ContentDir, ignored);
+      std::error_code error;
+      if (!folder.empty() && fs::is_regular_file(folder / "profile.ini", error))
+        checked = folder / "profile.ini";
+    }
+    if (!ReportContentFaults(settings.ContentDir, checked, std::cerr)) return 2;
     if (options.Mode == HostMode::Run) return RunScenarioMode(options, settings);
     if (options.Mode == HostMode::Tour) return RunTourMode(options, settings);
     return RunWindowMode(options, settings);

@@ -8,6 +8,7 @@
 #include "host_modes.h"
 #include "host_window.h"
 #include "platform/frame/sound.h"
+#include "reader_folder.h"
 #include "scenario_runner.h"
 #include "trace_output.h"
 
@@ -80,6 +81,19 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
   if (ownPrintFolder) {
     settings.PrintDir =
         base::MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-print");
+  }
+  // The reader's own folder keeps the profile, the bookmarks and the place between runs.
+  if (settings.ProfilePath.empty()) {
+    const ReaderPlace place = ChooseReaderPlace(settings.ContentDir);
+    settings.ProfilePath = place.Profile;
+    settings.SessionFile = place.Session;
+    settings.SeedFolder = place.Seed;
+    if (!place.Problem.empty()) {
+      const std::string note = " settings cannot be kept (" + place.Problem +
+                               "): this session's bookmarks and place last until the host closes";
+      std::cerr << "mxhost: your" << note << "\n";
+      settings.StartNote = "Your" + note;
+    }
   }
   settings.OpenFirstArticle = options.StartArticle.value_or(options.Script.empty());
   const int status = RunWindow(options, settings, *front, script.is_open() ? &script : nullptr);

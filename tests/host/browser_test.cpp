@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -306,6 +307,56 @@ TEST_F(Browser, ALineThatIsNoBookmarkIsReportedAndKeptAndABookmarkOpensByItsEntr
   EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"), "not a bookmark\n" + flag + flag);
 }
 
+// A bookmark keeps the page it was made on, and shows its article at that page again.
+TEST_F(Browser, ABookmarkKeepsItsPage) {
+  const HostRun run =
+      Run("call article \"name=Volcanoes\" as w\n"
+          "find caption=ArticleWindow in $w as art\n"
+          "find id=401 in $art as down\n"
+          "clickw $down\n"
+          "clickw $down\n"
+          "find caption=Bookmark in $host as mark\n"
+          "clickw $mark\n"
+          "call article \"name=Danube\"\n"
+          "echo shown\n"
+          "find caption=\"Go to bookmark\" in $host as go\n"
+          "clickw $go\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"), "article\t\tVolcanoes\tname=Volcanoes\t3\n");
+  HostRun after;
+  after.Lines.assign(run.Lines.begin() + FindLine(run.Lines, "shown"), run.Lines.end());
+  EXPECT_EQ(Count(after, R"(article \d+ load name="name=Volcanoes")"), 1) << Joined(after.Lines);
+  EXPECT_EQ(Count(after, R"(article \d+ page 1)"), 2) << Joined(after.Lines);
+}
+
+// Two hosts on one profile bookmark at the same time: every bookmark of each is kept.
+TEST(SharedProfile, TwoHostsBookmarkingAtOnceKeepEveryBookmark) {
+  constexpr int kEach = 25;
+  const ScratchFolder profileFolder, first, second;
+  const fs::path profile = profileFolder / "profile.ini";
+  fs::copy_file(fs::path(MX_CONTENT_DIR) / "profile.ini", profile);
+  const auto bookmarking = [&](const ScratchFolder& folder, const std::string& name) {
+    std::string script =
+        "call article \"caption=" + name + "\"\n" + "find caption=Bookmark in $host as mark\n";
+    for (int i = 0; i < kEach; ++i) script += "clickw $mark\n";
+    return std::async(std::launch::async, [&folder, script, &profile] {
+      return RunScenario(folder, script, {"--profile", profile.string()});
+    });
+  };
+  auto a = bookmarking(first, "First");
+  auto b = bookmarking(second, "Second");
+  EXPECT_EQ(a.get().Status, 0);
+  EXPECT_EQ(b.get().Status, 0);
+  const std::string kept = ReadFile(profileFolder / "bookmarks.txt");
+  const auto count = [&](const std::string& what) {
+    int found = 0;
+    for (std::size_t at = kept.find(what); at != std::string::npos; at = kept.find(what, at + 1))
+      ++found;
+    return found;
+  };
+  EXPECT_EQ(count("\tcaption=First\n"), kEach) << kept;
+  EXPECT_EQ(count("\tcaption=Second\n"), kEach) << kept;
+}
 // A request of the module, the steps that make it, and the entry point that answers it (none
 // for the related articles, which the host lists itself); the text dispatched, when it matters.
 struct Request {

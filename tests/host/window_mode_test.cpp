@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/surface.h"
+#include "reader_folder.h"
 #include "support/scratch_folder.h"
 #include "support/shell_quoted.h"
 #include "support/x_session.h"
@@ -58,8 +60,10 @@ class WindowMode : public ::testing::Test {
   }
 
   std::vector<std::string> Environment(const std::vector<std::string>& more = {}) const {
+    // The reader's own folder is the test's.
     std::vector<std::string> env = {"DISPLAY=" + Display->Display(), "SDL_VIDEODRIVER=x11",
-                                    kNoLeakCheck};
+                                    kNoLeakCheck,
+                                    "XDG_CONFIG_HOME=" + (Folder / "config").string()};
     env.insert(env.end(), more.begin(), more.end());
     return env;
   }
@@ -245,6 +249,101 @@ TEST_F(WindowMode, TheReaderStartsOnTheFirstArticleAndOpensOthersByTypingAndClic
   EXPECT_EQ(shown.Get(340, 442), 0x000080u) << "the title opened, marked";
 }
 
+// The reader's own folder: the window started twice on one XDG_CONFIG_HOME. The second start
+// shows the article and page where the first ended, with its bookmark, and Back goes to the
+// article shown before it.
+TEST_F(WindowMode, TheSecondStartOpensWhereTheFirstEndedWithItsBookmarksAndHistory) {
+  const auto run = [&](const std::string& script, std::vector<std::string> more) {
+    std::vector<std::string> args = Arguments(RealModule().string(), script, 3);
+    args.insert(args.end(), more.begin(), more.end());
+    Child host(args, Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+    EXPECT_TRUE(host.Started());
+    EXPECT_EQ(host.Wait(), 0) << ReadFile(Folder / "errors.txt");
+    return ReadFile(Folder / "out.txt");
+  };
+  const std::string first =
+      run("call article \"name=Danube\"\n"
+          "call article \"name=Volcanoes\" as w\n"
+          "find caption=ArticleWindow in $w as art\n"
+          "find id=401 in $art as down\n"
+          "clickw $down\n"
+          "clickw $down\n"
+          "find caption=Bookmark in $host as mark\n"
+          "clickw $mark\n"
+          "shot first.png\n",
+          {});
+  ASSERT_NE(first.find("status \"Bookmarked: Volcanoes\""), std::string::npos) << first;
+  const fs::path kept = Folder / "config" / "mxhost";
+  ASSERT_TRUE(fs::is_directory(kept)) << first;
+  const std::string second =
+      run("shot second.png\n"
+          "find caption=Back in $host as back\n"
+          "clickw $back\n",
+          {"--start"});
+  EXPECT_NE(second.find("load name=\"name=Danube\""), std::string::npos)
+      << "Back goes to the article before\n"
+      << second;
+  Surface before, after;
+  ASSERT_TRUE(ReadPng((Folder / "first.png").string(), before));
+  ASSERT_TRUE(ReadPng((Folder / "second.png").string(), after));
+  // The main article's text and page buttons, and the list of bookmarks.
+  for (const TRect area : {TRect(28, 56, 276, 348), TRect(380, 404, 788, 572)}) {
+    int differences = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x)
+        differences += before.Get(x, y) != after.Get(x, y);
+    }
+    EXPECT_EQ(differences, 0) << "at " << area.left << ", " << area.top;
+  }
+}
+
+// A reader's folder that cannot be used is named once on the status line; the session goes on,
+// its bookmarks kept in memory, and the folder is left as it was.
+TEST_F(WindowMode, AFolderThatCannotBeWrittenIsNamedOnceAndTheSessionGoesOn) {
+  const fs::path config = Folder / "config";
+  std::string ignored;
+  const fs::path kept = config / "mxhost" / ReaderFolderFor(MX_CONTENT_DIR, ignored).filename();
+  const struct {
+    const char* Case;
+    std::function<void()> Spoil;
+    const char* Problem;
+  } cases[] = {
+      {"the settings folder is a file", [&] { WriteFile(config, "not a folder\n"); },
+       "cannot make "},
+      {"the profile may not be written",
+       [&] {
+         fs::create_directories(kept);
+         fs::copy_file(fs::path(MX_CONTENT_DIR) / "profile.ini", kept / "profile.ini");
+         fs::permissions(kept / "profile.ini", fs::perms::owner_read);
+         WriteFile(kept / "bookmarks.txt", "article\tART\tRome\tname=Rome\n");
+       },
+       "profile.ini may not be written"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(config);
+    c.Spoil();
+    const HostRun run = RunToTheEnd(RealModule().string(),
+                                    "call article \"name=Volcanoes\"\n"
+                                    "find caption=Bookmark in $host as mark\n"
+                                    "clickw $mark\n"
+                                    "clickw $mark\n");
+    EXPECT_EQ(run.Status, 0) << c.Case << "\n" << run.Errors;
+    std::vector<std::string> status;
+    for (const std::string& line : run.Lines) {
+      if (line.starts_with("status ")) status.push_back(line);
+    }
+    EXPECT_EQ(status, std::vector<std::string>(2, "status \"Bookmarked: Volcanoes\""))
+        << c.Case << "\n"
+        << Joined(run.Lines);
+    const std::string said = "mxhost: your settings cannot be kept (";
+    const std::size_t at = run.Errors.find(said);
+    EXPECT_NE(run.Errors.find(c.Problem, at), std::string::npos) << c.Case << "\n" << run.Errors;
+    EXPECT_NE(at, std::string::npos) << c.Case << "\n" << run.Errors;
+    EXPECT_EQ(run.Errors.find(said, at + 1), std::string::npos) << "said once\n" << run.Errors;
+  }
+  EXPECT_EQ(ReadFile(kept / "bookmarks.txt"), "article\tART\tRome\tname=Rome\n");
+}
+
 // A copy in the window lands on the desktop's clipboard as well: another program reads it
 // there while the host runs.
 TEST_F(WindowMode, ACopyLandsOnTheDesktopsClipboard) {
@@ -377,10 +476,12 @@ TEST(WindowModeWithoutDisplay, TheHostSaysSoAndFailsUnlessAnOffScreenDriverIsAsk
       {"the X11 driver named", {"-u", "DISPLAY", "SDL_VIDEODRIVER=x11"}, 3},
       {"the off-screen driver named", {"-u", "DISPLAY", "SDL_VIDEODRIVER=offscreen"}, 0},
   };
+  const ScratchFolder config;
   for (const auto& c : cases) {
     std::vector<std::string> env = {"-u", "WAYLAND_DISPLAY"};
     env.insert(env.end(), c.Env.begin(), c.Env.end());
     env.push_back(kNoLeakCheck);
+    env.push_back("XDG_CONFIG_HOME=" + config.Folder().string());
     const HostRun run = RunHost({"--module", TestModule().string(), "--frames", "5"}, env);
     EXPECT_EQ(run.Status, c.Status) << c.Case << "\n" << run.Errors;
     if (c.Status == 3) {

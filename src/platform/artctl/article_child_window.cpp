@@ -224,6 +224,8 @@ void ZArticleChildWindow::Page(int direction) {
 
 int ZArticleChildWindow::IsAtTop() { return !View || View->IsAtTop() ? 1 : 0; }
 
+int ZArticleChildWindow::PageShown() const { return View ? View->PageShown() + 1 : 1; }
+
 int ZArticleChildWindow::IsAtBottom() { return !View || View->IsAtBottom() ? 1 : 0; }
 
 void ZArticleChildWindow::GoToPosition(unsigned short paragraph, unsigned short offset) {

@@ -51,6 +51,8 @@ class ZArticleChildWindow : public TWindow {
   virtual void Page(int direction);
   virtual int IsAtTop();
   virtual int IsAtBottom();
+  // The page shown, 1 the first (also without a view).
+  int PageShown() const;
   // Shows the page with that position: the paragraph of the text (0 the first) and the
   // character in it. The timeline index files hold positions in this form.
   virtual void GoToPosition(unsigned short paragraph, unsigned short offset);

@@ -32,6 +32,8 @@ class ZArticleTextView : public TWindow {
   bool Page(int direction);
   bool IsAtTop() const;
   bool IsAtBottom() const;
+  // The page shown, 0 the first.
+  int PageShown() const { return Shown; }
   // Shows the page that holds the position.
   void ShowPosition(const TextPosition& position);
   int PageCount() const;
