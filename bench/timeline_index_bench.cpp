@@ -1,7 +1,9 @@
-// Timeline index files at scale: reading a 1,000,000-event index against a plain read of the
-// same bytes; the year search against the walk from the first event and against a plain search
-// by halves over the records, on 2^20 distinct random years; and the first search after a load,
-// timed on its own, against one walk over all the events after a load.
+// Timeline index files at scale: reading a 1,000,000-event index (with the table of its years
+// that the search uses) against a plain read of the same bytes; the year search against the
+// walk from the first event and against a plain search by halves over the records, on 2^20
+// distinct random years; and the first search after a load, timed on its own, against a plain
+// search by halves timed the same way after the same load, both for one of those years each
+// time. Every answer is checked against the plain search, and a sample against the walk.
 //
 // Each group names one benchmark "baseline" in its label; the others carry their goal
 // ("goal:max=R": at most R times the baseline's time, "goal:speedup=S": at least S times faster)
@@ -115,14 +117,15 @@ const TimelineEvent* PlainBinarySearch(const MxTimelineData& data, float year) {
   return at == first || at->Year == year ? at : at - 1;
 }
 
-// Whether the three searches give the same answers for the first queries.
+// Whether the searches give the same answers: the year search and the plain search for every
+// query, the walk too for the first 2,000 (a walk over a million events is slow).
 bool SameAnswers() {
   const MxTimelineData& data = Loaded();
   const std::vector<float>& queries = Queries();
-  for (std::size_t i = 0; i < 2000; ++i) {
-    const TimelineEvent* walked = FindByYearLinear(data, queries[i]);
-    if (FindByYear(data, queries[i]) != walked || PlainBinarySearch(data, queries[i]) != walked)
-      return false;
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    const TimelineEvent* halved = PlainBinarySearch(data, queries[i]);
+    if (FindByYear(data, queries[i]) != halved) return false;
+    if (i < 2000 && FindByYearLinear(data, queries[i]) != halved) return false;
   }
   return true;
 }
@@ -177,32 +180,33 @@ void BM_FindByYearAgainstSearch(benchmark::State& state) {
   FindEach(state, FindByYear, "goal:max=1");
 }
 
-// One call right after a load, timed on its own: `year(i)` gives the year of iteration i.
-template <class Year>
-void FirstCallAfterLoad(benchmark::State& state, Finder find, Year year, const char* label) {
+// One call right after a load, timed on its own, for another of the queries each time; its
+// answer must be the plain search's.
+void FirstCallAfterLoad(benchmark::State& state, Finder find, const char* label) {
+  const std::vector<float>& queries = Queries();
+  const MxTimelineData& reference = Loaded();
   std::size_t i = 0;
   for (auto _ : state) {
     MxTimelineData data;
     if (ReadIndexFile(data, Index().Path.c_str()) != kEvents) state.SkipWithError("not loaded");
-    const float y = year(i++);
+    const float year = queries[i++ % queries.size()];
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(find(data, y));
+    const TimelineEvent* found = find(data, year);
+    benchmark::DoNotOptimize(found);
     const auto stop = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+    const TimelineEvent* expected = PlainBinarySearch(reference, year);
+    if (!found || found - data.Events.get() != expected - reference.Events.get())
+      state.SkipWithError("the first search gives another answer");
   }
   state.SetLabel(label);
 }
 
-// The baseline walks every event: the last event's year is found at the end.
-void BM_WalkAfterLoad(benchmark::State& state) {
-  FirstCallAfterLoad(
-      state, FindByYearLinear, [](std::size_t) { return Loaded().Events[kEvents - 1].Year; },
-      "baseline");
+void BM_PlainBinarySearchAfterLoad(benchmark::State& state) {
+  FirstCallAfterLoad(state, PlainBinarySearch, "baseline");
 }
 void BM_FirstFindByYear(benchmark::State& state) {
-  FirstCallAfterLoad(
-      state, FindByYear, [](std::size_t i) { return Queries()[i % Queries().size()]; },
-      "goal:max=2");
+  FirstCallAfterLoad(state, FindByYear, "goal:max=10");
 }
 
 }  // namespace
@@ -217,15 +221,15 @@ BENCHMARK(BM_PlainBinarySearch)
 BENCHMARK(BM_FindByYearAgainstSearch)
     ->Name("FindByYear_1M_by_halves/FindByYear")
     ->Unit(benchmark::kNanosecond);
-BENCHMARK(BM_WalkAfterLoad)
-    ->Name("FindByYear_1M_first_call/walk_after_load")
+BENCHMARK(BM_PlainBinarySearchAfterLoad)
+    ->Name("FindByYear_1M_first_call/plain_binary_search_after_load")
     ->UseManualTime()
-    ->Iterations(40)
+    ->Iterations(100)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstFindByYear)
     ->Name("FindByYear_1M_first_call/FindByYear_after_load")
     ->UseManualTime()
-    ->Iterations(40)
+    ->Iterations(100)
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

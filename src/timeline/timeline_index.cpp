@@ -83,7 +83,6 @@ void BuildYearTable(const MxTimelineData& data, timeline_detail::YearTable& tabl
   const TimelineEvent* e = data.Events.get();
   const auto n = static_cast<std::size_t>(data.Count);
   table = {};
-  table.Built = true;
   if (std::isnan(e[0].Year)) return;
   std::vector<float> blockYears((n + kFan - 1) / kFan);
   float before = e[0].Year;
@@ -122,18 +121,15 @@ std::size_t CountBelow(const Value* from, const Value* to, float year, YearOf ye
   return below;
 }
 
-const timeline_detail::YearTable& YearTableOf(const MxTimelineData& data) {
-  if (!data.Years.Built) BuildYearTable(data, data.Years);
-  return data.Years;
-}
-
 }  // namespace
 
 int ReadIndexFile(MxTimelineData& data, const char* fileName) {
   data = MxTimelineData{};
   if (!fileName) return 0;
   try {
-    return Load(data, fileName);
+    const int count = Load(data, fileName);
+    if (count > 0) BuildYearTable(data, data.Years);
+    return count;
   } catch (const std::bad_alloc&) {
     data = MxTimelineData{};
     return 0;
@@ -159,7 +155,7 @@ const TimelineEvent* FindByYearLinear(const MxTimelineData& data, float year) {
 
 const TimelineEvent* FindByYear(const MxTimelineData& data, float year) {
   if (!HasEvents(data)) return nullptr;
-  const timeline_detail::YearTable& table = YearTableOf(data);
+  const timeline_detail::YearTable& table = data.Years;
   if (!table.Ascending) return FindByYearLinear(data, year);
   if (std::isnan(year)) return nullptr;
   const TimelineEvent* first = data.Events.get();

@@ -24,14 +24,14 @@ static_assert(std::endian::native == std::endian::little, "index files are littl
 
 namespace timeline_detail {
 
-// What FindByYear learns about the years on its first call after a load, in one pass over the
-// events: whether they ascend (no NaN among them), and for ascending years the years of every
-// kFan-th event and of every kFan * kFan-th one. A search by halves over the few of the second
-// kind, then a count among kFan of the first kind, then a count among kFan events finds the
-// answer; each count reads one short run of memory.
+// What ReadIndexFile learns about the years as it loads them, in one pass over the events:
+// whether they ascend (no NaN among them), and for ascending years the years of every kFan-th
+// event and of every kFan * kFan-th one. A search by halves over the few of the second kind,
+// then a count among kFan of the first kind, then a count among kFan events finds the answer;
+// each count reads one short run of memory. So FindByYear costs about one search by halves from
+// its first call on.
 struct YearTable {
   static constexpr std::size_t kFan = 16;
-  bool Built = false;
   bool Ascending = false;
   std::vector<float> BlockYears;  // the years of events 0, kFan, 2 * kFan, ...
   std::vector<float> GroupYears;  // the years of events 0, kFan * kFan, 2 * kFan * kFan, ...
@@ -52,9 +52,8 @@ struct MxTimelineData {
   const char* Name(const TimelineEvent& e) const {
     return e.NameOffset < NamePoolSize ? NamePool.get() + e.NameOffset : "";
   }
-  // Made by the first FindByYear after a load and kept with the events (on the one thread that
-  // uses them).
-  mutable timeline_detail::YearTable Years;
+  // Made by ReadIndexFile with the events.
+  timeline_detail::YearTable Years;
 };
 
 // Reads the index file (a profile path: the disc placeholder and relative paths are resolved
@@ -62,14 +61,15 @@ struct MxTimelineData {
 // and `data` is then empty. A count below 1 or fewer record bytes than the count needs load
 // nothing. The events load whatever the name pool holds: an event whose name offset lies outside
 // the pool (an empty pool has none inside) loads without a name, and a last name that the file
-// does not end with a zero byte stops at the end of the file (see MxTimelineData::Name).
+// does not end with a zero byte stops at the end of the file (see MxTimelineData::Name). Once
+// the events are in, one pass over their years makes the year table.
 int ReadIndexFile(MxTimelineData& data, const char* fileName);
 
 // The first event of exactly `year`, otherwise the latest event before it; the first event for a
 // year before all of them, the last for a year after all of them. Null when there are no events
-// or when `year` is not a number. Ascending years are searched through the year table (see
-// timeline_detail::YearTable); years out of order, or holding NaN, are walked. The first call
-// after a load looks at every year once.
+// or when `year` is not a number. Ascending years are searched through the year table that
+// ReadIndexFile made (see timeline_detail::YearTable); years out of order, or holding NaN, and
+// data without a table, are walked.
 const TimelineEvent* FindByYear(const MxTimelineData& data, float year);
 
 // The same answer found by walking the events from the first, in single precision: this is the

@@ -296,7 +296,21 @@ TEST_F(YearSearchAgreesWithWalk, OnYearsOutOfOrderOrHoldingNaN) {
   ExpectAgreement({{0, 0, NAN, "only"}}, "NaN alone");
 }
 
-// A second load after a search replaces what the first search learnt about the years.
+// One year above all the others, or one NaN, wherever it stands: inside a block of the year
+// table, at either end of one, or last. Every such file is walked.
+TEST_F(YearSearchAgreesWithWalk, WithOneYearOutOfPlaceAnywhere) {
+  const std::vector<Event> ordered = Events(37, SpreadYears);
+  for (std::size_t at = 0; at < ordered.size(); ++at) {
+    std::vector<Event> peak = ordered;
+    peak[at].Year = 3000.0f;
+    ExpectAgreement(peak, "a year above all at " + std::to_string(at));
+    std::vector<Event> nan = ordered;
+    nan[at].Year = NAN;
+    ExpectAgreement(nan, "NaN at " + std::to_string(at));
+  }
+}
+
+// A second load replaces what the first load learnt about the years.
 TEST_F(YearSearchAgreesWithWalk, AfterReloadingAnotherFile) {
   ExpectAgreement(Events(500, SpreadYears), "ordered");
   ExpectAgreement(Events(500, SpreadYears, false), "then shuffled");
