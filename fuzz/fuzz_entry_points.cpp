@@ -57,7 +57,7 @@ struct Session {
   HWND Host() {
     if (!IsWindow(HostHandle)) {
       auto* host = new HostWindow;
-      Check(host->Create());
+      Check(static_cast<bool>(host->Create()));
       HostHandle = host->GetHandle();
       win::PumpMessages();
     }
