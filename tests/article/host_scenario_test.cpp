@@ -1,18 +1,17 @@
 // The built mxhost running scenarios on the module, and the tour, as a user runs them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/command_output.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -24,16 +23,13 @@ struct HostRun {
   std::vector<std::string> Lines;
 };
 
-HostRun RunCommand(const std::string& command) {
+// The command's exit status and its output, line by line.
+HostRun RunTraced(const std::string& command) {
   HostRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::string output;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    output.append(buffer.data(), n);
-  run.Status = pclose(pipe);
-  std::istringstream lines(output);
+  const std::optional<CommandResult> ran = RunCommand(command);
+  if (!ran) return run;
+  run.Status = ran->Status;
+  std::istringstream lines(ran->Out);
   for (std::string line; std::getline(lines, line);) run.Lines.push_back(line);
   return run;
 }
@@ -42,8 +38,8 @@ class HostScenario : public ::testing::Test {
  protected:
   HostRun RunScript(const std::string& script) const {
     std::ofstream(Folder / "test.scn") << script;
-    return RunCommand(std::string(MX_BIN_DIR) + "/mxhost run " + (Folder / "test.scn").string() +
-                      " 2>&1");
+    return RunTraced(std::string(MX_BIN_DIR) + "/mxhost run " + (Folder / "test.scn").string() +
+                     " 2>&1");
   }
   // The first line that matches, with its groups; fails the test when there is none.
   static std::smatch Match(const HostRun& run, const std::string& pattern) {
@@ -201,8 +197,8 @@ TEST_F(HostScenario, RunThatStampsAndPrintsLeavesTheContentFolderAsItWas) {
                                          "key VK_RETURN\n"
                                          "profile Copydlg Action nothing\n";
   const HostRun run =
-      RunCommand(std::string(MX_BIN_DIR) + "/mxhost run " + (Folder / "print.scn").string() +
-                 " --content " + content.string() + " 2>&1");
+      RunTraced(std::string(MX_BIN_DIR) + "/mxhost run " + (Folder / "print.scn").string() +
+                " --content " + content.string() + " 2>&1");
   EXPECT_EQ(run.Status, 0);
   EXPECT_NE(IndexOf(run, R"(profile-set "Global Config" "UserName" "Ann")"), -1);
   EXPECT_NE(IndexOf(run, R"(print-job "print/Danube-1.txt")"), -1)
@@ -216,8 +212,8 @@ TEST_F(HostScenario, RunThatStampsAndPrintsLeavesTheContentFolderAsItWas) {
 }
 
 TEST_F(HostScenario, TourWritesEveryScreenshotWithoutErrors) {
-  const HostRun run = RunCommand(std::string(MX_BIN_DIR) + "/mxhost tour --shots " +
-                                 Folder.Folder().string() + " 2>&1");
+  const HostRun run = RunTraced(std::string(MX_BIN_DIR) + "/mxhost tour --shots " +
+                                Folder.Folder().string() + " 2>&1");
   EXPECT_EQ(run.Status, 0);
   for (const std::string& line : run.Lines) {
     EXPECT_EQ(line.find("error"), std::string::npos) << line;
