@@ -64,14 +64,29 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
 }
 
 void TArticleList::Load() {
-  All.clear();
-  for (const content::SharedArticle& article : content::SharedArticles()) {
-    All.push_back({article->Title, article->Number, {}});
-  }
-  std::sort(All.begin(), All.end(), [](const Entry& a, const Entry& b) {
-    const int order = base::CompareNoCase(a.Title, b.Title);
-    return order != 0 ? order < 0 : a.Number < b.Number;
+  // Each title is folded once, for the sorting and for every keystroke of the filter: the folded
+  // texts' bytes sort as base::CompareNoCase sorts the titles.
+  struct Titled {
+    std::string Folded;
+    Entry Item;
+  };
+  std::vector<Titled> titled;
+  const std::vector<content::SharedArticle> articles = content::SharedArticles();
+  titled.reserve(articles.size());
+  for (const content::SharedArticle& article : articles)
+    titled.push_back({base::FoldCase(article->Title), {article->Title, article->Number, {}}});
+  std::sort(titled.begin(), titled.end(), [](const Titled& a, const Titled& b) {
+    const int order = a.Folded.compare(b.Folded);
+    return order != 0 ? order < 0 : a.Item.Number < b.Item.Number;
   });
+  All.clear();
+  AllFolded.clear();
+  All.reserve(titled.size());
+  AllFolded.reserve(titled.size());
+  for (Titled& t : titled) {
+    All.push_back(std::move(t.Item));
+    AllFolded.push_back(std::move(t.Folded));
+  }
   Filter();
 }
 
@@ -90,7 +105,7 @@ void TArticleList::MarkShown(std::optional<long> number) {
   if (!List) return;
   int line = -1;
   for (std::size_t i = 0; number && i < Shown.size(); ++i) {
-    if (Shown[i].Number == *number) line = static_cast<int>(i);
+    if (Shown[i]->Number == *number) line = static_cast<int>(i);
   }
   List->SetMarked(line);
 }
@@ -98,12 +113,13 @@ void TArticleList::MarkShown(std::optional<long> number) {
 void TArticleList::Filter() {
   const std::string wanted = Edit ? base::FoldCase(Edit->Text()) : std::string();
   Searched = false;
+  Found.clear();
   Shown.clear();
   std::vector<std::string> titles;
-  for (const Entry& entry : All) {
-    if (base::FoldCase(entry.Title).find(wanted) == std::string::npos) continue;
-    Shown.push_back(entry);
-    titles.push_back(entry.Title);
+  for (std::size_t i = 0; i < All.size(); ++i) {
+    if (!wanted.empty() && AllFolded[i].find(wanted) == std::string::npos) continue;
+    Shown.push_back(&All[i]);
+    titles.push_back(All[i].Title);
   }
   // With a text typed, Enter opens the first title that holds it.
   if (List) {
@@ -116,12 +132,14 @@ void TArticleList::Filter() {
 void TArticleList::Search() {
   const std::string query = Edit ? Edit->Text() : std::string();
   Searched = true;
+  Found.clear();
   Shown.clear();
   std::vector<std::string> lines;
   for (const content::SearchHit& hit : content::SearchContent(query, content::kSearchHitsShown)) {
-    Shown.push_back({hit.Article->Title, hit.Article->Number, query});
+    Found.push_back({hit.Article->Title, hit.Article->Number, query});
     lines.push_back(hit.Article->Title + "  \xE2\x80\x94  " + hit.Context);
   }
+  for (const Entry& entry : Found) Shown.push_back(&entry);
   trace::Search(query, Shown.size());
   if (List) {
     List->SetEmptyText(kNoText);
@@ -132,7 +150,7 @@ void TArticleList::Search() {
 
 void TArticleList::Open(int line) const {
   if (line < 0 || line >= static_cast<int>(Shown.size())) return;
-  const Entry chosen = Shown[static_cast<std::size_t>(line)];
+  const Entry chosen = *Shown[static_cast<std::size_t>(line)];
   OpenArticle(chosen);
 }
 

@@ -49,9 +49,12 @@ class TArticleList : public TWindow {
   void Open(int line) const;
 
   OpenAction OpenArticle;
-  std::vector<Entry> All;    // by title
-  std::vector<Entry> Shown;  // those the filter lets through, or those found, in their order
-  bool Searched = false;     // Shown holds what the text search found
+  std::vector<Entry> All;              // by title
+  std::vector<std::string> AllFolded;  // the title of each of All, folded, for the filter
+  std::vector<Entry> Found;            // what the text search found, best first
+  std::vector<const Entry*> Shown;     // the lines: those of All that the filter lets through, or
+                                       // those found, in their order
+  bool Searched = false;               // Shown holds what the text search found
   TWindowRef<THostEdit> Edit;
   TWindowRef<THostListBox> List;
 };
