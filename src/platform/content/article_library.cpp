@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "../base/case_fold.h"
@@ -60,6 +61,10 @@ struct ArticleLibrary {
   std::map<std::pair<std::string, long>, std::size_t> ByPlace;
   // Each article file's stamp as it was read, by the article.
   std::unordered_map<const Article*, std::optional<FileStamp>> FileStamps;
+  // The folder as traces and reports show it, and the articles whose file is a link (shown as
+  // where the link leads).
+  std::string FolderShown;
+  std::unordered_set<const Article*> Linked;
 
   // True while the article's file is as it was read.
   bool StillAsRead(const SharedArticle& article) const {
@@ -97,6 +102,7 @@ ArticleLibrary ReadLibrary(std::string folder, std::optional<FileStamp> stamp) {
   ArticleLibrary library;
   library.Folder = std::move(folder);
   library.Stamp = stamp;
+  if (!library.Folder.empty()) library.FolderShown = ShownContentPath(library.Folder);
   auto complain = [&library](const fs::path& file, const std::string& message) {
     library.Errors.push_back(file.filename().string() + ":" + message);
   };
@@ -132,6 +138,7 @@ ArticleLibrary ReadLibrary(std::string folder, std::optional<FileStamp> stamp) {
       library.ByPlace.emplace(std::pair(Folded(article.Tag), article.SeqNum), at);
     articles.push_back(std::make_shared<const Article>(std::move(article)));
     library.FileStamps.emplace(articles.back().get(), StampOf(file.string()));
+    if (entry.Link) library.Linked.insert(articles.back().get());
   }
   return library;
 }
@@ -211,6 +218,14 @@ std::vector<Article> LoadArticles(std::vector<std::string>* errors) {
 }
 
 const std::vector<SharedArticle>& ArticleSnapshot::Articles() const { return Library->Articles; }
+
+const std::vector<std::string>& ArticleSnapshot::Errors() const { return Library->Errors; }
+
+std::string ArticleSnapshot::ShownFile(const Article& article) const {
+  if (Library->FolderShown.empty() || Library->Linked.count(&article))
+    return ShownContentPath(article.SourceFile);
+  return Library->FolderShown + "/" + std::filesystem::path(article.SourceFile).filename().string();
+}
 
 std::vector<SharedArticle> SharedArticles() { return CurrentLibrary()->Articles; }
 

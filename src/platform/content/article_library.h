@@ -55,8 +55,13 @@ class ArticleSnapshot {
   SharedArticle FindArticleByTag(std::string_view tag, long seqNum) const;
   SharedArticle FindArticle(std::string_view commandText) const;
   SharedArticle FindArticle(const ZCmdLine& command) const;
-  // The articles, shared, in the order of their file names.
+  // The articles, shared, in the order of their file names, and the faults of the files left
+  // out ("FILE:LINE: what is wrong", as LoadArticles gives them).
   const std::vector<SharedArticle>& Articles() const;
+  const std::vector<std::string>& Errors() const;
+  // The file of an article of the snapshot as traces and reports show it (ShownContentPath),
+  // found without asking for real names unless the file is a link.
+  std::string ShownFile(const Article& article) const;
   // True when both were taken from one reading of the folder.
   bool SameReading(const ArticleSnapshot& other) const { return Library == other.Library; }
   // What one reading found.

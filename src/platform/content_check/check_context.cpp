@@ -34,12 +34,6 @@ const content::MediaPack& CheckContext::MediaPack() {
   return *Pack;
 }
 
-const std::string& CheckContext::ShownFile(const std::string& path) {
-  const auto [at, added] = ShownFiles.try_emplace(path);
-  if (added) at->second = ShownContentPath(path);
-  return at->second;
-}
-
 void CheckContext::Add(Severity level, std::string file, int line, std::string message) {
   Faults.push_back({level, std::move(file), line, std::move(message)});
 }

@@ -36,7 +36,7 @@ struct CheckContext {
   KeyedLines Catalogue;
   // The articles as the check found them, and the lookups among them.
   content::ArticleSnapshot Library;
-  std::vector<content::Article> Articles;
+  std::vector<content::SharedArticle> Articles;
   bool HasPack = false;
   // The media items that the articles' media lists name, by id in lower case.
   std::map<std::string, content::MediaItem> UsedItems;
@@ -47,7 +47,6 @@ struct CheckContext {
   std::map<std::string, std::optional<content::MediaItem>> KnownItems;
   mutable std::map<std::pair<std::string, std::string>, std::string> KnownProfileValues;
   std::shared_ptr<const content::MediaPack> Pack;  // taken the first time an item is looked up
-  std::map<std::string, std::string> ShownFiles;
 
   void Add(Severity level, std::string file, int line, std::string message);
   // A fault of the item `id`: at the line of its key (with that value, when one is given) or
@@ -63,8 +62,6 @@ struct CheckContext {
   const std::optional<content::MediaItem>& MediaItemOf(const std::string& reference);
   // The content folder's media pack, as the module would find it.
   const content::MediaPack& MediaPack();
-  // The file as faults name it (ShownContentPath).
-  const std::string& ShownFile(const std::string& path);
   // Why a reader would not read the file, as the host's rule says it: "leads out of the content
   // folder, to ...", "is a FIFO", "is a folder", ...; "" when it would be read, and when it is not
   // there at all.

@@ -80,9 +80,8 @@ bool CheckFolder(CheckContext& context) {
                 context.ProfileName == kProfile ? "missing: a content folder holds the profile"
                                                 : "missing: there is no such profile");
   }
-  std::vector<std::string> errors;
-  context.Articles = context.Library.LoadArticles(&errors);
-  for (const std::string& error : errors) AddArticleError(context, error);
+  context.Articles = context.Library.Articles();
+  for (const std::string& error : context.Library.Errors()) AddArticleError(context, error);
   if (context.Articles.empty()) {
     context.Add(Severity::NotContent, "articles/", 0,
                 "no article: a content folder holds its articles as articles/*.art");

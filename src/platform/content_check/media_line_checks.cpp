@@ -50,8 +50,9 @@ class MediaLines {
   explicit MediaLines(CheckContext& context) : Context(context) {}
 
   void Run() {
-    for (const content::Article& article : Context.Articles) {
-      File = Context.ShownFile(article.SourceFile);
+    for (const content::SharedArticle& shared : Context.Articles) {
+      const content::Article& article = *shared;
+      File = Context.Library.ShownFile(article);
       for (const content::MediaListEntry& entry : article.Media) {
         Entry = &entry;
         if (entry.TypeCode == "ART") {

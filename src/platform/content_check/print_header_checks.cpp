@@ -9,7 +9,8 @@ namespace contentcheck {
 
 void CheckPrintHeaders(CheckContext& context) {
   std::map<std::string, std::string> refusals;  // each file is judged once, by its name
-  for (const content::Article& article : context.Articles) {
+  for (const content::SharedArticle& shared : context.Articles) {
+    const content::Article& article = *shared;
     const std::string header = article.Attribute("Copyright");
     if (header.empty()) continue;
     const auto [at, added] = refusals.try_emplace(header);
@@ -19,7 +20,7 @@ void CheckPrintHeaders(CheckContext& context) {
                        : "is outside the content folder";
     }
     if (at->second.empty()) continue;
-    context.Add(Severity::Fault, context.ShownFile(article.SourceFile),
+    context.Add(Severity::Fault, context.Library.ShownFile(article),
                 KeyedLines(article.SourceFile).KeyLine({}, "Copyright", ':'),
                 "the print header " + header + " " + at->second +
                     ": it is not read, and printing the article stamps no header");

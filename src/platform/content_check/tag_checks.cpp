@@ -49,8 +49,9 @@ void CheckTags(CheckContext& context) {
   std::istringstream displayed(context.ProfileValue("Rlartdlg", "DisplayDB"));
   for (std::string word; displayed >> word;)
     Remember(databases, {word, context.ProfileName, displayedLine, "Rlartdlg/DisplayDB", {}});
-  for (const content::Article& article : context.Articles) {
-    const std::string& file = context.ShownFile(article.SourceFile);
+  for (const content::SharedArticle& shared : context.Articles) {
+    const content::Article& article = *shared;
+    const std::string& file = context.Library.ShownFile(article);
     Remember(databases, {article.Tag, file, 0, file, article.SourceFile});
   }
   CheckParts(context, databases,
