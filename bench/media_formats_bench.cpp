@@ -155,7 +155,8 @@ void ReadBytes(benchmark::State& state, const std::function<Bytes()>& make) {
   for (auto _ : state) {
     std::ifstream in(scene.File(), std::ios::binary);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) state.SkipWithError("short read");
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+      state.SkipWithError("short read");
     benchmark::DoNotOptimize(bytes.data());
   }
   state.SetLabel("baseline");
