@@ -19,6 +19,7 @@ constexpr std::array kPathOptions = {
     ValueOption{"--module", &HostOptions::ModulePath},
     ValueOption{"--script", &HostOptions::Script},
     ValueOption{"--print", &HostOptions::PrintDir},
+    ValueOption{"--pdf-folder", &HostOptions::PdfFolder},
 };
 
 template <typename Number>
@@ -117,9 +118,14 @@ Options:
   --shots DIR      where `shot` writes relative file names (default: the current folder for
                    `run`, a new folder for `tour`).
   --module PATH    the module to load (default: the module built or installed with mxhost).
-  --print DIR      where print jobs go, kept there (default: the run's scratch folder, removed
-                   at the end; in the window a new folder in the temporary folder, named on the
-                   status line with each job; in the tour print/ beside the screenshots).
+  --print DIR      where print jobs go (their text files and PDFs), kept there and named on
+                   the status line (default: the run's scratch folder, removed at the end; in
+                   the tour print/ beside the screenshots).
+  --pdf-folder DIR in the window: save each print job's PDF in DIR. Without it (and without
+                   --print) the window sends each job to the default printer when one is set
+                   up (CUPS), and otherwise saves its PDF in the documents folder
+                   (xdg-user-dir DOCUMENTS, else ~/Documents); a saved PDF never replaces a
+                   file. The status line says where each job went.
   --start          open the work's first article (the lowest number) at start. The window
                    does so unless it runs a --script, the tour always; `run` only with --start.
   --no-start       start with no article shown.

@@ -15,8 +15,9 @@ struct HostOptions {
   std::string ProfilePath;  // empty: a scratch copy of the content's profile
   std::string ShotsDir;     // empty: the current folder for `run`, a new folder for `tour`
   std::string ModulePath;   // empty: the build's module in ../lib beside the program
-  std::string PrintDir;     // empty: the scratch folder (the window: a folder of its own; the
-                            // tour: beside its screenshots)
+  std::string PrintDir;     // empty: the scratch folder (the tour: beside its screenshots)
+  std::string PdfFolder;    // the window saves its print jobs' PDFs there; empty: the default
+                            // printer, else the documents folder
   // Whether the host opens the work's first article at start; unset: only in the window
   // without a script, and in the tour.
   std::optional<bool> StartArticle;

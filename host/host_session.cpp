@@ -87,8 +87,13 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
     Front_.SetClipboardText(text);
     Host->SetStatus(CopiedNote(text));
   });
+  if (settings.DeliverPrints) Delivery.emplace(settings.PdfFolder);
   PreviousPrintObserver = printer::SetJobObserver([this](const printer::Outcome& job) {
-    if (job.File.empty()) {
+    if (Delivery && !job.File.empty() && std::filesystem::path(job.File).extension() == ".pdf") {
+      Host->SetStatus(Delivery->Deliver(job.File));
+      return;
+    }
+    if (job.File.empty() || Delivery) {
       const std::string why = "Could not print: cannot write ";
       Host->SetStatus(why + job.Failed + " (" + job.Reason + ")",
                       why + ShownContentPath(job.Failed) + " (" + job.Reason + ")");

@@ -14,6 +14,7 @@
 #include "module_loader.h"
 #include "platform/artctl/printer.h"
 #include "platform/frame/dispatch.h"
+#include "print_delivery.h"
 #include "scratch_content.h"
 
 class FrontEnd;
@@ -32,6 +33,10 @@ struct SessionSettings {
   // into the scratch folder and used there, so that the session goes on in memory.
   std::filesystem::path SeedFolder;
   std::string StartNote;  // said on the status line once the host stands
+  // Each print job's PDF is sent on from the scratch folder (print_delivery.h): to PdfFolder,
+  // or (when that is empty) to the default printer or the documents folder.
+  bool DeliverPrints = false;
+  std::filesystem::path PdfFolder;
   // The host opens at start what the session file says was shown last, or else the work's
   // first article.
   bool OpenFirstArticle = false;
@@ -76,4 +81,5 @@ class HostSession {
   DispatchHandler PreviousHandler;
   std::function<void(const std::string&)> PreviousClipboardObserver;
   printer::JobObserver PreviousPrintObserver;
+  std::optional<PrintDelivery> Delivery;
 };

@@ -31,6 +31,7 @@ SessionSettings SettingsFrom(const HostOptions& options) {
       options.ModulePath.empty() ? DefaultModulePath() : Absolute(options.ModulePath);
   settings.ShotsDir = Absolute(options.ShotsDir);
   settings.PrintDir = Absolute(options.PrintDir);
+  settings.PdfFolder = Absolute(options.PdfFolder);
   return settings;
 }
 

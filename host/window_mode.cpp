@@ -1,5 +1,4 @@
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <utility>
@@ -76,12 +75,8 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
     front->Present(win::Screen());
     front->PlaySound(path);
   });
-  // A reader's print jobs outlive the window, in a folder that the status line names.
-  const bool ownPrintFolder = settings.PrintDir.empty();
-  if (ownPrintFolder) {
-    settings.PrintDir =
-        base::MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-print");
-  }
+  // A reader's print jobs go to the printer or the documents folder, unless --print keeps them.
+  settings.DeliverPrints = settings.PrintDir.empty();
   // The reader's own folder keeps the profile, the bookmarks and the place between runs.
   if (settings.ProfilePath.empty()) {
     const ReaderPlace place = ChooseReaderPlace(settings.ContentDir);
@@ -98,8 +93,5 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
   settings.OpenFirstArticle = options.StartArticle.value_or(options.Script.empty());
   const int status = RunWindow(options, settings, *front, script.is_open() ? &script : nullptr);
   SetSoundPlayer(std::move(previousPlayer));
-  // A folder that no job went into is not left behind.
-  std::error_code ignored;
-  if (ownPrintFolder) std::filesystem::remove(settings.PrintDir, ignored);
   return status;
 }

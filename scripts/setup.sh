@@ -9,13 +9,15 @@
 # Text is case-folded with ICU; characters that the DejaVu faces lack (CJK among them) are drawn
 # from a font that fontconfig finds: WenQuanYi Micro Hei, a 1.6 MB download, holds the Han
 # characters, the Japanese kana and Korean Hangul.
-# strace lets a test deliver a signal in the middle of a file's replacement.
+# strace lets a test deliver a signal in the middle of a file's replacement. The window prints
+# through CUPS (libcups2-dev); its test starts a CUPS daemon of its own with the cups-pdf printer.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev libsdl2-dev
           libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip
           libcairo2-dev poppler-utils clang-format doxygen libicu-dev libfontconfig-dev
-          fonts-wqy-microhei strace libespeak-ng-dev nlohmann-json3-dev)
+          fonts-wqy-microhei strace libespeak-ng-dev nlohmann-json3-dev libcups2-dev cups-daemon
+          cups-client printer-driver-cups-pdf)
 # The picture readers' libraries.
 packages+=(libjpeg62-turbo-dev libturbojpeg0-dev libwebp-dev libgif-dev librsvg2-dev)
 missing=()

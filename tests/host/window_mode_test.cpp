@@ -2,6 +2,8 @@
 // real pointer opens a media menu and launches from it, its scenario's errors set its exit
 // status, a missing sound device costs one line; without a display it says so.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "platform/gdi/png.h"
 #include "platform/gdi/surface.h"
 #include "reader_folder.h"
+#include "support/command_output.h"
 #include "support/scratch_folder.h"
 #include "support/shell_quoted.h"
 #include "support/x_session.h"
@@ -411,6 +414,142 @@ TEST_F(WindowMode, ARelativeContentFolderPlaysTheFullSound) {
   EXPECT_NE(played.Samples().find(wave.substr(data + 8)), std::string::npos)
       << "the device played " << played.Bytes() << " bytes\n"
       << ReadFile(Folder / "out.txt");
+}
+
+// Without a printer, Print saves the job's PDF in the reader's documents folder (as
+// xdg-user-dir names it), or in the folder --pdf-folder names, as a new file beside any that
+// has the job's name.
+TEST_F(WindowMode, APrintedPdfIsSavedInTheDocumentsFolderAsANewFile) {
+  const fs::path home = Folder / "home";
+  fs::create_directories(Folder / "config");
+  WriteFile(Folder / "config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+  const struct {
+    const char* Case;
+    std::vector<std::string> Args;
+    fs::path Folder;
+  } cases[] = {
+      {"the documents folder", {}, home / "Papers"},
+      {"the folder --pdf-folder names",
+       {"--pdf-folder", (Folder / "pdfs").string()},
+       Folder / "pdfs"},
+  };
+  for (const auto& c : cases) {
+    fs::create_directories(c.Folder);
+    WriteFile(c.Folder / "Volcanoes.pdf", "annotated");
+    std::vector<std::string> args = Arguments(RealModule().string(),
+                                              "call article \"name=Volcanoes\"\n"
+                                              "find caption=Print in $host as print\n"
+                                              "clickw $print\n"
+                                              "key VK_RETURN\n",
+                                              3);
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    // A home folder of the test's own, for the host and the programs it runs.
+    args.insert(args.begin(), {"/usr/bin/env", "HOME=" + home.string(),
+                               "CUPS_SERVER=" + (Folder / "no-printer.sock").string()});
+    Child host(args, Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+    ASSERT_TRUE(host.Started());
+    EXPECT_EQ(host.Wait(), 0) << c.Case << "\n" << ReadFile(Folder / "errors.txt");
+    const fs::path saved = c.Folder / "Volcanoes-2.pdf";
+    const std::string out = ReadFile(Folder / "out.txt");
+    EXPECT_NE(out.find("status \"Saved as PDF: " + saved.string() + "\""), std::string::npos)
+        << c.Case << "\n"
+        << out;
+    EXPECT_EQ(ReadFile(saved).rfind("%PDF-", 0), 0u) << c.Case;
+    EXPECT_EQ(ReadFile(c.Folder / "Volcanoes.pdf"), "annotated") << c.Case;
+  }
+}
+
+// With a printer set up, Print sends the job to the default printer: here Debian's cups-pdf
+// virtual printer, on a CUPS daemon of the test's own.
+TEST_F(WindowMode, PrintSendsTheJobToTheDefaultPrinter) {
+  const auto cupsd = FindProgram("cupsd");
+  const auto lpadmin = FindProgram("lpadmin");
+  const auto lpstat = FindProgram("lpstat");
+  const fs::path ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
+  if (!cupsd || !lpadmin || !lpstat || !fs::exists(ppd) || geteuid() != 0) {
+    GTEST_SKIP() << "no CUPS daemon can run here: it needs cupsd, lpadmin and lpstat "
+                    "(cups-daemon, cups-client), the cups-pdf printer (printer-driver-cups-pdf) "
+                    "and the superuser";
+  }
+  // The daemon's filters run as another user, who must reach the spooled job.
+  const auto started = fs::file_time_type::clock::now();
+  const bool hadOutput = [] {
+    const passwd* owner = getpwuid(geteuid());
+    std::error_code error;
+    return owner && fs::exists(fs::path(owner->pw_dir) / "PDF", error);
+  }();
+  const fs::path cups = Folder / "cups";
+  fs::permissions(Folder.Folder(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const char* folder : {"etc/ppd", "spool/tmp", "cache", "run", "log"})
+    fs::create_directories(cups / folder);
+  fs::permissions(cups / "spool/tmp", fs::perms::all | fs::perms::sticky_bit);
+  const fs::path socket = cups / "cups.sock";
+  WriteFile(cups / "etc/cups-files.conf",
+            "ServerRoot " + (cups / "etc").string() + "\nRequestRoot " + (cups / "spool").string() +
+                "\nCacheDir " + (cups / "cache").string() + "\nStateDir " +
+                (cups / "run").string() + "\nTempDir " + (cups / "spool/tmp").string() +
+                "\nErrorLog " + (cups / "log/error_log").string() + "\nAccessLog " +
+                (cups / "log/access_log").string() + "\nPageLog " +
+                (cups / "log/page_log").string() +
+                "\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nSystemGroup root\n"
+                "Sandboxing Relaxed\n");
+  WriteFile(cups / "etc/cupsd.conf", "Listen " + socket.string() +
+                                         "\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                                         "<Location />\n  Order allow,deny\n  Allow all\n"
+                                         "</Location>\n");
+  Child daemon({cupsd->string(), "-f", "-c", (cups / "etc/cupsd.conf").string(), "-s",
+                (cups / "etc/cups-files.conf").string()},
+               {}, -1, cups / "log/out");
+  for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!fs::exists(socket))
+    GTEST_SKIP() << "the CUPS daemon did not start: " << ReadFile(cups / "log/out");
+  const std::string server = "CUPS_SERVER=" + ShellQuoted(socket.string()) + " ";
+  ASSERT_EQ(
+      std::system((server + lpadmin->string() + " -p MxPDF -E -v cups-pdf:/ -P " + ppd.string() +
+                   " > /dev/null 2>&1 && " + server + lpadmin->string() + " -d MxPDF")
+                      .c_str()),
+      0);
+
+  Child host(Arguments(RealModule().string(),
+                       "call article \"name=Volcanoes\"\n"
+                       "find caption=Print in $host as print\n"
+                       "clickw $print\n"
+                       "key VK_RETURN\n",
+                       3),
+             Environment({"CUPS_SERVER=" + socket.string()}), -1, Folder / "out.txt",
+             Folder / "errors.txt");
+  ASSERT_TRUE(host.Started());
+  EXPECT_EQ(host.Wait(), 0) << ReadFile(Folder / "errors.txt");
+  const std::string out = ReadFile(Folder / "out.txt");
+  EXPECT_NE(out.find("status \"Sent to the printer MxPDF (job 1): Volcanoes\""), std::string::npos)
+      << out;
+  // The job is done once cups-pdf has written its PDF.
+  std::string done;
+  for (int i = 0; i < 100 && done.find("MxPDF-1") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto listed = RunCommand(server + lpstat->string() + " -W completed -o MxPDF");
+    done = listed ? listed->Out : "";
+  }
+  EXPECT_NE(done.find("MxPDF-1"), std::string::npos) << ReadFile(cups / "log/error_log");
+  // cups-pdf's own output, in the folder its configuration names for the job's owner (by
+  // default ~/PDF): read, then removed with the folder when the test made it.
+  const passwd* owner = getpwuid(geteuid());
+  ASSERT_NE(owner, nullptr);
+  const fs::path output = fs::path(owner->pw_dir) / "PDF";
+  int found = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(output, error)) {
+    if (!entry.path().filename().string().starts_with("Volcanoes") ||
+        entry.last_write_time() < started)
+      continue;
+    EXPECT_EQ(ReadFile(entry.path()).rfind("%PDF-", 0), 0u) << entry.path();
+    fs::remove(entry.path(), error);
+    ++found;
+  }
+  EXPECT_EQ(found, 1) << "no PDF from cups-pdf in " << output;
+  if (!hadOutput) fs::remove(output, error);
 }
 
 // A print job's file is named on the status line, and kept where --print says.
