@@ -14,6 +14,7 @@
 
 #include "platform/base/c_deleter.h"
 #include "platform/base/regular_file.h"
+#include "platform/base/write_all.h"
 
 namespace fs = std::filesystem;
 
@@ -31,16 +32,6 @@ std::string JobTitle(const fs::path& pdf) {
     stem.resize(dash);
   }
   return stem.empty() ? "job" : stem;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // Copies the PDF into `folder` as a new file; its path, or "" with `problem` set.
@@ -62,7 +53,7 @@ fs::path SaveInto(const fs::path& folder, const fs::path& pdf, std::string& prob
       problem = file.string() + ": " + std::strerror(errno);
       return {};
     }
-    const bool written = WriteAll(fd, *bytes);
+    const bool written = base::WriteAll(fd, *bytes);
     if (close(fd) != 0 || !written) {
       problem = file.string() + ": " + std::strerror(errno);
       fs::remove(file, error);

@@ -12,6 +12,7 @@
 #include "../settings/cd_path.h"
 #include "../settings/reporter.h"
 #include "../win/trace_lines.h"
+#include "base/write_all.h"
 #include "pdf_pages.h"
 
 namespace printer {
@@ -64,19 +65,6 @@ int NewFile(const fs::path& file) {
   return open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Reports what could not be written and tells the observer.
 Outcome Failed(std::string written, const fs::path& failed, std::string reason) {
   reporter(("The print job could not be written to " + failed.string() + ": " + reason).c_str(),
@@ -93,7 +81,7 @@ void Tell(const Outcome& outcome) {
 Outcome WriteJob(const Job& job, const fs::path& file, int fd, const fs::path& pdf, int pdfFd,
                  std::string pdfProblem) {
   std::string problem;
-  if (!WriteAll(fd, TextOf(job))) problem = std::strerror(errno);
+  if (!base::WriteAll(fd, TextOf(job))) problem = std::strerror(errno);
   if (close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
   if (!problem.empty()) {
     std::error_code ignored;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/regular_file.h"
+#include "base/write_all.h"
 
 namespace settings {
 
@@ -66,19 +67,6 @@ void RemoveStaleTemporaries(const std::string& path) {
     std::error_code ignored;
     if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) fs::remove(it->path(), ignored);
   }
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // The name of the temporary file being written, for a signal handler: written before Writing is
@@ -162,7 +150,7 @@ bool ReplaceFile(const std::string& named, std::string_view text, std::string& e
     return false;
   }
   const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
-  if (fchmod(temp.Descriptor(), mode) != 0 || !WriteAll(temp.Descriptor(), text) ||
+  if (fchmod(temp.Descriptor(), mode) != 0 || !base::WriteAll(temp.Descriptor(), text) ||
       fsync(temp.Descriptor()) != 0) {
     error = Reason("cannot write", temp.Name());
     return false;
