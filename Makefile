@@ -26,6 +26,7 @@ work-large: build
 	bash scripts/work.sh $(BUILD) large
 
 bench: build
+	bash scripts/work.sh $(BUILD) large --no-open
 	bash scripts/bench.sh $(BUILD)
 
 # The API reference of the entry points, from the headers' comments, into $(BUILD)/docs/api.

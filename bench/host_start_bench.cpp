@@ -7,9 +7,6 @@
 // allows. The runs are therefore paired, each run on the sample work with a two-file run just
 // before or after it, and the ratio is the median of the pairs' ratios.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,8 +16,7 @@
 #include <vector>
 
 #include "base/scratch_folder.h"
-
-extern char** environ;
+#include "quiet_run.h"
 
 namespace {
 
@@ -47,22 +43,7 @@ const Scratch& Files() {
 
 // Runs mxhost on the empty scenario with `content`, its output thrown away; its exit status.
 int RunHost(const std::string& content) {
-  std::vector<std::string> args = {MX_BIN_DIR "/mxhost", "run", Files().Scenario, "--content",
-                                   content};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return RunQuietly({MX_BIN_DIR "/mxhost", "run", Files().Scenario, "--content", content});
 }
 
 // The seconds that one run of mxhost on `content` took, or nothing when it failed.

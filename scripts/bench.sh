@@ -9,6 +9,8 @@
 #   goal:memory      the label also holds FirstPeakKiB=N and LastPeakKiB=N (peak resident
 #                    sizes); the figure is the last, the ratio last to first, and the goal that
 #                    the last is no higher
+#   goal:disk=L-H    beside another goal: the label also holds disk=Rx, the size of what the
+#                    benchmark wrote on disk against the size of what it read, to be L to H
 # A label may hold the baseline and a goal of its own ("baseline goal:time=16.7ms"). A missed
 # goal is shown, not failed: timings vary from machine to machine.
 # A benchmark whose runs are paired with runs of its baseline, back to back, gives its ratio
@@ -104,6 +106,11 @@ for program in "${programs[@]}"; do
             goal = sprintf("at most %.2f x: %s", limit + 0, ratio <= limit + 0 ? "met" : "MISSED")
           } else if ((limit = word(label, "goal:speedup=")) != "") {
             goal = sprintf("at least %d x faster: %s", limit + 0, 1 / ratio >= limit + 0 ? "met" : "MISSED")
+          }
+          if ((range = word(label, "goal:disk=")) != "") {
+            split(range, bounds, "-"); disk = word(label, "disk=") + 0
+            goal = goal sprintf("; on disk %.2f x the text, %s to %s x: %s", disk, bounds[1], bounds[2],
+                                disk >= bounds[1] + 0 && disk <= bounds[2] + 0 ? "met" : "MISSED")
           }
           printf "%-48s %12s  %-22s %s\n", name, shown(t), ratioText, goal
         }

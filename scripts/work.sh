@@ -4,6 +4,7 @@
 #                                       into BUILD/work (about 17,800 articles)
 #   bash scripts/work.sh BUILD large    GCIDE and WordNet besides, built into BUILD/work-large
 #                                       (about 369,000 articles), for the scale benchmarks
+#   ... --no-open                       made and built, not opened
 # The dictionaries come from Debian's dict-* packages and the countries from the npm packages
 # world-countries and flag-icons, fetched once into BUILD/work-data and unpacked there as data
 # (no package is installed, no script of theirs is run). What is already imported and built is
@@ -12,6 +13,8 @@ set -euo pipefail
 
 build=${1:-build}
 size=${2:-}
+open=${3:-}
+[ "$size" = --no-open ] && { open=$size; size=; }
 bin=$build/bin
 data=$build/work-data
 if [ "$size" = large ]; then
@@ -76,6 +79,7 @@ if [ ! -f "$out/.mxcontent-files" ] || [ "$source/.imported" -nt "$out/.mxconten
 fi
 echo "$out: $(ls "$out/articles" | wc -l) articles"
 
+[ "$open" = --no-open ] && exit 0
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin/mxhost" --content "$out"
 fi

@@ -179,12 +179,15 @@ TEST_F(DictdImport, WritesAnArticlePerHeadwordWithItsRelatedArticlesAndCategory)
 TEST_F(DictdImport, AddsToAnExistingSourceFolderAndReplacesItsOwnEarlierImport) {
   fs::copy(MX_SOURCE_DIR "/content", Source, fs::copy_options::recursive);
   fs::remove(Source / "CMakeLists.txt");
+  std::ofstream(Source / "articles/small-notes.art")
+      << "Name: Small notes\nNumber: 900\nTitle: Small notes\n\n[text]\nThe author's own.\n";
   const std::size_t sample = ArticlesByName(Source).size();
   ASSERT_EQ(Import(Source).Status, 0);
   ASSERT_EQ(Import(Source).Status, 0);
 
   const std::map<std::string, std::string> articles = ArticlesByName(Source);
   EXPECT_EQ(articles.size(), sample + 14);
+  EXPECT_TRUE(articles.count("Small notes")) << "an article the import did not write stays";
   EXPECT_NE(articles.at("Danube").find("Tag: ENCY"), std::string::npos);
   EXPECT_NE(articles.at("Danube (small)").find("Title: Danube\n"), std::string::npos);
   EXPECT_NE(ReadText(Source / "profile.ini").find("DisplayDB=ENCY BIOG [SMALL"), std::string::npos);

@@ -21,7 +21,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kProfile = "profile.ini";
 constexpr const char* kCatalogue = "media/catalog.txt";
-constexpr const char* kAbout = "articles/about.art";
+constexpr const char* kAbout = "articles/about-this-work.art";
+
+// Whether an article file is one that an import wrote: PREFIX, digits and ".art".
+bool IsImported(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix) || !name.ends_with(".art")) return false;
+  const std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+  return !number.empty() &&
+         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The profile of a work made by the importers: every key the module reads, and no timeline.
 constexpr const char* kNewProfile =
@@ -227,7 +235,7 @@ SourceWork::SourceWork(const fs::path& folder, const std::string& importName)
   for (const fs::directory_entry& entry : fs::directory_iterator(Folder / "articles")) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || entry.path().extension() != ".art") continue;
-    if (name.starts_with(mine) || entry.path() == Folder / kAbout) {
+    if (IsImported(name, mine) || entry.path() == Folder / kAbout) {
       fs::remove(entry.path());
       continue;
     }
