@@ -28,6 +28,7 @@
 #include "platform/viewers/viewers.h"
 #include "platform/win/winapi.h"
 #include "support/midi_bytes.h"
+#include "support/picture_files.h"
 
 namespace {
 
@@ -182,6 +183,56 @@ BENCHMARK_CAPTURE(ReadBytes, Bmp32Alpha, Picture32Alpha)
 BENCHMARK_CAPTURE(ReadAndShow, Bmp32Alpha, Picture32Alpha, "goal:max=3")
     ->Name("Bmp32Alpha/ReadAndShow")
     ->Unit(benchmark::kMillisecond);
+// A 2000 x 1500 photo-like picture as PNG (libpng's simplified writer) and as JPEG (TurboJPEG,
+// quality 90, 4:2:0), shown by the picture viewer against the library alone decoding the same
+// bytes, already in memory, into a buffer that is already there: libpng's simplified reading
+// and TurboJPEG's tjDecompress2. The goal allows the viewer half as much again.
+const picture_test::Image& Photo() {
+  static const picture_test::Image photo = picture_test::Photo(2000, 1500, 11);
+  return photo;
+}
+Bytes PhotoPng() { return picture_test::PngOf(Photo(), PNG_FORMAT_BGR); }
+Bytes PhotoJpeg() { return picture_test::JpegOf(Photo(), 90, TJSAMP_420); }
+
+void LibpngDecode(benchmark::State& state) {
+  const Bytes file = PhotoPng();
+  std::vector<std::uint32_t> pixels(std::size_t{2000} * 1500, 1);
+  for (auto _ : state) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+      state.SkipWithError(image.message);
+    image.format = PNG_FORMAT_BGRA;
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+      state.SkipWithError(image.message);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  state.SetLabel("baseline");
+}
+
+void TurboJpegDecode(benchmark::State& state) {
+  const Bytes file = PhotoJpeg();
+  std::vector<std::uint32_t> pixels(std::size_t{2000} * 1500, 1);
+  const tjhandle handle = tjInitDecompress();
+  for (auto _ : state) {
+    if (tjDecompress2(handle, file.data(), file.size(),
+                      reinterpret_cast<unsigned char*>(pixels.data()), 2000, 0, 1500, TJPF_BGRX, 0))
+      state.SkipWithError("TurboJPEG failed");
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  tjDestroy(handle);
+  state.SetLabel("baseline");
+}
+
+BENCHMARK(LibpngDecode)->Name("Png/LibpngDecode")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadAndShow, Png, PhotoPng, "goal:max=1.5")
+    ->Name("Png/ReadAndShow")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TurboJpegDecode)->Name("Jpeg/TurboJpegDecode")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadAndShow, Jpeg, PhotoJpeg, "goal:max=1.5")
+    ->Name("Jpeg/ReadAndShow")
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(ReadBytes, Rle8, PictureRle8)->Name("Rle8/Read")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadAndShow, Rle8, PictureRle8, "")
     ->Name("Rle8/ReadAndShow")

@@ -12,7 +12,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt"
 build=${1:?usage: scripts/fuzz.sh BUILD_DIR [RUNS]}
 runs=${2:-100000}
 seconds=${3:-60}
-targets=(fuzz_timeline_index fuzz_cmd_line fuzz_profile_text fuzz_dib fuzz_media_pack fuzz_article
+targets=(fuzz_timeline_index fuzz_cmd_line fuzz_profile_text fuzz_dib fuzz_picture fuzz_media_pack fuzz_article
          fuzz_midi fuzz_wave fuzz_scenario_lexer fuzz_entry_points)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_FUZZ=ON \

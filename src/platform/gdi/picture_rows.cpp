@@ -49,14 +49,10 @@ void Flatten(Surface& surface, Opacity kind, bool anyVisible, Surface::Pixel gro
 Surface::Pixel OverGround(std::uint32_t pixel, Surface::Pixel ground, Opacity opacity) {
   const std::uint32_t alpha = pixel >> 24;
   if (alpha == 255 || opacity == Opacity::Opaque) return pixel & 0xFFFFFF;
-  const bool premultiplied = opacity == Opacity::Premultiplied;
   Surface::Pixel out = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
     const std::uint32_t c = (pixel >> shift) & 0xFF, g = (ground >> shift) & 0xFF;
-    const std::uint32_t under = (g * (255 - alpha) + 127) / 255;
-    const std::uint32_t blended = premultiplied ? std::min<std::uint32_t>(255, c + under)
-                                                : (c * alpha + g * (255 - alpha) + 127) / 255;
-    out |= blended << shift;
+    out |= ((c * alpha + g * (255 - alpha) + 127) / 255) << shift;
   }
   return out;
 }
@@ -99,7 +95,7 @@ void SampledRows::Row(int y, const std::uint32_t* pixels) {
   }
 }
 
-void SampledRows::End(bool anyVisible) { Flatten(Out, Kind, anyVisible, Ground); }
+void SampledRows::End(bool anyVisible) { Flatten(Out, Kind, anyVisible, GroundPixel); }
 
 void AveragedRows::Begin(int width, int height, Opacity opacity) {
   Settle(width, height);
@@ -147,7 +143,7 @@ void AveragedRows::Row(int y, const std::uint32_t* pixels) {
   if (Kind == Opacity::Opaque) {
     add(Sums, pixels, opaque);
   } else {
-    add(Sums, pixels, [this](std::uint32_t p) { return OverGround(p, Ground, Kind); });
+    add(Sums, pixels, [this](std::uint32_t p) { return OverGround(p, GroundPixel, Kind); });
     if (Kind == Opacity::AlphaUnlessEmpty) add(OpaqueSums, pixels, opaque);
   }
   if (y + 1 < RowSpans[static_cast<std::size_t>(Next)].Last) return;
@@ -208,7 +204,7 @@ void WholeRows::Row(int y, const std::uint32_t* pixels) {
 void WholeRows::End(bool anyVisible) {
   if (!Dib->IsOK()) return;
   Flatten(static_cast<std::uint32_t*>(Dib->GetBits()),
-          static_cast<std::size_t>(Dib->Width()) * Dib->Height(), Kind, anyVisible, Ground);
+          static_cast<std::size_t>(Dib->Width()) * Dib->Height(), Kind, anyVisible, GroundPixel);
 }
 
 }  // namespace gdi

@@ -22,7 +22,6 @@ enum class Opacity {
   Opaque,            // nothing: every pixel is opaque
   Alpha,             // each pixel's opacity, 255 opaque
   AlphaUnlessEmpty,  // the same, unless End says that no pixel was visible (then all are opaque)
-  Premultiplied,     // the opacity, by which the colours are already multiplied
 };
 
 class RowSink {
@@ -31,6 +30,8 @@ class RowSink {
   // The size at which the sink keeps a picture whose own size is `own`: a reader that can draw
   // at any size (SVG) hands on its rows at that size. An empty size: no rows are wanted.
   virtual TSize SizeFor(TSize own) = 0;
+  // The ground that the sink lays pixels with opacity on: a reader that draws (SVG) draws on it.
+  virtual Surface::Pixel Ground() const { return 0; }
   // Before the first row: the size of the rows (both above 0).
   virtual void Begin(int width, int height, Opacity opacity) = 0;
   // Whether row y will be used: a reader need not unpack the others.
@@ -42,9 +43,7 @@ class RowSink {
   virtual void End(bool anyVisible) = 0;
 };
 
-// A pixel with opacity over `ground`, opaque: each channel the blend of the two by the opacity,
-// as TDib::Flatten blends (and, for premultiplied colours, as a compositor lays one over the
-// other).
+// A pixel with opacity over `ground`, opaque: each channel the blend of the two by the opacity.
 Surface::Pixel OverGround(std::uint32_t pixel, Surface::Pixel ground, Opacity opacity);
 
 // What the picture viewers keep: the picture at the size that `sizeFor` gives for its own size
@@ -53,6 +52,7 @@ class ShownRows : public RowSink {
  public:
   using SizeRule = std::function<TSize(TSize own)>;
   TSize SizeFor(TSize own) override;
+  Surface::Pixel Ground() const override { return GroundPixel; }
   // The picture's own size (the first size the sink was told).
   TSize OwnSize() const { return Own; }
   // The picture drawn, once the rows have ended.
@@ -60,7 +60,7 @@ class ShownRows : public RowSink {
 
  protected:
   ShownRows(SizeRule sizeFor, TColor ground)
-      : Rule(std::move(sizeFor)), Ground(Surface::FromColor(ground)) {}
+      : Rule(std::move(sizeFor)), GroundPixel(Surface::FromColor(ground)) {}
   // Decides the output's size from the rows' size, when SizeFor has not yet.
   void Settle(int width, int height);
 
@@ -68,7 +68,7 @@ class ShownRows : public RowSink {
   TSize Own;
   Surface Out;
   bool Decided = false;
-  Surface::Pixel Ground;
+  Surface::Pixel GroundPixel;
   Opacity Kind = Opacity::Opaque;
 };
 
@@ -120,8 +120,9 @@ class AveragedRows : public ShownRows {
 class WholeRows : public RowSink {
  public:
   static constexpr int kLargestWhole = 4096;
-  explicit WholeRows(TColor ground) : Ground(Surface::FromColor(ground)) {}
+  explicit WholeRows(TColor ground) : GroundPixel(Surface::FromColor(ground)) {}
   TSize SizeFor(TSize own) override;
+  Surface::Pixel Ground() const override { return GroundPixel; }
   void Begin(int width, int height, Opacity opacity) override;
   bool Wants(int) const override { return true; }
   void Row(int y, const std::uint32_t* pixels) override;
@@ -130,7 +131,7 @@ class WholeRows : public RowSink {
 
  private:
   std::unique_ptr<TDib> Dib;
-  Surface::Pixel Ground;
+  Surface::Pixel GroundPixel;
   Opacity Kind = Opacity::Opaque;
 };
 

@@ -1,4 +1,5 @@
-// SVG pictures through librsvg, drawn by cairo at the size the sink keeps them at. The handle is
+// SVG pictures through librsvg, drawn by cairo on the sink's ground at the size the sink keeps
+// them at. The handle is
 // made from the file's bytes without a base address, so that librsvg loads nothing that the file
 // refers to.
 #include <cairo.h>
@@ -20,7 +21,9 @@ constexpr double kLargestSide = 1 << 20;
 std::string Failure(GError* error, const char* what) {
   std::string text = what;
   if (error) {
-    text += std::string(": ") + error->message;
+    std::string message = error->message;
+    message.erase(message.find_last_not_of(" \n") + 1);
+    text += ": " + message;
     g_error_free(error);
   }
   return text;
@@ -62,16 +65,21 @@ std::string ReadSvgRows(const std::uint8_t* data, std::size_t size, const Pictur
     return problem;
 
   const std::unique_ptr<cairo_surface_t, CDeleter<cairo_surface_destroy>> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, shown.cx, shown.cy));
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, shown.cx, shown.cy));
   const std::unique_ptr<cairo_t, CDeleter<cairo_destroy>> cr(cairo_create(surface.get()));
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return "out of memory";
+  // Drawn on the ground that the sink lays pictures on, as a page lays a drawing on its ground.
+  const Surface::Pixel ground = sink.Ground();
+  cairo_set_source_rgb(cr.get(), ((ground >> 16) & 0xFF) / 255.0, ((ground >> 8) & 0xFF) / 255.0,
+                       (ground & 0xFF) / 255.0);
+  cairo_paint(cr.get());
   const RsvgRectangle viewport{0, 0, static_cast<double>(shown.cx), static_cast<double>(shown.cy)};
   if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error))
     return Failure(error, "the SVG picture cannot be drawn");
   cairo_surface_flush(surface.get());
   const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
-  sink.Begin(shown.cx, shown.cy, Opacity::Premultiplied);
+  sink.Begin(shown.cx, shown.cy, Opacity::Opaque);
   for (int y = 0; y < shown.cy; ++y)
     if (sink.Wants(y))
       sink.Row(y, reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t(stride) * y));

@@ -67,10 +67,14 @@ std::string ReadWebpRows(const std::uint8_t* data, std::size_t size, const Pictu
       !problem.empty())
     return problem;
   if (features.has_animation) return ReadFirstFrame(data, size, budget, sink);
-  const int stride = 4 * features.width;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * features.height);
-  if (!WebPDecodeBGRAInto(data, size, pixels.data(), pixels.size(), stride))
-    return "damaged WebP data";
+  std::vector<std::uint8_t> pixels(4 * static_cast<std::size_t>(features.width) * features.height);
+  WebPDecoderConfig config;
+  if (!WebPInitDecoderConfig(&config)) return "out of memory";
+  config.output.colorspace = MODE_BGRA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {pixels.data(), 4 * features.width, pixels.size()};
+  if (const VP8StatusCode status = WebPDecode(data, size, &config); status != VP8_STATUS_OK)
+    return StatusText(status);
   HandOn(pixels.data(), features.width, features.height, features.has_alpha, sink);
   return {};
 }

@@ -1,13 +1,13 @@
 #include "media_check.h"
 
 #include "../frame/wave_file.h"
-#include "../gdi/dib.h"
+#include "../gdi/picture_file.h"
 #include "midi_notes.h"
 
 namespace viewers {
 namespace {
 
-std::string PictureProblem(const std::string& path) { return DibFileProblem(path.c_str()); }
+std::string PictureProblem(const std::string& path) { return gdi::PictureFileProblem(path); }
 
 std::string SoundProblem(const std::string& path) { return frame::SoundReader(path).Problem(); }
 
