@@ -3,12 +3,16 @@
 // standard MIDI file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/wave_file.h"
 #include "gdi/dib.h"
+#include "gdi/picture_file.h"
+#include "gdi/picture_rows.h"
 #include "support/file_bytes.h"
 
 namespace {
@@ -20,26 +24,47 @@ std::string Text(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t
   return std::string(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at + n));
 }
 
-TEST(ContentMedia, PicturesAndMapsLoadWithTheirSizesAndDepths) {
+// The whole picture at `file` of the content, as the viewers read it (over white).
+std::unique_ptr<TDib> Whole(const char* file) {
+  gdi::WholeRows rows(TColor::White);
+  EXPECT_EQ(gdi::ReadPictureRows((kContent / file).string(), rows), "") << file;
+  auto whole = rows.Take();
+  return whole ? std::move(whole) : std::make_unique<TDib>(0, 0);
+}
+
+TEST(ContentMedia, PicturesAndMapsReadWithTheirFormatsSizesAndDepths) {
   struct Picture {
     const char* file;
-    int width, height, bits;
+    gdi::PictureFormat format;
+    int width, height;
+    int bits;  // of a BMP file
   };
+  using enum gdi::PictureFormat;
   const Picture pictures[] = {
-      {"pictures/danube-delta.bmp", 320, 240, 24},    {"pictures/danube-source.bmp", 160, 100, 24},
-      {"pictures/vienna-skyline.bmp", 320, 240, 24},  {"pictures/volcano.bmp", 320, 240, 24},
-      {"pictures/volcano-crater.bmp", 160, 100, 24},  {"pictures/portrait-haydn.bmp", 240, 300, 24},
-      {"pictures/telescope.bmp", 320, 240, 24},       {"pictures/flag-austria.bmp", 300, 200, 8},
-      {"pictures/flag-japan.bmp", 300, 200, 8},       {"pictures/flag-france.bmp", 300, 200, 8},
-      {"pictures/flag-switzerland.bmp", 224, 224, 8}, {"maps/danube.bmp", 480, 360, 24},
-      {"maps/volcanic-island.bmp", 480, 360, 24},
+      {"pictures/danube-delta.bmp", Bmp, 320, 240, 24},
+      {"pictures/danube-source.bmp", Bmp, 160, 100, 24},
+      {"pictures/vienna-skyline.jpg", Jpeg, 320, 240, 0},
+      {"pictures/volcano.bmp", Bmp, 320, 240, 24},
+      {"pictures/volcano-crater.bmp", Bmp, 160, 100, 24},
+      {"pictures/portrait-haydn.png", Png, 240, 300, 0},
+      {"pictures/telescope.bmp", Bmp, 320, 240, 24},
+      {"pictures/flag-austria.bmp", Bmp, 300, 200, 8},
+      {"pictures/flag-japan.bmp", Bmp, 300, 200, 8},
+      {"pictures/flag-france.bmp", Bmp, 300, 200, 8},
+      {"pictures/flag-switzerland.svg", Svg, 224, 224, 0},
+      {"maps/danube.bmp", Bmp, 480, 360, 24},
+      {"maps/volcanic-island.bmp", Bmp, 480, 360, 24},
   };
   for (const Picture& p : pictures) {
-    const TDib dib((kContent / p.file).c_str());
-    ASSERT_TRUE(dib.IsOK()) << p.file << ": " << dib.ErrorText();
-    EXPECT_EQ(dib.Width(), p.width) << p.file;
-    EXPECT_EQ(dib.Height(), p.height) << p.file;
-    EXPECT_EQ(dib.BitsPerPixel(), p.bits) << p.file;
+    const auto bytes = ReadBytes(kContent / p.file);
+    EXPECT_EQ(gdi::FormatOf(bytes.data(), std::min<std::size_t>(bytes.size(), 4096)), p.format)
+        << p.file;
+    const auto whole = Whole(p.file);
+    EXPECT_EQ(whole->Width(), p.width) << p.file;
+    EXPECT_EQ(whole->Height(), p.height) << p.file;
+    if (p.format == Bmp) {
+      EXPECT_EQ(TDib((kContent / p.file).c_str()).BitsPerPixel(), p.bits) << p.file;
+    }
   }
 }
 
@@ -55,14 +80,14 @@ TEST(ContentMedia, FlagsHaveTheirColoursWhereTheDesignPutsThem) {
       {"pictures/flag-austria.bmp", 150, 170, TColor(200, 16, 46)},
       {"pictures/flag-japan.bmp", 150, 100, TColor(188, 0, 45)},
       {"pictures/flag-japan.bmp", 20, 20, TColor(255, 255, 255)},
-      {"pictures/flag-switzerland.bmp", 112, 112, TColor(255, 255, 255)},
-      {"pictures/flag-switzerland.bmp", 10, 10, TColor(218, 41, 28)},
+      {"pictures/flag-switzerland.svg", 112, 112, TColor(255, 255, 255)},
+      {"pictures/flag-switzerland.svg", 10, 10, TColor(218, 41, 28)},
+      {"pictures/flag-switzerland.svg", 100, 50, TColor(255, 255, 255)},
+      {"pictures/flag-switzerland.svg", 88, 50, TColor(218, 41, 28)},
   };
-  for (const Pixel& p : pixels) {
-    const TDib dib((kContent / p.file).c_str());
-    ASSERT_TRUE(dib.IsOK()) << p.file;
-    EXPECT_EQ(dib.GetPixelColor(p.x, p.y), p.colour) << p.file << " at " << p.x << "," << p.y;
-  }
+  for (const Pixel& p : pixels)
+    EXPECT_EQ(Whole(p.file)->GetPixelColor(p.x, p.y), p.colour)
+        << p.file << " at " << p.x << "," << p.y;
 }
 
 TEST(ContentMedia, EveryStandInVideoIsASeriesOfEqualFrames) {

@@ -2,36 +2,50 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bmp_writer.h"
+#include "jpeg_writer.h"
 #include "mp3_writer.h"
 #include "pictures.h"
+#include "png_writer.h"
 #include "sounds.h"
 #include "wav_writer.h"
 
 namespace {
 
+// The files a picture becomes: BMP (24 bits, or 8 with a colour table for the flags), and as
+// authors have them, PNG and a photograph's JPEG.
+std::vector<std::uint8_t> Bmp24(const Canvas& picture) { return EncodeBmp24(picture); }
+std::vector<std::uint8_t> Bmp8(const Canvas& picture) { return EncodeBmp8(Indexed(picture)); }
+std::vector<std::uint8_t> Jpeg(const Canvas& picture) { return EncodeJpeg(picture, 90); }
+
 struct Picture {
   const char* path;
   Canvas (*draw)();
-  bool eightBit;
+  std::vector<std::uint8_t> (*encode)(const Canvas& picture);
 };
 
 const Picture kPictures[] = {
-    {"pictures/danube-delta.bmp", DanubeDelta, false},
-    {"pictures/danube-source.bmp", DanubeSource, false},
-    {"pictures/vienna-skyline.bmp", ViennaSkyline, false},
-    {"pictures/volcano.bmp", VolcanoScene, false},
-    {"pictures/volcano-crater.bmp", VolcanoCrater, false},
-    {"pictures/portrait-haydn.bmp", PortraitSilhouette, false},
-    {"pictures/telescope.bmp", Telescope, false},
-    {"pictures/flag-austria.bmp", FlagAustria, true},
-    {"pictures/flag-japan.bmp", FlagJapan, true},
-    {"pictures/flag-france.bmp", FlagFrance, true},
-    {"pictures/flag-switzerland.bmp", FlagSwitzerland, true},
-    {"maps/danube.bmp", DanubeMap, false},
-    {"maps/volcanic-island.bmp", VolcanoIslandMap, false},
+    {"pictures/danube-delta.bmp", DanubeDelta, Bmp24},
+    {"pictures/danube-source.bmp", DanubeSource, Bmp24},
+    {"pictures/vienna-skyline.jpg", ViennaSkyline, Jpeg},
+    {"pictures/volcano.bmp", VolcanoScene, Bmp24},
+    {"pictures/volcano-crater.bmp", VolcanoCrater, Bmp24},
+    {"pictures/portrait-haydn.png", PortraitSilhouette, EncodePng},
+    {"pictures/telescope.bmp", Telescope, Bmp24},
+    {"pictures/flag-austria.bmp", FlagAustria, Bmp8},
+    {"pictures/flag-japan.bmp", FlagJapan, Bmp8},
+    {"pictures/flag-france.bmp", FlagFrance, Bmp8},
+    {"maps/danube.bmp", DanubeMap, Bmp24},
+    {"maps/volcanic-island.bmp", VolcanoIslandMap, Bmp24},
+};
+
+// Drawings kept as their SVG text.
+const std::pair<const char*, std::string (*)()> kDrawings[] = {
+    {"pictures/flag-switzerland.svg", FlagSwitzerlandSvg},
 };
 
 // A stand-in video: a folder of numbered 8-bit frames, frame00.bmp upwards.
@@ -73,9 +87,10 @@ constexpr const char* kMusic = "music/minuet.mid";
 
 FileBytes GeneratedMedia() {
   FileBytes files;
-  for (const Picture& picture : kPictures) {
-    const Canvas canvas = picture.draw();
-    files[picture.path] = picture.eightBit ? EncodeBmp8(Indexed(canvas)) : EncodeBmp24(canvas);
+  for (const Picture& picture : kPictures) files[picture.path] = picture.encode(picture.draw());
+  for (const auto& [path, draw] : kDrawings) {
+    const std::string text = draw();
+    files[path] = std::vector<std::uint8_t>(text.begin(), text.end());
   }
   for (const Video& video : kVideos) {
     for (int frame = 0; frame < video.frames; ++frame) {

@@ -2,6 +2,8 @@
 // silhouette, flags and maps. Each function returns the finished picture.
 #pragma once
 
+#include <string>
+
 #include "canvas.h"
 
 Canvas DanubeDelta();
@@ -15,7 +17,8 @@ Canvas Telescope();
 Canvas FlagAustria();
 Canvas FlagJapan();
 Canvas FlagFrance();
-Canvas FlagSwitzerland();
+// An SVG drawing (its text).
+std::string FlagSwitzerlandSvg();
 
 Canvas DanubeMap();
 Canvas VolcanoIslandMap();

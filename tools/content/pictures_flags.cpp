@@ -1,4 +1,5 @@
-// Four national flags of simple geometric design, in their usual proportions.
+// Four national flags of simple geometric design, in their usual proportions; the Swiss one as
+// an SVG drawing.
 #include "pictures.h"
 
 namespace {
@@ -28,11 +29,15 @@ Canvas FlagFrance() {
   return c;
 }
 
-// Square, with a cross whose arms are a sixth longer than they are wide.
-Canvas FlagSwitzerland() {
-  Canvas c(224, 224, {218, 41, 28});
-  constexpr int kUnit = 7;  // the flag is 32 units square
-  c.FillRect(13 * kUnit, 6 * kUnit, 19 * kUnit, 26 * kUnit, kWhite);
-  c.FillRect(6 * kUnit, 13 * kUnit, 26 * kUnit, 19 * kUnit, kWhite);
-  return c;
+// Square, with a cross whose arms are a sixth longer than they are wide: 32 units a side, the
+// arms 6 wide and 20 long, drawn as shapes at 224 x 224 pixels (7 a unit).
+std::string FlagSwitzerlandSvg() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"224\" height=\"224\" "
+         "viewBox=\"0 0 32 32\">\n"
+         "  <title>The flag of Switzerland</title>\n"
+         "  <rect width=\"32\" height=\"32\" fill=\"#da291c\"/>\n"
+         "  <rect x=\"13\" y=\"6\" width=\"6\" height=\"20\" fill=\"#ffffff\"/>\n"
+         "  <rect x=\"6\" y=\"13\" width=\"20\" height=\"6\" fill=\"#ffffff\"/>\n"
+         "</svg>\n";
 }

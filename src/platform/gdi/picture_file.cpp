@@ -58,7 +58,8 @@ PictureFormat FormatOf(const std::uint8_t* head, std::size_t size) {
     if (format.Length == 0 ||
         bytes.substr(0, format.Length) != std::string_view(format.Signature, format.Length))
       continue;
-    if (format.Kind == PictureFormat::Webp && bytes.substr(8, 4) != "WEBP") continue;
+    if (format.Kind == PictureFormat::Webp && (bytes.size() < 12 || bytes.substr(8, 4) != "WEBP"))
+      continue;
     return format.Kind;
   }
   return IsSvg(bytes) ? PictureFormat::Svg : PictureFormat::Unknown;
