@@ -546,6 +546,18 @@ TEST_F(ScenarioRun, ProfileCommandWritesTheScratchOrTheNamedProfileWithoutTraceL
   EXPECT_EQ(ReadFile(content / "profile.ini"), original);
 }
 
+// A profile that does not exist yet is made from the content's, in a folder made for it.
+TEST_F(ScenarioRun, ANewProfileIsMadeFromTheContentsOwn) {
+  const fs::path made = Folder / "new" / "own.ini";
+  const HostRun run =
+      Run("profile \"Global Config\" UserName Ann\necho done\n", {"--profile", made.string()});
+  EXPECT_EQ(run.Status, 0) << run.Errors;
+  EXPECT_EQ(run.Lines, std::vector<std::string>{"done"});
+  std::string profile = ReadFile(fs::path(MX_CONTENT_DIR) / "profile.ini");
+  EXPECT_EQ(ReadFile(made).substr(0, 40), profile.substr(0, 40));
+  EXPECT_NE(ReadFile(made).find("UserName=Ann"), std::string::npos) << ReadFile(made);
+}
+
 TEST_F(ScenarioRun, TourWritesScreenshotsIntoTheFolderItNames) {
   const fs::path shots = Folder / "tour";
   const HostRun given = RunHost({"tour", "--shots", shots.string()});
@@ -573,8 +585,9 @@ TEST(HostCommandLine, HelpExplainsEveryMode) {
   const HostRun help = RunHost({"--help"});
   EXPECT_EQ(help.Status, 0);
   const std::string text = Joined(help.Lines);
-  for (const char* word : {"run SCRIPT", "tour", "--content", "--profile", "--shots", "--module",
-                           "--script", "--frames", "--seconds", "display"}) {
+  for (const char* word :
+       {"run SCRIPT", "tour", "--content", "--profile", "--shots", "--module", "--script",
+        "--frames", "--seconds", "--print", "--pdf-folder", "XDG_CONFIG_HOME", "display"}) {
     EXPECT_NE(text.find(word), std::string::npos) << "--help does not mention " << word;
   }
 }
@@ -605,7 +618,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"MissingScenario",
                                    {"run", "/nonexistent/x.scn"},
                                    "cannot read the scenario /nonexistent/x.scn"},
-                      BadArguments{"StrayArgument", {"sideways"}, "unexpected argument sideways"}),
+                      BadArguments{"StrayArgument", {"sideways"}, "unexpected argument sideways"},
+                      BadArguments{"ProfileThatIsADevice",
+                                   {"run", "/nonexistent/x.scn", "--profile", "/dev/null"},
+                                   "the profile /dev/null is a device, not a file"},
+                      BadArguments{"ProfileThatIsAFolder",
+                                   {"tour", "--profile", "/"},
+                                   "the profile / is a folder, not a file"}),
     [](const ::testing::TestParamInfo<BadArguments>& info) {
       return std::string(info.param.Name);
     });
