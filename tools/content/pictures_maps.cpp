@@ -34,22 +34,30 @@ void TitlePanel(Canvas& c, std::string_view title) {
   c.Text(16, 14, title, 2, kInk);
 }
 
+// Its figures are lettered at the names' size and centred on their ticks, so that they read
+// where the map is shown smaller.
 void ScaleBar(Canvas& c, int x, int y, int segment, std::string_view a, std::string_view b,
               std::string_view unit) {
-  c.FillRect(x - 4, y - 12, x + 2 * segment + 40, y + 10, kPaper);
-  c.FillRect(x, y, x + segment, y + 4, kInk);
+  const int textTop = y - Canvas::TextHeight(kNameScale) - 4;
+  const int unitX = x + 2 * segment + Canvas::TextWidth(b, kNameScale) / 2 + 6;
+  c.FillRect(x - Canvas::TextWidth("0", kNameScale) / 2 - 4, textTop - 4,
+             unitX + Canvas::TextWidth(unit, kNameScale) + 4, y + 9, kPaper);
+  c.FillRect(x, y, x + segment, y + 5, kInk);
   c.FillRect(x + segment, y, x + 2 * segment, y + 1, kInk);
-  c.FillRect(x + segment, y + 3, x + 2 * segment, y + 4, kInk);
-  c.FillRect(x + 2 * segment - 1, y, x + 2 * segment, y + 4, kInk);
-  c.Text(x - 2, y - 10, "0", 1, kInk);
-  c.Text(x + segment - 3, y - 10, a, 1, kInk);
-  c.Text(x + 2 * segment - 3, y - 10, b, 1, kInk);
-  c.Text(x + 2 * segment + 10, y - 2, unit, 1, kInk);
+  c.FillRect(x + segment, y + 4, x + 2 * segment, y + 5, kInk);
+  c.FillRect(x + 2 * segment - 1, y, x + 2 * segment, y + 5, kInk);
+  const auto figure = [&](int at, std::string_view text) {
+    c.Text(at - Canvas::TextWidth(text, kNameScale) / 2, textTop, text, kNameScale, kInk);
+  };
+  figure(x, "0");
+  figure(x + segment, a);
+  figure(x + 2 * segment, b);
+  c.Text(unitX, y + 5 - Canvas::TextHeight(kNameScale), unit, kNameScale, kInk);
 }
 
 void NorthArrow(Canvas& c, double x, double y) {
   c.FillPolygon({{x, y}, {x + 7, y + 22}, {x, y + 17}, {x - 7, y + 22}}, kInk);
-  Label(c, static_cast<int>(x) - 2, static_cast<int>(y) + 26, "N", 1, kInk);
+  Label(c, static_cast<int>(x) - 4, static_cast<int>(y) + 26, "N", kNameScale, kInk);
 }
 
 void Border(Canvas& c) {
@@ -144,7 +152,7 @@ Canvas DanubeMap() {
   Label(c, 8, 162, "SOURCE", kNameScale, kInk);
 
   TitlePanel(c, "THE DANUBE");
-  ScaleBar(c, 330, 338, 30, "100", "200", "KM");
+  ScaleBar(c, 336, 344, 44, "100", "200", "KM");
   NorthArrow(c, 452, 22);
   Border(c);
   return c;
@@ -208,7 +216,7 @@ Canvas VolcanoIslandMap() {
   Label(c, 290, 236, "LAVA FIELD", kNameScale, kInk);
   Label(c, 60, 300, "SEA", 2, {30, 70, 130});
   TitlePanel(c, "A VOLCANIC ISLAND");
-  ScaleBar(c, 340, 338, 30, "1", "2", "KM");
+  ScaleBar(c, 344, 344, 44, "1", "2", "KM");
   NorthArrow(c, 452, 22);
   Border(c);
   return c;
