@@ -84,10 +84,10 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
     settings.SessionFile = place.Session;
     settings.SeedFolder = place.Seed;
     if (!place.Problem.empty()) {
-      const std::string note = " settings cannot be kept (" + place.Problem +
-                               "): this session's bookmarks and place last until the host closes";
-      std::cerr << "mxhost: your" << note << "\n";
-      settings.StartNote = "Your" + note;
+      // What it means first, the status line being short.
+      const std::string note = " and place are kept only until the host closes: " + place.Problem;
+      std::cerr << "mxhost: bookmarks" << note << "\n";
+      settings.StartNote = "Bookmarks" + note;
     }
   }
   settings.OpenFirstArticle = options.StartArticle.value_or(options.Script.empty());

@@ -338,7 +338,7 @@ TEST_F(WindowMode, AFolderThatCannotBeWrittenIsNamedOnceAndTheSessionGoesOn) {
     EXPECT_EQ(status, std::vector<std::string>(2, "status \"Bookmarked: Volcanoes\""))
         << c.Case << "\n"
         << Joined(run.Lines);
-    const std::string said = "mxhost: your settings cannot be kept (";
+    const std::string said = "mxhost: bookmarks and place are kept only until the host closes: ";
     const std::size_t at = run.Errors.find(said);
     EXPECT_NE(run.Errors.find(c.Problem, at), std::string::npos) << c.Case << "\n" << run.Errors;
     EXPECT_NE(at, std::string::npos) << c.Case << "\n" << run.Errors;
