@@ -60,16 +60,6 @@ void WritePackages(const fs::path& packages) {
   }
 }
 
-std::map<std::string, std::string> ArticlesByName(const fs::path& source) {
-  std::map<std::string, std::string> articles;
-  for (const auto& entry : fs::directory_iterator(source / "articles")) {
-    const std::string text = ReadText(entry.path());
-    const std::size_t name = text.find("Name: ") + 6;
-    articles[text.substr(name, text.find('\n', name) - name)] = text;
-  }
-  return articles;
-}
-
 // The colour of a pixel of a 24-bit bottom-up BMP file, as 0xRRGGBB.
 std::uint32_t PixelOf(const std::vector<std::uint8_t>& bmp, int x, int y) {
   const int width = static_cast<int>(U32(bmp, 18)), height = static_cast<int>(U32(bmp, 22));
@@ -139,14 +129,13 @@ TEST_F(CountriesImport, WritesEachCountryWithItsFlagMapFactsSpokenNameAndNeighbo
                           [](std::int16_t s) { return std::abs(s) > 1000; }));
   EXPECT_EQ(ReadText(Source / "files/pictures/flags/xno.svg").substr(0, 4), "<svg");
 
-  // The built work has no fault but the flags' while the picture viewer reads no SVG.
   const fs::path out = Scratch.Folder() / "built";
-  const ProgramRun build = RunProgram("mxcontent", {"build", Source.string(), out.string()});
-  EXPECT_EQ(build.Status, 0) << build.Errors;
+  const ProgramRun build =
+      RunProgram("mxcontent", {"build", "--strict", Source.string(), out.string()});
+  EXPECT_EQ(build.Status, 0) << build.Out << build.Errors;
   const ProgramRun check = RunProgram("mxcontent", {"check", out.string()});
-  for (const std::string& line : check.Lines())
-    EXPECT_NE(line.find(".svg of [country-"), std::string::npos) << line;
-  EXPECT_EQ(check.Lines().size(), build.Lines().size()) << check.Out << build.Out;
+  EXPECT_EQ(check.Status, 0) << check.Out;
+  EXPECT_EQ(check.Out, "");
 }
 
 TEST_F(CountriesImport, RefusesAListThatIsNoJson) {

@@ -81,17 +81,6 @@ const std::vector<Entry> kMiniDictionary = {
      "    2: stable; non-volatile\n"},
 };
 
-// The article files of a source folder by their names.
-std::map<std::string, std::string> ArticlesByName(const fs::path& source) {
-  std::map<std::string, std::string> articles;
-  for (const auto& entry : fs::directory_iterator(source / "articles")) {
-    const std::string text = ReadText(entry.path());
-    const std::size_t name = text.find("Name: ") + 6;
-    articles[text.substr(name, text.find('\n', name) - name)] = text;
-  }
-  return articles;
-}
-
 class DictdImport : public ::testing::Test {
  protected:
   void SetUp() override { WriteDictd(Database, kMiniDictionary); }

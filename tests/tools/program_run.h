@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -67,4 +68,15 @@ inline bool ReplaceInFile(const std::filesystem::path& file, const std::string& 
   content.replace(at, text.size(), replacement);
   std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
   return true;
+}
+
+// The article files of a source or content folder, by the names they give.
+inline std::map<std::string, std::string> ArticlesByName(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> articles;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "articles")) {
+    const std::string text = ReadText(entry.path());
+    const std::size_t name = text.find("Name: ") + 6;
+    articles[text.substr(name, text.find('\n', name) - name)] = text;
+  }
+  return articles;
 }
