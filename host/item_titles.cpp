@@ -21,14 +21,8 @@ std::string ItemTitle(const std::string& command) {
   if (const auto article = content::FindArticle(command)) return article->Title;
   std::string id;
   if (ZCmdLine(command).GetValue("id", id) && !id.empty()) {
-    for (const content::SharedArticle& article : content::SharedArticles()) {
-      for (const content::MediaListEntry& item : article->Media) {
-        std::string itemId;
-        if (ZCmdLine(item.Reference).GetValue("id", itemId) && itemId == id) {
-          return WithoutTag(item.Title) + " (" + article->Title + ")";
-        }
-      }
-    }
+    if (const auto listed = content::FindListedMedia(id))
+      return WithoutTag(listed->Entry->Title) + " (" + listed->Article->Title + ")";
   }
   return command;
 }

@@ -41,8 +41,10 @@ std::vector<ArticleFile> ListArticleFiles(const std::string& folder) {
     std::error_code link;
     files.push_back({it->path(), it->is_symlink(link) || link});
   }
-  std::sort(files.begin(), files.end(),
-            [](const ArticleFile& a, const ArticleFile& b) { return a.Path < b.Path; });
+  // Names of one folder sort as their paths do.
+  std::sort(files.begin(), files.end(), [](const ArticleFile& a, const ArticleFile& b) {
+    return a.Path.native() < b.Path.native();
+  });
   return files;
 }
 
@@ -65,6 +67,25 @@ struct ArticleLibrary {
   // where the link leads).
   std::string FolderShown;
   std::unordered_set<const Article*> Linked;
+  // Where each media item id is first listed: (article, entry) by the id, made the first time an
+  // id is looked for, so that reading the folder does not parse every media line.
+  mutable bool MediaListed = false;  // the index is made on the window system's thread
+  mutable std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> MediaById;
+
+  std::optional<ListedMedia> FindListedMedia(std::string_view id) const {
+    for (std::size_t a = 0; !MediaListed && a < Articles.size(); ++a) {
+      for (std::size_t e = 0; e < Articles[a]->Media.size(); ++e) {
+        std::string itemId;
+        if (ZCmdLine(Articles[a]->Media[e].Reference).GetValue("id", itemId) && !itemId.empty())
+          MediaById.try_emplace(std::move(itemId), a, e);
+      }
+    }
+    MediaListed = true;
+    const auto found = MediaById.find(std::string(id));
+    if (found == MediaById.end()) return std::nullopt;
+    const SharedArticle& article = Articles[found->second.first];
+    return ListedMedia{article, &article->Media[found->second.second]};
+  }
 
   // True while the article's file is as it was read.
   bool StillAsRead(const SharedArticle& article) const {
@@ -215,6 +236,14 @@ SharedArticle ArticleSnapshot::FindArticle(std::string_view commandText) const {
 
 std::vector<Article> LoadArticles(std::vector<std::string>* errors) {
   return ArticleSnapshot().LoadArticles(errors);
+}
+
+std::optional<ListedMedia> ArticleSnapshot::FindListedMedia(std::string_view id) const {
+  return Library->FindListedMedia(id);
+}
+
+std::optional<ListedMedia> FindListedMedia(std::string_view id) {
+  return CurrentLibrary()->FindListedMedia(id);
 }
 
 const std::vector<SharedArticle>& ArticleSnapshot::Articles() const { return Library->Articles; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,16 @@ SharedArticle FindArticle(std::string_view commandText);
 // The same for a parsed command string (no bare-name form).
 SharedArticle FindArticle(const ZCmdLine& command);
 
+// A media list entry and the article whose list holds it.
+struct ListedMedia {
+  SharedArticle Article;
+  const MediaListEntry* Entry = nullptr;  // inside *Article
+};
+
+// The first article, in the order of the file names, whose media list names the media item `id`
+// (its reference's "id" key, compared exactly), with that entry; none when no list names it.
+std::optional<ListedMedia> FindListedMedia(std::string_view id);
+
 struct ArticleLibrary;  // the articles read from one listing of the folder
 
 // The articles of the content folder as one listing of it found them, for many lookups at once:
@@ -55,6 +66,7 @@ class ArticleSnapshot {
   SharedArticle FindArticleByTag(std::string_view tag, long seqNum) const;
   SharedArticle FindArticle(std::string_view commandText) const;
   SharedArticle FindArticle(const ZCmdLine& command) const;
+  std::optional<ListedMedia> FindListedMedia(std::string_view id) const;
   // The articles, shared, in the order of their file names, and the faults of the files left
   // out ("FILE:LINE: what is wrong", as LoadArticles gives them).
   const std::vector<SharedArticle>& Articles() const;

@@ -181,3 +181,28 @@ TEST_F(ScratchContent, SnapshotAnswersAsTheLibraryDidWhenItWasTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScratchContent, AMediaItemIsFoundInTheFirstListThatNamesIt) {
+  const auto article = [](const std::string& name, long number, const std::string& media) {
+    return "Name: " + name + "\nNumber: " + std::to_string(number) + "\nTitle: " + name +
+           "\n\n[media]\n" + media + "\n";
+  };
+  WriteText(root / "articles/b.art", article("Bee", 2, "PIC|Wings|id=wings md=PIC viewer=5"));
+  WriteText(root / "articles/c.art", article("Sea", 3,
+                                             "PIC|Waves|id=waves md=PIC viewer=5\n"
+                                             "PIC|Wings again|id=wings viewer=5"));
+  const auto titleOf = [](const std::string& id) {
+    const auto listed = content::FindListedMedia(id);
+    return listed ? listed->Entry->Title + " (" + listed->Article->Title + ")" : std::string();
+  };
+  EXPECT_EQ(titleOf("wings"), "Wings (Bee)");
+  EXPECT_EQ(titleOf("waves"), "Waves (Sea)");
+  EXPECT_EQ(titleOf("WINGS"), "") << "ids compare exactly";
+  EXPECT_EQ(titleOf("none"), "");
+  WriteText(root / "articles/a.art", article("Ant", 1, "PIC|Small wings|id=wings viewer=5"));
+  EXPECT_EQ(titleOf("wings"), "Small wings (Ant)") << "a file added earlier in the order";
+}
+
+}  // namespace
