@@ -91,11 +91,8 @@ inline Bytes PngOf(const Image& p, png_uint_32 format) {
   return out;
 }
 
-// An interlaced (Adam7) 8-bit RGBA PNG through libpng's own writing.
-inline Bytes InterlacedPngOf(const Image& p) {
-  Bytes out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
+// libpng's own writing appends to `out`.
+inline void WriteInto(png_structp png, Bytes& out) {
   png_set_write_fn(
       png, &out,
       [](png_structp s, png_bytep data, png_size_t n) {
@@ -103,6 +100,14 @@ inline Bytes InterlacedPngOf(const Image& p) {
         bytes->insert(bytes->end(), data, data + n);
       },
       nullptr);
+}
+
+// An interlaced (Adam7) 8-bit RGBA PNG through libpng's own writing.
+inline Bytes InterlacedPngOf(const Image& p) {
+  Bytes out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  WriteInto(png, out);
   png_set_IHDR(png, info, static_cast<png_uint_32>(p.Width), static_cast<png_uint_32>(p.Height), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -125,13 +130,7 @@ inline Bytes PalettePngOf(int width, int height, const std::vector<std::uint32_t
   Bytes out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  png_set_write_fn(
-      png, &out,
-      [](png_structp s, png_bytep data, png_size_t n) {
-        auto* bytes = static_cast<Bytes*>(png_get_io_ptr(s));
-        bytes->insert(bytes->end(), data, data + n);
-      },
-      nullptr);
+  WriteInto(png, out);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bits,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);

@@ -210,6 +210,30 @@ TEST_F(PictureFormats, AnSvgPictureIsDrawnAtTheSizeItIsShown) {
   SaveShotTo("MX_VIEWER_SHOTS", "svg-atlas-zoomed", kFrameRect);
 }
 
+// An SVG file that refers to another file, inside the content folder or outside it, draws
+// nothing of it: only what the file itself holds is drawn.
+TEST_F(PictureFormats, AnSvgPictureLoadsNothingItRefersTo) {
+  const Bytes png = picture_test::PngOf(picture_test::Photo(40, 40, 2), PNG_FORMAT_BGR);
+  const std::string outside = Scratch.Write("outside.png", std::string(png.begin(), png.end()));
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+      "width=\"318\" height=\"308\">\n"
+      "  <image x=\"0\" y=\"0\" width=\"159\" height=\"308\" xlink:href=\"file://" +
+      outside +
+      "\"/>\n"
+      "  <image x=\"159\" y=\"0\" width=\"159\" height=\"308\" href=\"inside.png\"/>\n"
+      "</svg>\n";
+  UseContentWith(
+      {{"pictures/danube-delta.bmp", Bytes(svg.begin(), svg.end())}, {"pictures/inside.png", png}});
+  std::string article;
+  int enlarge = 0;
+  const HWND viewer = mxpicture(Frame->GetHandle(), "id=danube-delta md=PIC", article, enlarge);
+  win::PumpMessages();
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_TRUE(
+      ShowsAt(viewer, TRect(0, 0, kShownW, kShownH), [](int, int) { return kPictureGround; }));
+}
+
 // A frame of a moving image may be of any format too.
 TEST_F(PictureFormats, AVideoFrameMayBeAPngPicture) {
   // 156 x 78 fills the frame's 160 x 78 picture area from x 2.
