@@ -3,7 +3,7 @@
 #   bash scripts/work.sh BUILD          FOLDOC, the Jargon File and the world's countries, built
 #                                       into BUILD/work (about 17,800 articles)
 #   bash scripts/work.sh BUILD large    GCIDE and WordNet besides, built into BUILD/work-large
-#                                       (about 369,000 articles), for the scale benchmarks
+#                                       (about 335,000 articles), for the scale benchmarks
 #   ... --no-open                       made and built, not opened
 # The dictionaries come from Debian's dict-* packages and the countries from the npm packages
 # world-countries and flag-icons, fetched once into BUILD/work-data and unpacked there as data
