@@ -157,6 +157,7 @@ TEST_F(FindAndSearch, WordsOfEveryScriptAreFoundWithoutRegardToCase) {
       {"CaronAndAcute", "dvořák", 1, "115", 2},        // Dvořák
       {"GreekFinalSigma", "ΑΣΤΡΟΝΌΜΟΣ", 1, "104", 1},  // αστρονόμος: the final ς folds as σ
       {"Japanese", "日の丸", 1, "106", 1},
+      {"JapaneseInsideARun", "国旗", 1, "106", 1},  // 日の丸は日本の国旗です。
   };
   for (const WordCase& c : cases) {
     SCOPED_TRACE(c.Name);

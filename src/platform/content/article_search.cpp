@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "../base/case_fold.h"
+#include "../base/text_breaks.h"
 #include "../base/utf8.h"
 
 namespace content {
@@ -16,7 +17,20 @@ bool IsWordByte(char c) {
   return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
 }
 
-// The words of a folded text as views into it.
+bool HoldsScriptWithoutSpaces(std::string_view run) {
+  for (std::size_t at = 0; at < run.size();) {
+    if (static_cast<unsigned char>(run[at]) < 0x80) {
+      ++at;
+    } else if (base::WrittenWithoutSpaces(base::NextCharacter(run, at))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The words of a folded text as views into it, with their places: the runs of letters and
+// digits, and in a run of a script written without spaces the words that Unicode's word-break
+// rules find in it.
 template <class Each>
 void ForEachWord(std::string_view folded, Each each) {
   std::size_t i = 0;
@@ -24,7 +38,14 @@ void ForEachWord(std::string_view folded, Each each) {
     while (i < folded.size() && !IsWordByte(folded[i])) ++i;
     const std::size_t begin = i;
     while (i < folded.size() && IsWordByte(folded[i])) ++i;
-    if (i > begin) each(folded.substr(begin, i - begin), begin);
+    if (i == begin) continue;
+    const std::string_view run = folded.substr(begin, i - begin);
+    if (!HoldsScriptWithoutSpaces(run)) {
+      each(run, begin);
+      continue;
+    }
+    for (const std::string_view word : base::UnicodeWords(run))
+      each(word, begin + static_cast<std::size_t>(word.data() - run.data()));
   }
 }
 

@@ -33,7 +33,8 @@ class ArticleIndex {
   // none for a query without words.
   std::vector<SearchHit> Search(std::string_view query, std::size_t limit) const;
   // The words of a text as the index keeps them: folded, split at every character that is no
-  // letter or digit.
+  // letter or digit, and a run of a script written without spaces (Chinese, Japanese, Thai...)
+  // split into its words by Unicode's word-break rules.
   static std::vector<std::string> Words(std::string_view text);
 
   const std::vector<SharedArticle>& Articles() const { return Indexed; }

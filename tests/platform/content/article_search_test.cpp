@@ -26,6 +26,8 @@ const std::vector<content::SharedArticle> kArticles = {
     MakeArticle("Lava", {"Molten rock."}),
     MakeArticle("Rome", {"The capital. Its people went to Pompeii in summer."}),
     MakeArticle("Caf\xC3\xA9s", {"Vienna's CAF\xC3\x89S serve coffee."}),
+    MakeArticle("Flags", {"日の丸は日本の国旗です。Japan calls its flag the circle of the sun."}),
+    MakeArticle("Thai", {"ภาษาไทยง่ายนิดเดียว"}),
 };
 
 std::vector<std::string> TitlesFound(const ArticleIndex& index, const std::string& query) {
@@ -49,6 +51,14 @@ TEST(ArticleSearch, ListsTheArticlesHoldingEveryWordBestFirst) {
       {"the pomp", {"Pompeii", "Rome"}},  // a word typed in part
       {"caf\xC3\xA9", {"Caf\xC3\xA9s"}},  // letters beyond ASCII, in any case
       {"lava, flows!", {"Volcanoes"}},    // what is no letter or digit separates
+      // Words of scripts written without spaces, inside a longer run of them, by themselves
+      // and typed in a run of their own.
+      {"国旗", {"Flags"}},
+      {"日本の国旗", {"Flags"}},
+      {"japan 日本", {"Flags"}},
+      {"日の丸", {"Flags"}},
+      {"ไทย", {"Thai"}},
+      {"ง่ายนิด", {"Thai"}},
       {"zebra", {}},
       {"", {}},
       {"  ,. ", {}},
@@ -74,6 +84,18 @@ TEST(ArticleSearch, EachHitHasALineOfContextAroundTheFirstWord) {
   EXPECT_TRUE(context.starts_with("...") && context.ends_with("...")) << context;
   EXPECT_LE(context.size(), ArticleIndex::kContextLength + 6) << context;
   EXPECT_EQ(context.find("  "), std::string::npos) << "cut between words: " << context;
+}
+
+TEST(ArticleSearch, AWordInsideARunOfJapaneseHasItsContext) {
+  const ArticleIndex index({MakeArticle(
+      "Flags", {"The flags of the world are shown here, each with its name in the language of "
+                "its own country, such as 日の丸は日本の国旗です。"})});
+  const std::vector<content::SearchHit> hits = index.Search("国旗", 10);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_TRUE(hits[0].Context.starts_with("...") && hits[0].Context.ends_with("国旗です。"))
+      << hits[0].Context;
+  EXPECT_EQ(ArticleIndex::Words("Tokyo東京タワーへ"),
+            (std::vector<std::string>{"tokyo", "東京タワー", "へ"}));
 }
 
 class ContentSearch : public ScratchContent {};
