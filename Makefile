@@ -14,7 +14,7 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 tour: build
-	$(BUILD)/bin/mxhost tour --shots $(BUILD)/tour
+	$(BUILD)/bin/mxhost tour --shots $(BUILD)/tour --docs docs/tour
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kLabelHeight = 22;
 constexpr int kListTop = 28;
-constexpr int kButtonW = 108;
 constexpr int kButtonH = 28;
 constexpr int kGap = 12;
 constexpr const char* kLabel = "Bookmarks";

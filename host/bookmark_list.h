@@ -18,6 +18,8 @@ class TBookmarkList : public TWindow {
   static constexpr int kListId = 610;
   static constexpr int kGoToId = 511;
   static constexpr int kRemoveId = 512;
+  // The width of its buttons, which "Remove bookmark" fills.
+  static constexpr int kButtonW = 116;
 
   TBookmarkList(TWindow* parent, int x, int y, int w, int h, BookmarkAction show,
                 BookmarkAction remove);

@@ -31,6 +31,10 @@ std::optional<long> ArticleNumberOf(const std::string& command) {
 
 void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
                                     const std::string& command) {
+  // What the status line said was of the window before; said before the first window, it stays
+  // with that one.
+  if (StatusWindow && StatusWindow != window) ClearStatus();
+  if (!StatusWindow) StatusWindow = window;
   ArticleMedia = window;
   ArticleMediaEntry = entry;
   if (FindPanel) FindPanel->Close();

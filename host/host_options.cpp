@@ -16,6 +16,7 @@ constexpr std::array kPathOptions = {
     ValueOption{"--content", &HostOptions::ContentDir},
     ValueOption{"--profile", &HostOptions::ProfilePath},
     ValueOption{"--shots", &HostOptions::ShotsDir},
+    ValueOption{"--docs", &HostOptions::DocsDir},
     ValueOption{"--module", &HostOptions::ModulePath},
     ValueOption{"--script", &HostOptions::Script},
     ValueOption{"--print", &HostOptions::PrintDir},
@@ -117,6 +118,8 @@ Options:
                    scratch copy of the content's profile.ini.
   --shots DIR      where `shot` writes relative file names (default: the current folder for
                    `run`, a new folder for `tour`).
+  --docs DIR       where `docshot` writes the screenshots that the documentation shows (make
+                   tour: docs/tour); without it `docshot` writes nothing.
   --module PATH    the module to load (default: the module built or installed with mxhost).
   --print DIR      where print jobs go (their text files and PDFs), kept there and named on
                    the status line (default: the run's scratch folder, removed at the end; in

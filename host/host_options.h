@@ -14,6 +14,7 @@ struct HostOptions {
   std::string ContentDir;   // empty: the build's content folder
   std::string ProfilePath;  // empty: a scratch copy of the content's profile
   std::string ShotsDir;     // empty: the current folder for `run`, a new folder for `tour`
+  std::string DocsDir;      // where `docshot` writes; empty: nowhere
   std::string ModulePath;   // empty: the build's module in ../lib beside the program
   std::string PrintDir;     // empty: the scratch folder (the tour: beside its screenshots)
   std::string PdfFolder;    // the window saves its print jobs' PDFs there; empty: the default

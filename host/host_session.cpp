@@ -52,6 +52,7 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
     : Front_(front),
       Scratch(settings.ContentDir),
       Shots(settings.ShotsDir.empty() ? std::filesystem::current_path() : settings.ShotsDir),
+      Docs(settings.DocsDir),
       Module(settings.ModulePath.string()) {
   SetContentFolder(Scratch.Folder().string());
   SetWritableFolder(Scratch.Scratch().string());
@@ -82,6 +83,7 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
       },
       std::filesystem::path(profile).parent_path() / "bookmarks.txt", sessionFile);
   if (!Host->Create()) throw std::runtime_error("cannot make the host window");
+  Host->SetStatusLifetime(settings.StatusLifetime);
   PreviousHandler = SetDispatchHandler([this](const char* text) { AnswerDispatch(text); });
   PreviousClipboardObserver = clipboard::SetObserver([this](const std::string& text) {
     Front_.SetClipboardText(text);

@@ -5,6 +5,7 @@
 // what is copied to the clipboard and printed.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ struct SessionSettings {
   std::filesystem::path ProfilePath;  // empty: the run's copy of the content's profile.ini
   std::filesystem::path ModulePath;
   std::filesystem::path ShotsDir;
+  std::filesystem::path DocsDir;   // where `docshot` writes; empty: nowhere
   std::filesystem::path PrintDir;  // empty: print/ in the scratch folder
   // Where the reader was is kept (session_file.h); empty: nowhere (headless runs, the tour).
   std::filesystem::path SessionFile;
@@ -33,6 +35,8 @@ struct SessionSettings {
   // into the scratch folder and used there, so that the session goes on in memory.
   std::filesystem::path SeedFolder;
   std::string StartNote;  // said on the status line once the host stands
+  // How long a status message stays at most (0: until another article-media window is shown).
+  std::chrono::seconds StatusLifetime{0};
   // Each print job's PDF is sent on from the scratch folder (print_delivery.h): to PdfFolder,
   // or (when that is empty) to the default printer or the documents folder.
   bool DeliverPrints = false;
@@ -51,6 +55,7 @@ class HostSession {
 
   HWND HostHandle() const;
   const std::filesystem::path& ShotsFolder() const { return Shots; }
+  const std::filesystem::path& DocsFolder() const { return Docs; }
 
   // Calls the module's entry point `name` with `parent` and `command`, traces
   // `call NAME -> H` and returns H; an article-media entry point's window becomes the one the
@@ -75,6 +80,7 @@ class HostSession {
   FrontEnd& Front_;
   ScratchContent Scratch;
   std::filesystem::path Shots;
+  std::filesystem::path Docs;
   ModuleLoader Module;
   std::unique_ptr<TApplication> Application;
   std::unique_ptr<THostWindow> Host;

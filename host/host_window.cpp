@@ -5,6 +5,7 @@
 #include "find_bar.h"
 #include "message_names.h"
 #include "platform/frame/bookmark.h"
+#include "platform/frame/idle.h"
 #include "platform/frame/messages.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/button.h"
@@ -28,9 +29,10 @@ constexpr TColor kStatusStrip(214, 210, 190);
 constexpr int kTitleHeight = 28;
 constexpr const char* kTitle = "Article media host";
 
-// The button column right of the article-media window (which stands at (28, 36), 640 x 360).
-constexpr int kButtonX = 680;
-constexpr int kButtonW = 108;
+// The button column right of the article-media window (which stands at (28, 36), 640 x 360),
+// as wide as the bookmarks' buttons below it.
+constexpr int kButtonX = THostWindow::kWidth - 12 - TBookmarkList::kButtonW;
+constexpr int kButtonW = TBookmarkList::kButtonW;
 constexpr int kButtonH = 28;
 
 // Below the article-media window: the articles on the left, the bookmarks on the right; the
@@ -221,7 +223,27 @@ void THostWindow::SetButtonText(int id, const char* text) {
 
 void THostWindow::SetStatus(const std::string& text, const std::string& traced) {
   Status = text;
+  StatusWindow = ArticleMedia;
+  StatusSince = std::chrono::steady_clock::now();
   trace::Status(traced.empty() ? text : traced);
+  InvalidateRect(kStatusLine);
+}
+
+void THostWindow::SetStatusLifetime(std::chrono::seconds lifetime) {
+  StatusLifetime = lifetime;
+  RegisterIdle(this, lifetime.count() > 0);
+}
+
+bool THostWindow::IdleAction(long) {
+  if (!Status.empty() && std::chrono::steady_clock::now() - StatusSince >= StatusLifetime) {
+    ClearStatus();
+  }
+  return false;
+}
+
+void THostWindow::ClearStatus() {
+  if (Status.empty()) return;
+  Status.clear();
   InvalidateRect(kStatusLine);
 }
 

@@ -9,6 +9,7 @@
 // every private message that reaches it and `status "TEXT"` for each new status line.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -60,13 +61,17 @@ class THostWindow : public TWindow {
   // list, when the text names a related-article list that the module handed out and that is
   // still alive; otherwise a report, and nothing is read.
   void ShowRelatedArticles(const std::string& command);
-  // A new status line; `traced` (default: the same) is what the trace line shows.
+  // A new status line; `traced` (default: the same) is what the trace line shows. It says what
+  // the reader did until the reader moves on to another article-media window, or, with a
+  // lifetime, for that long at most; it then goes without a trace line.
   void SetStatus(const std::string& text, const std::string& traced = {});
+  void SetStatusLifetime(std::chrono::seconds lifetime);
 
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   // The find keys, pressed anywhere in the host window.
   bool PreProcessMsg(MSG& msg) override;
   void SetupWindow() override;
+  bool IdleAction(long idleCount) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   const char* GetClassName() override { return "MxHostWindow"; }
 
@@ -104,6 +109,7 @@ class THostWindow : public TWindow {
 
   LRESULT ToArticleMedia(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
   void EnableButton(int id, bool enable);
+  void ClearStatus();
   void SetButtonText(int id, const char* text);
 
   EntryCaller CallEntry;
@@ -116,6 +122,9 @@ class THostWindow : public TWindow {
   std::filesystem::path SessionFile;
   bool SessionProblemShown = false;
   std::string Status;
+  HWND StatusWindow = 0;  // the article-media window shown when the status was said
+  std::chrono::steady_clock::time_point StatusSince;
+  std::chrono::seconds StatusLifetime{0};  // 0: no end in time
   TWindowRef<TArticleList> Articles;
   TWindowRef<TBookmarkList> BookmarkPanel;
   TWindowRef<TRelatedArticles> Related;

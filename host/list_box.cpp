@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/utf8.h"
 #include "platform/gdi/dc.h"
 #include "platform/toolkit/control_look.h"
 
@@ -28,7 +29,33 @@ void DrawArrow(TDC& dc, const TRect& box, bool up) {
   }
 }
 
+int TextWidth(const TDC& dc, std::string_view text) {
+  TSize extent;
+  dc.GetTextExtentPoint(text.data(), static_cast<int>(text.size()), extent);
+  return static_cast<int>(extent.cx);
+}
+
 }  // namespace
+
+std::string FittedLine(const TDC& dc, const std::string& line, int width) {
+  if (TextWidth(dc, line) <= width) return line;
+  static constexpr std::string_view kEllipsis = "\u2026";
+  const int room = width - TextWidth(dc, kEllipsis);
+  std::size_t fits = 0;
+  for (std::size_t end = line.find(' '); end != std::string::npos; end = line.find(' ', end + 1)) {
+    const std::string_view words = std::string_view(line).substr(0, end);
+    if (TextWidth(dc, words) > room) break;
+    fits = words.find_last_not_of(" ,;:.-") + 1;
+  }
+  if (fits == 0) {
+    for (int characters = 1; characters < base::CharactersIn(line, line.size()); ++characters) {
+      const std::size_t bytes = base::BytesOf(line, characters);
+      if (TextWidth(dc, std::string_view(line).substr(0, bytes)) > room) break;
+      fits = bytes;
+    }
+  }
+  return line.substr(0, fits) + std::string(kEllipsis);
+}
 
 const TFont& PanelLabelFont() {
   static const TFont font("MS Sans Serif", -12, 0, 0, 0, FW_BOLD);
@@ -198,8 +225,8 @@ void THostListBox::Paint(TDC& dc, bool, TRect&) {
     if (i == Mark) dc.FillRect(line, TBrush(toolkit::kSelectionColor));
     dc.SetTextColor(i == Mark ? toolkit::kSelectionTextColor : kTextColor);
     const TRect text(line.left + kTextIndent, line.top, line.right - 2, line.bottom);
-    dc.DrawText(Items[static_cast<std::size_t>(i)].c_str(), -1, text,
-                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    const std::string shown = FittedLine(dc, Items[static_cast<std::size_t>(i)], text.Width());
+    dc.DrawText(shown.c_str(), -1, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   dc.RestoreFont();
 }

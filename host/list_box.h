@@ -1,7 +1,8 @@
 // THostListBox: the host's list of lines (articles, bookmarks, related articles). A click on a
 // line marks it and chooses it; Up, Down, Page Up, Page Down, Home and End move the mark,
 // Enter chooses the marked line, Delete and Escape tell the owner. When the lines do not fit,
-// a strip on the right scrolls them: its arrows by a line, the rest of it by a page.
+// a strip on the right scrolls them: its arrows by a line, the rest of it by a page. A line too
+// long for the list ends after its last word that fits, with an ellipsis.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,11 @@ const TFont& PanelLabelFont();
 // height.
 void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect,
                     TColor color = toolkit::kFrameColor);
+
+// The line as it fits in `width` in the font selected into `dc`: whole, or cut after the last
+// word that fits, its trailing punctuation dropped, with an ellipsis (a first word too long for
+// the line is cut between characters).
+std::string FittedLine(const TDC& dc, const std::string& line, int width);
 
 class THostListBox : public TWindow {
  public:

@@ -30,6 +30,7 @@ SessionSettings SettingsFrom(const HostOptions& options) {
   settings.ModulePath =
       options.ModulePath.empty() ? DefaultModulePath() : Absolute(options.ModulePath);
   settings.ShotsDir = Absolute(options.ShotsDir);
+  settings.DocsDir = Absolute(options.DocsDir);
   settings.PrintDir = Absolute(options.PrintDir);
   settings.PdfFolder = Absolute(options.PdfFolder);
   return settings;

@@ -168,6 +168,7 @@ const ScenarioRunner::Command* ScenarioRunner::FindCommand(std::string_view name
               "find [class=C] [caption=\"T\"] [id=N] [in H] [as NAME]"},
       Command{"tree", &R::Tree, 0, 1, true, "tree [H]"},
       Command{"shot", &R::Shot, 1, 2, true, "shot FILE [H]"},
+      Command{"docshot", &R::DocShot, 1, 1, true, "docshot FILE"},
       Command{"close", &R::Close, 1, 1, true, "close H"},
       Command{"echo", &R::Echo, 0, kAny, true, "echo TEXT"},
   };
@@ -440,13 +441,22 @@ void ScenarioRunner::Shot(const Args& args) {
     area = TRect(r) & screen.Bounds();
     if (area.IsEmpty()) throw ScenarioError("window " + args[1] + " is off the screen");
   }
-  fs::path path = args[0];
-  if (path.is_relative()) path = Session.ShotsFolder() / path;
+  WriteShot(args[0], Session.ShotsFolder(), area);
+  ++Shots;
+}
+
+void ScenarioRunner::DocShot(const Args& args) {
+  if (!Session.DocsFolder().empty()) {
+    WriteShot(args[0], Session.DocsFolder(), win::Screen().Bounds());
+  }
+}
+
+void ScenarioRunner::WriteShot(const fs::path& file, const fs::path& folder, const TRect& area) {
+  const fs::path path = file.is_relative() ? folder / file : file;
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  if (!WritePng(screen, area, path.string())) {
+  if (!WritePng(win::Screen(), area, path.string())) {
     throw ScenarioError("cannot write " + path.string());
   }
-  ++Shots;
 }
 
 void ScenarioRunner::Close(const Args& args) { ::SendMessage(Window(args[0]), WM_CLOSE, 0, 0); }

@@ -4,6 +4,7 @@
 // in docs/scenarios.md.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <map>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/geometry.h"
 #include "platform/win/wintypes.h"
 
 class HostSession;
@@ -53,6 +55,9 @@ class ScenarioRunner {
   void Find(const Args& args);
   void Tree(const Args& args);
   void Shot(const Args& args);
+  void DocShot(const Args& args);
+  void WriteShot(const std::filesystem::path& file, const std::filesystem::path& folder,
+                 const TRect& area);
   void Close(const Args& args);
   void Echo(const Args& args);
 

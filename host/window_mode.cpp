@@ -16,6 +16,8 @@ namespace {
 // Frames are shown at about 60 a second while idle work wants time, 10 a second otherwise.
 constexpr int kBusyWaitMs = 16;
 constexpr int kQuietWaitMs = 100;
+// A message of the status line is read in this time; the line is empty again after it.
+constexpr std::chrono::seconds kStatusLifetime{12};
 
 // The session in the window: the scenario first, if any, then the user's input until the
 // window closes. 1 when a line of the scenario gave an error.
@@ -91,6 +93,7 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
     }
   }
   settings.OpenFirstArticle = options.StartArticle.value_or(options.Script.empty());
+  settings.StatusLifetime = kStatusLifetime;
   const int status = RunWindow(options, settings, *front, script.is_open() ? &script : nullptr);
   SetSoundPlayer(std::move(previousPlayer));
   return status;

@@ -423,6 +423,37 @@ INSTANTIATE_TEST_SUITE_P(
                               "yeardlg"}),
     [](const ::testing::TestParamInfo<Request>& info) { return std::string(info.param.Name); });
 
+// A status message says what the reader did with the window shown: it goes once another
+// article-media window is shown. One said at start stays with the first window.
+TEST_F(Browser, AStatusMessageGoesWhenTheReaderMovesOnToAnotherWindow) {
+  WriteFile(Folder / "bookmarks.txt", "not a bookmark\n");
+  const HostRun run =
+      Run("call article \"name=Danube\"\n"
+          "shot first.png\n"
+          "call article \"name=Volcanoes\"\n"
+          "shot second.png\n"
+          "find caption=Bookmark in $host as mark\n"
+          "clickw $mark\n"
+          "shot marked.png\n"
+          "click " +
+          ArticleLine(0) +
+          "\n"
+          "shot moved-on.png\n");
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  const struct {
+    const char* Shot;
+    bool Said;
+  } shots[] = {{"first", true}, {"second", false}, {"marked", true}, {"moved-on", false}};
+  for (const auto& s : shots) {
+    Surface shot;
+    ASSERT_TRUE(ReadPng((Folder / (std::string(s.Shot) + ".png")).string(), shot)) << s.Shot;
+    EXPECT_EQ(RightmostInk(shot) > 100, s.Said) << s.Shot << ": " << RightmostInk(shot);
+  }
+  EXPECT_EQ(Matching(run, "status .*"),
+            std::vector<std::string>{R"(status "Bookmarked: Volcanoes")"})
+      << "an emptied line is no new message";
+}
+
 TEST_F(Browser, StatusLineNamesThePrintJobsFileAndWhatWasCopied) {
   const fs::path print = Folder / "jobs";
   const HostRun run =

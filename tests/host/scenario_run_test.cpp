@@ -2,6 +2,7 @@
 // and keys, shots, errors, find and tree, the host window and its buttons, dispatched texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -18,6 +19,7 @@ namespace {
 constexpr Surface::Pixel kRed = 0xFF0000;
 constexpr Surface::Pixel kTitleNavy = 0x000080;
 constexpr Surface::Pixel kHostBackground = 0xECE9D8;
+constexpr int kStatusLineTop = 578;
 
 class ScenarioRun : public ::testing::Test {
  protected:
@@ -579,6 +581,36 @@ TEST_F(ScenarioRun, TourWritesScreenshotsIntoTheFolderItNames) {
   const fs::path made = own.Lines[0].substr(own.Lines[0].rfind(' ') + 1);
   EXPECT_TRUE(fs::exists(made / "01-host-window.png")) << own.Lines[0];
   fs::remove_all(made);
+}
+
+// The documentation's screenshots are written by the tour's `docshot` steps (make tour), so
+// that they show what the host shows now: each one in docs/tour is the tour's, pixel for pixel.
+TEST_F(ScenarioRun, TheDocumentationsScreenshotsAreTheToursOwn) {
+  const fs::path written = Folder / "docs";
+  const HostRun tour =
+      RunHost({"tour", "--shots", (Folder / "tour").string(), "--docs", written.string()});
+  ASSERT_EQ(tour.Status, 0) << tour.Errors;
+  const fs::path kept = fs::path(MX_SOURCE_DIR) / "docs" / "tour";
+  std::vector<std::string> keptNames, writtenNames;
+  for (const auto& entry : fs::directory_iterator(kept)) {
+    if (entry.path().extension() == ".png") keptNames.push_back(entry.path().filename());
+  }
+  for (const auto& entry : fs::directory_iterator(written))
+    writtenNames.push_back(entry.path().filename());
+  std::sort(keptNames.begin(), keptNames.end());
+  std::sort(writtenNames.begin(), writtenNames.end());
+  EXPECT_EQ(keptNames, writtenNames) << "docs/tour holds the screenshots that the tour writes";
+  for (const std::string& name : writtenNames) {
+    Surface made, shown;
+    ASSERT_TRUE(ReadPng((written / name).string(), made)) << name;
+    if (!ReadPng((kept / name).string(), shown)) continue;
+    // The status line after printing names the folder that this run printed into.
+    const int rows = name == "printed.png" ? kStatusLineTop : made.Height();
+    const std::size_t pixels = static_cast<std::size_t>(made.Width()) * rows;
+    EXPECT_TRUE(made.Width() == shown.Width() && made.Height() == shown.Height() &&
+                std::equal(made.Row(0), made.Row(0) + pixels, shown.Row(0)))
+        << "docs/tour/" << name << " is not what the tour shows now: `make tour` writes it anew";
+  }
 }
 
 TEST(HostCommandLine, HelpExplainsEveryMode) {
