@@ -6,9 +6,6 @@
 // alpha (a cut-out), and an 8-bit run-length coded one. The goal allows the viewer three times
 // the read; the run-length coded file holds a small part of its picture's bytes, so its figure
 // stands without a goal.
-//
-// A minute of MIDI music rendered by the synthesizer into a wave file, against the minute it
-// lasts when it plays: the goal is 20 times faster than real time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,14 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings/cd_path.h"
-#include "platform/toolkit/window.h"
-#include "platform/viewers/midi_render.h"
-#include "platform/viewers/sound_font.h"
 #include "platform/viewers/viewers.h"
 #include "platform/win/winapi.h"
-#include "support/midi_bytes.h"
 #include "support/picture_files.h"
+#include "viewer_scene.h"
 
 namespace {
 
@@ -105,47 +98,23 @@ Bytes PictureRle8() {
   return Bmp(8, 1, 40, {}, 256, pixels);
 }
 
-// A scratch content folder holding the sample's media pack and one picture in place of the
-// sample's own, and a host window with a media frame to show it in.
+// The sample's media pack and one picture in place of the sample's own, and a host window to
+// show it in.
 class PictureScene {
  public:
-  explicit PictureScene(const Bytes& picture)
-      : Root(fs::temp_directory_path() / ("mx-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(Root / "media");
-    fs::create_directories(Root / "pictures");
-    fs::copy_file(MX_CONTENT_DIR "/media/media.pak", Root / "media/media.pak",
-                  fs::copy_options::overwrite_existing);
-    std::ofstream(File(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(picture.data()),
-               static_cast<std::streamsize>(picture.size()));
-    SetContentFolder(Root.string());
-    win::Reset();
-    Host = new TWindow(nullptr, "host");
-    Host->Attr.Style = WS_POPUP | WS_VISIBLE;
-    Host->Attr.W = 800;
-    Host->Attr.H = 600;
-    Host->Create();
-  }
-  ~PictureScene() {
-    delete Host;
-    win::Reset();
-    fs::remove_all(Root);
-  }
-  PictureScene(const PictureScene&) = delete;
-  PictureScene& operator=(const PictureScene&) = delete;
+  explicit PictureScene(const Bytes& picture) : Scene({{"pictures/danube-delta.bmp", picture}}) {}
 
-  std::string File() const { return (Root / "pictures/danube-delta.bmp").string(); }
+  std::string File() const { return (Scene.Folder() / "pictures/danube-delta.bmp").string(); }
   HWND Show() const {
     std::string article;
     int enlarge = 0;
-    const HWND viewer = mxpicture(Host->GetHandle(), "id=danube-delta md=PIC", article, enlarge);
+    const HWND viewer = mxpicture(Scene.Host(), "id=danube-delta md=PIC", article, enlarge);
     win::PumpMessages();
     return viewer;
   }
 
  private:
-  fs::path Root;
-  TWindow* Host;
+  ViewerScene Scene;
 };
 
 // The file's bytes read into one buffer, made and touched before the timing, so that what is
@@ -237,58 +206,6 @@ BENCHMARK_CAPTURE(ReadBytes, Rle8, PictureRle8)->Name("Rle8/Read")->Unit(benchma
 BENCHMARK_CAPTURE(ReadAndShow, Rle8, PictureRle8, "")
     ->Name("Rle8/ReadAndShow")
     ->Unit(benchmark::kMillisecond);
-
-// A minute of a piano piece at 120 quarters a minute: a melody of eighths over chords of three
-// notes a half note long.
-midi_test::Bytes MinuteOfMusic() {
-  using midi_test::Event, midi_test::NoteOn, midi_test::NoteOff;
-  constexpr std::uint32_t q = 96;
-  std::vector<Event> melody, chords;
-  const int scale[] = {60, 62, 64, 65, 67, 69, 71, 72};
-  for (int i = 0; i < 240; ++i) {
-    const int pitch = scale[(i * 3) % 8] + 12;
-    melody.push_back({0, NoteOn(pitch, 90)});
-    melody.push_back({q / 2, NoteOff(pitch)});
-  }
-  for (int i = 0; i < 60; ++i) {
-    const int root = scale[(i * 5) % 8] - 12;
-    for (const int step : {0, 4, 7}) chords.push_back({0, NoteOn(root + step, 70)});
-    chords.push_back({2 * q, NoteOff(root)});
-    chords.push_back({0, NoteOff(root + 4)});
-    chords.push_back({0, NoteOff(root + 7)});
-  }
-  return midi_test::File(q, {midi_test::Track(melody), midi_test::Track(chords)});
-}
-
-void MidiRealTime(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(60.0);
-  state.SetLabel("baseline");
-}
-
-void MidiRender(benchmark::State& state) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("mx-bench-midi-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const auto music = MinuteOfMusic();
-  std::ofstream(folder / "minute.mid", std::ios::binary)
-      .write(reinterpret_cast<const char*>(music.data()),
-             static_cast<std::streamsize>(music.size()));
-  const std::string font = viewers::FindSoundFont();
-  for (auto _ : state) {
-    const std::string problem = viewers::RenderMidiToWave((folder / "minute.mid").string(),
-                                                          (folder / "minute.wav").string(), font);
-    if (!problem.empty()) state.SkipWithError(problem.c_str());
-  }
-  fs::remove_all(folder);
-  state.SetLabel("goal:speedup=20");
-}
-
-BENCHMARK(MidiRealTime)
-    ->Name("Midi/RealTime")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(MidiRender)->Name("Midi/RenderAMinute")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

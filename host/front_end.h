@@ -7,6 +7,9 @@
 #include <string>
 
 class Surface;
+namespace frame {
+class AudioDevice;
+}
 
 class FrontEnd {
  public:
@@ -17,9 +20,9 @@ class FrontEnd {
   // Feeds the pending input into the window system, waiting up to waitMs for some when none is
   // pending. Sets `fed` when any input arrived; false when the user asked to quit.
   virtual bool FeedInput(int waitMs, bool& fed) = 0;
-  // Plays a wave file and returns when it has finished; false when this front end has no sound
-  // or the file cannot be played. The frame library's sounds come here in the window.
-  virtual bool PlaySound(const std::string& path) = 0;
+  // The audio device that the frame library's sounds play on in the window; null for a front
+  // end without sound.
+  virtual frame::AudioDevice* Audio() = 0;
   // Puts a copied text on the desktop's clipboard; the null front end has none.
   virtual void SetClipboardText(const std::string& text) = 0;
 };

@@ -9,7 +9,7 @@ class NullFrontEnd : public FrontEnd {
     fed = false;
     return true;
   }
-  bool PlaySound(const std::string&) override { return false; }
+  frame::AudioDevice* Audio() override { return nullptr; }
   void SetClipboardText(const std::string&) override {}
 };
 

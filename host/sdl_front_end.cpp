@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "front_end.h"
-#include "held_error_output.h"
 #include "keyboard.h"
 #include "platform/base/utf8.h"
 #include "platform/gdi/surface.h"
 #include "platform/win/cursor.h"
 #include "platform/win/winapi.h"
+#include "sdl_audio.h"
 
 namespace {
 
@@ -67,8 +67,10 @@ Surface::Pixel CursorPixel(win::Cursor::Pixel c, Surface::Pixel under) {
 
 class SdlFrontEnd : public FrontEnd {
  public:
-  explicit SdlFrontEnd(SDL_Window* window) : Window(window) {}
+  explicit SdlFrontEnd(SDL_Window* window)
+      : Window(window), Sound(std::make_unique<SdlAudio>([this] { Present(win::Screen()); })) {}
   ~SdlFrontEnd() override {
+    Sound.reset();
     SDL_DestroyWindow(Window);
     SDL_Quit();
   }
@@ -93,6 +95,7 @@ class SdlFrontEnd : public FrontEnd {
   }
 
   bool FeedInput(int waitMs, bool& fed) override {
+    Sound->CloseWhenQuiet();
     fed = false;
     SDL_Event event;
     if (!(waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) : SDL_PollEvent(&event))) return true;
@@ -103,45 +106,12 @@ class SdlFrontEnd : public FrontEnd {
     return true;
   }
 
-  bool PlaySound(const std::string& path) override {
-    if (!SoundAvailable) return false;
-    SDL_AudioSpec spec{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &length)) return false;
-    bool played = false;
-    if (const SDL_AudioDeviceID device = OpenAudio(spec)) {
-      played = SDL_QueueAudio(device, samples, length) == 0;
-      SDL_PauseAudioDevice(device, 0);
-      while (played && SDL_GetQueuedAudioSize(device) > 0) SDL_Delay(5);
-      SDL_CloseAudioDevice(device);
-    }
-    SDL_FreeWAV(samples);
-    return played;
-  }
+  frame::AudioDevice* Audio() override { return Sound.get(); }
 
   // The X clipboard is served by this window while the program runs.
   void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
  private:
-  // A device for sounds of this format, starting SDL's audio on the first sound. The audio
-  // libraries complain on standard error while they look for a device: without one, the host
-  // says so once in a line of its own and plays nothing from then on.
-  SDL_AudioDeviceID OpenAudio(const SDL_AudioSpec& spec) {
-    SDL_AudioDeviceID device = 0;
-    {
-      HeldErrorOutput complaints;
-      if (!AudioStarted && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) AudioStarted = true;
-      if (AudioStarted) device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-      if (device != 0) complaints.Show();
-    }
-    if (device == 0) {
-      SoundAvailable = false;
-      std::fprintf(stderr, "mxhost: no sound (%s); going on without it\n", SDL_GetError());
-    }
-    return device;
-  }
-
   // One switch from SDL's events to the window system's input; false on quit.
   bool Translate(const SDL_Event& event) {
     switch (event.type) {
@@ -197,8 +167,7 @@ class SdlFrontEnd : public FrontEnd {
   }
 
   SDL_Window* Window;
-  bool AudioStarted = false;
-  bool SoundAvailable = true;
+  std::unique_ptr<SdlAudio> Sound;
   bool PointerInside = false;
   std::vector<Surface::Pixel> Frame;
 };

@@ -6,7 +6,7 @@
 #include "front_end.h"
 #include "host_modes.h"
 #include "host_window.h"
-#include "platform/frame/sound.h"
+#include "platform/frame/audio_device.h"
 #include "reader_folder.h"
 #include "scenario_runner.h"
 #include "trace_output.h"
@@ -71,12 +71,8 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
       return 2;
     }
   }
-  // The frame library's sounds play on the window's audio device while the window is open; what
-  // was drawn for the sound (a title in red, a viewer saying "Playing") is shown first.
-  SoundPlayer previousPlayer = SetSoundPlayer([&front](const std::string& path) {
-    front->Present(win::Screen());
-    front->PlaySound(path);
-  });
+  // The frame library's sounds play on the window's audio device while the window is open.
+  frame::AudioDevice* previousDevice = frame::SetAudioDevice(front->Audio());
   // A reader's print jobs go to the printer or the documents folder, unless --print keeps them.
   settings.DeliverPrints = settings.PrintDir.empty();
   // The reader's own folder keeps the profile, the bookmarks and the place between runs.
@@ -95,6 +91,6 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
   settings.OpenFirstArticle = options.StartArticle.value_or(options.Script.empty());
   settings.StatusLifetime = kStatusLifetime;
   const int status = RunWindow(options, settings, *front, script.is_open() ? &script : nullptr);
-  SetSoundPlayer(std::move(previousPlayer));
+  frame::SetAudioDevice(previousDevice);
   return status;
 }

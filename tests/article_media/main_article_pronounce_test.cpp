@@ -6,11 +6,12 @@
 #include <fstream>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "main_article_fixture.h"
 #include "platform/content/media_header.h"
-#include "platform/frame/sound.h"
 #include "platform/win/trace.h"
+#include "support/audio_capture.h"
 
 namespace {
 
@@ -35,17 +36,23 @@ TEST_F(MainArticleTest, TitleShowsLightRedAndTheWaitCursorForAsLongAsThePronunci
     return std::make_pair(PixelsOf(title, TColor::LtRed), PixelsOf(title, TColor::Black));
   };
   const auto before = look();
-  std::optional<std::pair<int, int>> playing;
-  HCURSOR cursor = nullptr;
-  const SoundPlayer oldPlayer = SetSoundPlayer([&](const std::string& path) {
-    if (fs::path(path).filename() != "VIENNA.WAV") return;
-    playing = look();
-    cursor = GetCursor();
-    SaveShotTo("MX_ARTICLE_SHOTS", "main-article-pronouncing", ScreenRect(*Article));
-  });
-  Click(Centre(Button(kPronounceId)));
-  SetSoundPlayer(oldPlayer);
-
+  std::vector<std::pair<int, int>> looks;  // while each sound of the click plays
+  std::vector<HCURSOR> cursors;
+  {
+    AudioCapture device;
+    device.BeforeWait = [&] {
+      looks.push_back(look());
+      cursors.push_back(GetCursor());
+      SaveShotTo("MX_ARTICLE_SHOTS", "main-article-pronouncing", ScreenRect(*Article));
+    };
+    Click(Centre(Button(kPronounceId)));
+    // The button's click, then the pronunciation, VIENNA.WAV (0.96 s).
+    ASSERT_EQ(device.Voices.size(), 2u);
+    EXPECT_NEAR(device.Voices[1].Seconds(), 0.96, 0.01);
+  }
+  ASSERT_EQ(looks.size(), 2u);
+  const std::optional<std::pair<int, int>> playing = looks[1];
+  const HCURSOR cursor = cursors[1];
   EXPECT_EQ(before.first, 0);
   EXPECT_GT(before.second, 100) << "the title is drawn in black";
   ASSERT_TRUE(playing) << "the pronunciation played";

@@ -216,4 +216,25 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptedRun, ::testing::Values(SIGINT, SIGT
                                                        : std::string("Terminate");
                          });
 
+// Music played in a run that a signal ends leaves nothing in the temporary folder: it is
+// rendered as it plays, into no file.
+class InterruptedMusic : public ::testing::TestWithParam<int> {};
+
+TEST_P(InterruptedMusic, LeavesNothingInTheTemporaryFolder) {
+  const TestFolder temp;
+  RunningHost host(temp.Path());
+  ASSERT_TRUE(
+      host.RunAndWait("call midiaudio \"id=haydn-minuet md=MIDI viewer=5\" as w\npump", "played"));
+  const int status = host.EndWith(GetParam());
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
+  EXPECT_EQ(FolderListing(temp.Path()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptedMusic, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGINT    ? "Interrupt"
+                                              : info.param == SIGTERM ? "Terminate"
+                                                                      : "HangUp");
+                         });
+
 }  // namespace

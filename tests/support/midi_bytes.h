@@ -83,4 +83,25 @@ inline Bytes TempoPiece() {
   return File(q, {tempi, notes});
 }
 
+// A piano piece of `minutes` minutes at 120 quarters a minute, 96 ticks a quarter: a melody of
+// eighths over chords of three notes a half note long.
+inline Bytes PianoPiece(int minutes) {
+  constexpr std::uint32_t q = 96;
+  std::vector<Event> melody, chords;
+  const int scale[] = {60, 62, 64, 65, 67, 69, 71, 72};
+  for (int i = 0; i < 240 * minutes; ++i) {
+    const int pitch = scale[(i * 3) % 8] + 12;
+    melody.push_back({0, NoteOn(pitch, 90)});
+    melody.push_back({q / 2, NoteOff(pitch)});
+  }
+  for (int i = 0; i < 60 * minutes; ++i) {
+    const int root = scale[(i * 5) % 8] - 12;
+    for (const int step : {0, 4, 7}) chords.push_back({0, NoteOn(root + step, 70)});
+    chords.push_back({2 * q, NoteOff(root)});
+    chords.push_back({0, NoteOff(root + 4)});
+    chords.push_back({0, NoteOff(root + 7)});
+  }
+  return File(q, {Track(melody), Track(chords)});
+}
+
 }  // namespace midi_test

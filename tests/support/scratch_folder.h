@@ -1,7 +1,11 @@
 // Scratch folders for test files, and what tests look at in them.
 #pragma once
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -27,6 +31,26 @@ inline void MirrorInto(const std::filesystem::path& from, const std::filesystem:
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
   if (error) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
+
+// The process's temporary folder (TMPDIR) is `folder` while the object lives.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const std::filesystem::path& folder) {
+    if (const char* before = std::getenv("TMPDIR")) Before = before;
+    setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolder() {
+    if (Before)
+      setenv("TMPDIR", Before->c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+ private:
+  std::optional<std::string> Before;
+};
 
 // A test's scratch folder, removed with everything in it when the test is done.
 using base::ScratchFolder;

@@ -12,13 +12,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/gdi/geometry.h"
 #include "platform/gdi/surface.h"
 #include "support/file_bytes.h"
 
@@ -194,6 +199,99 @@ class DiskAudio {
 
  private:
   fs::path File;
+};
+
+// A virtual display and what a test does on it: the host's trace read as it comes, the pointer
+// and keys, captures of the screen.
+class Session {
+ public:
+  // Nothing (Display() empty) when Xvfb cannot be started; Missing() names what is not installed.
+  explicit Session(fs::path folder) : Folder(std::move(folder)) {
+    const auto xvfb = FindProgram("Xvfb");
+    if (!xvfb) {
+      Absent = "Xvfb is not installed (apt-get install xvfb)";
+      return;
+    }
+    Screen.emplace(*xvfb);
+  }
+
+  // What is missing for a test on the display ("" when nothing is); `tools` are the programs it
+  // needs besides Xvfb ("xdotool", "xwd").
+  std::string Missing(const std::vector<std::string>& tools = {}) const {
+    if (!Absent.empty()) return Absent;
+    const struct {
+      const char* Tool;
+      const char* Package;
+    } packages[] = {{"xdotool", "xdotool"}, {"xwd", "x11-apps"}, {"xclip", "xclip"}};
+    for (const std::string& tool : tools) {
+      if (FindProgram(tool)) continue;
+      for (const auto& p : packages)
+        if (tool == p.Tool) return tool + " is not installed (apt-get install " + p.Package + ")";
+      return tool + " is not installed";
+    }
+    return {};
+  }
+  const std::string& Display() const {
+    static const std::string none;
+    return Screen ? Screen->Display() : none;
+  }
+
+  // The environment of a program with a window on the display, and `more`.
+  std::vector<std::string> Environment(const std::vector<std::string>& more = {}) const {
+    std::vector<std::string> env = {"DISPLAY=" + Display(), "SDL_VIDEODRIVER=x11", kNoLeakCheck};
+    env.insert(env.end(), more.begin(), more.end());
+    return env;
+  }
+
+  // The groups of the first line of `trace` that matches, looked for every `everyMs` until
+  // `timeoutMs` have passed; empty when no line came.
+  static std::vector<std::string> AwaitLine(const fs::path& trace, const std::string& pattern,
+                                            int timeoutMs = 10000, int everyMs = 50) {
+    const std::regex re(pattern);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    do {
+      std::istringstream lines(ReadText(trace));
+      for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, re)) return std::vector<std::string>(m.begin(), m.end());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(everyMs));
+    } while (std::chrono::steady_clock::now() < until);
+    return {};
+  }
+
+  // Runs xdotool with `action` ("mousemove 208 370", "click 1", "key Return") on the display;
+  // false when it failed.
+  bool Xdotool(const std::string& action) const {
+    const auto xdotool = FindProgram("xdotool");
+    if (!xdotool) return false;
+    const std::string command = "DISPLAY=" + Display() + " " + xdotool->string() + " " + action;
+    return std::system(command.c_str()) == 0;
+  }
+
+  // A capture of the whole display; false when none could be made.
+  bool Capture(Surface& image) const {
+    const auto xwd = FindProgram("xwd");
+    if (!xwd) return false;
+    const fs::path file = Folder / "capture.xwd";
+    const std::string command =
+        xwd->string() + " -root -silent -display " + Display() + " -out " + file.string();
+    return std::system(command.c_str()) == 0 && ReadXwd(file, image);
+  }
+  // The display once its pixel at `probe` shows `colour`, looked at a few times.
+  Surface CaptureShowing(TPoint probe, std::uint32_t colour) const {
+    Surface capture;
+    for (int i = 0; i < 40; ++i) {
+      if (Capture(capture) && capture.Get(probe.x, probe.y) == colour) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return capture;
+  }
+
+ private:
+  fs::path Folder;
+  std::optional<VirtualDisplay> Screen;
+  std::string Absent;
 };
 
 }  // namespace x_session

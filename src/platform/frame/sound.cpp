@@ -1,50 +1,21 @@
 #include "sound.h"
 
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
-#include <thread>
-#include <utility>
+#include <memory>
+#include <string>
 
 #include "../settings/cd_path.h"
 #include "../settings/reporter.h"
 #include "../win/trace_lines.h"
-#include "wave_file.h"
+#include "audio_device.h"
+#include "sound_file_source.h"
 
 namespace {
-
-struct SoundOutput {
-  SoundPlayer Player;
-  bool RealTime = false;
-  int Converted = 0;  // plain copies made for the player so far
-};
-
-SoundOutput& Output() {
-  static SoundOutput output;
-  return output;
-}
 
 void ReportUnplayable(const std::string& file, const std::string& problem, int line) {
   const std::string text = file.empty() ? "Cannot play a sound: no file name"
                                         : "Cannot play " + ShownContentPath(file) + ": " + problem;
   reporter(text.c_str(), "qelPlaySound", ZRF_ERROR, "sound", line);
-}
-
-// Hands the sound to the player: as it is when every player plays it, else as a plain copy
-// made for the play and removed after it.
-void Play(const SoundPlayer& player, const std::string& file, const frame::SoundFormat& format) {
-  if (format.PlainWave) return player(file);
-  const std::filesystem::path copy =
-      std::filesystem::temp_directory_path() / ("mxsound-" + std::to_string(::getpid()) + "-" +
-                                                std::to_string(++Output().Converted) + ".wav");
-  if (const std::string problem = frame::WritePlainWave(file, copy.string()); problem.empty()) {
-    player(copy.string());
-  } else {
-    ReportUnplayable(file, problem, __LINE__);
-  }
-  std::error_code ignored;
-  std::filesystem::remove(copy, ignored);
 }
 
 }  // namespace
@@ -60,21 +31,15 @@ bool qelPlaySound(const char* path, unsigned) {
   // A missing file is the caller's to notice; one that is there and cannot be read is reported.
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return false;
-  const frame::SoundReader sound(file);
-  if (!sound.IsOK()) {
-    ReportUnplayable(file, sound.Problem(), __LINE__);
+  std::string problem;
+  std::unique_ptr<frame::SoundFileSource> source = frame::SoundFileSource::Open(file, 0, &problem);
+  if (!source) {
+    ReportUnplayable(file, problem, __LINE__);
     return false;
   }
-  if (const SoundOutput& output = Output(); output.Player) {
-    Play(output.Player, file, sound.Format());
-  } else if (output.RealTime) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(sound.Format().Seconds()));
+  if (frame::AudioDevice* device = frame::InstalledAudioDevice()) {
+    const auto voice = std::make_shared<frame::Voice>(std::move(source));
+    if (device->Play(voice)) device->Wait(*voice);
   }
   return true;
 }
-
-SoundPlayer SetSoundPlayer(SoundPlayer player) {
-  return std::exchange(Output().Player, std::move(player));
-}
-
-void SetSoundRealTime(bool realTime) { Output().RealTime = realTime; }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "media_file.h"
+
 namespace frame {
 namespace {
 
@@ -77,14 +79,10 @@ struct SoundReader::Handle {
 };
 
 SoundReader::SoundReader(const std::string& path) {
-  if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
-    std::fclose(probe);
-  } else {
-    Why = "cannot open the file";
-    return;
-  }
+  base::RegularFile opened = OpenMediaFile(path, Why);
+  if (!opened) return;
   SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  SNDFILE* file = sf_open_fd(opened.Release(), SFM_READ, &info, SF_TRUE);
   if (!file) {
     Why = OpenProblem();
     return;
@@ -100,9 +98,6 @@ SoundReader::SoundReader(const std::string& path) {
   Info.Rate = info.samplerate;
   Info.Channels = info.channels;
   Info.Name = NameOf(info.format);
-  const int coding = info.format & SF_FORMAT_SUBMASK;
-  Info.PlainWave = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && info.channels <= 2 &&
-                   (coding == SF_FORMAT_PCM_U8 || coding == SF_FORMAT_PCM_16);
 }
 
 SoundReader::~SoundReader() = default;
@@ -112,40 +107,9 @@ long long SoundReader::Read(float* samples, long long frames) {
   return std::max<sf_count_t>(0, sf_readf_float(File->File, samples, frames));
 }
 
-std::string WritePlainWave(const std::string& from, const std::string& to, double fromSecond) {
-  SoundReader in(from);
-  if (!in.IsOK()) return in.Problem();
-  const int channels = in.Format().Channels;
-  SF_INFO info{};
-  info.samplerate = in.Format().Rate;
-  info.channels = channels == 1 ? 1 : 2;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* out = sf_open(to.c_str(), SFM_WRITE, &info);
-  if (!out) return "cannot write " + to + ": " + OpenProblem();
-  sf_command(out, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-
-  // Channel c goes to side c % 2, each side the mean of its channels.
-  const int left = (channels + 1) / 2, right = std::max(1, channels / 2);
-  const long long block = std::max(1, 65536 / channels);
-  std::vector<float> samples(static_cast<std::size_t>(block * channels));
-  std::vector<float> mixed(static_cast<std::size_t>(block * info.channels));
-  bool written = true;
-  long long skip = static_cast<long long>(std::max(0.0, fromSecond) * info.samplerate);
-  for (long long got; written && (got = in.Read(samples.data(), block)) > 0;) {
-    const long long first = std::min(got, skip);
-    skip -= first;
-    if (first == got) continue;
-    std::fill(mixed.begin(), mixed.end(), 0.0f);
-    for (long long f = first; f < got; ++f)
-      for (int c = 0; c < channels; ++c) {
-        const int side = info.channels == 1 ? 0 : c % 2;
-        mixed[static_cast<std::size_t>((f - first) * info.channels + side)] +=
-            samples[static_cast<std::size_t>(f * channels + c)] / (side == 0 ? left : right);
-      }
-    written = sf_writef_float(out, mixed.data(), got - first) == got - first;
-  }
-  const bool closed = sf_close(out) == 0;
-  return written && closed ? std::string() : "cannot write " + to;
+bool SoundReader::Seek(long long frame) {
+  return File && frame >= 0 && frame <= Info.Frames &&
+         sf_seek(File->File, frame, SEEK_SET) == frame;
 }
 
 }  // namespace frame

@@ -13,8 +13,6 @@ struct SoundFormat {
   int Rate = 0;          // frames a second
   int Channels = 0;
   std::string Name;  // "WAV, 24-bit PCM", "MPEG-1/2 Audio, MPEG Layer III"
-  // An 8- or 16-bit PCM wave file of one or two channels, which every player plays.
-  bool PlainWave = false;
 
   double Seconds() const { return Rate > 0 ? static_cast<double>(Frames) / Rate : 0; }
 };
@@ -35,6 +33,8 @@ class SoundReader {
   // Reads up to `frames` frames into `samples` (room for frames x channels, interleaved) and
   // returns how many it read: 0 at the end of the sound.
   long long Read(float* samples, long long frames);
+  // Goes to frame `frame` (from 0) for the next read; false when the file cannot go there.
+  bool Seek(long long frame);
 
  private:
   struct Handle;
@@ -42,11 +42,5 @@ class SoundReader {
   SoundFormat Info;
   std::string Why;
 };
-
-// Writes the sound at `from` to `to` as a 16-bit PCM wave file of one channel (a mono sound)
-// or two (the left one taking the odd-numbered channels, the right one the even-numbered), at
-// the sound's rate, from `fromSecond` on (0: the whole sound). Returns "" when written, else why
-// not.
-std::string WritePlainWave(const std::string& from, const std::string& to, double fromSecond = 0);
 
 }  // namespace frame

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 
-#include "midi_tempo_map.h"
+#include "../frame/media_file.h"
 
 namespace viewers {
 namespace {
@@ -62,6 +60,8 @@ struct Ticks {
 };
 
 constexpr std::uint8_t kMetaEvent = 0xFF;
+// A standard MIDI file of ten minutes takes a few hundred kilobytes.
+constexpr std::uint64_t kLargestFile = 64u << 20;
 constexpr std::uint8_t kSetTempo = 0x51;
 
 // Reads one track; "" when it is well formed, else what is wrong.
@@ -133,10 +133,11 @@ std::optional<MidiPiece> Refuse(std::string* why, std::string reason) {
 }  // namespace
 
 std::optional<MidiPiece> ReadMidiNotes(const std::string& path, std::string* why) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Refuse(why, "cannot open the file");
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
+  std::string openProblem;
+  base::RegularFile opened = frame::OpenMediaFile(path, openProblem, kLargestFile);
+  std::optional<std::string> read = opened ? opened.ReadAll() : std::nullopt;
+  if (!read) return Refuse(why, openProblem.empty() ? "cannot read the file" : openProblem);
+  const std::vector<std::uint8_t> bytes(read->begin(), read->end());
   Reader file(bytes, 0, bytes.size());
   if (!file.Has(14) || !std::equal(bytes.begin(), bytes.begin() + 4, "MThd"))
     return Refuse(why, "not a standard MIDI file");
@@ -167,8 +168,9 @@ std::optional<MidiPiece> ReadMidiNotes(const std::string& path, std::string* why
     file.Skip(size);
   }
 
-  const TempoMap time(division, std::move(ticks.Tempi));
   MidiPiece piece;
+  piece.Time = TempoMap(division, std::move(ticks.Tempi));
+  const TempoMap& time = piece.Time;
   std::sort(ticks.Notes.begin(), ticks.Notes.end(),
             [](const TrackNote& a, const TrackNote& b) { return a.StartTick < b.StartTick; });
   for (const TrackNote& note : ticks.Notes) {
@@ -181,6 +183,7 @@ std::optional<MidiPiece> ReadMidiNotes(const std::string& path, std::string* why
     piece.Notes.push_back(event);
   }
   piece.Seconds = std::max(piece.Seconds, time.Seconds(ticks.Last));
+  piece.File = std::move(*read);
   return piece;
 }
 

@@ -24,4 +24,12 @@ double TempoMap::Seconds(std::uint64_t tick) const {
   return s.Start + (tick - s.Tick) * s.SecondsPerTick;
 }
 
+std::uint64_t TempoMap::Tick(double seconds) const {
+  const auto after = std::upper_bound(Segments.begin(), Segments.end(), seconds,
+                                      [](double at, const Segment& s) { return at < s.Start; });
+  const Segment& s = after == Segments.begin() ? Segments.front() : *std::prev(after);
+  const double ticks = std::max(0.0, seconds - s.Start) / s.SecondsPerTick;
+  return s.Tick + static_cast<std::uint64_t>(ticks + 1e-9);
+}
+
 }  // namespace viewers

@@ -19,6 +19,8 @@ class TempoMap {
 
   // Seconds from the beginning to `tick`.
   double Seconds(std::uint64_t tick) const;
+  // The tick at `seconds` from the beginning (the last one at or before it).
+  std::uint64_t Tick(double seconds) const;
 
  private:
   struct Segment {

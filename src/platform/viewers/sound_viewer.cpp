@@ -1,15 +1,12 @@
 #include "sound_viewer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
+#include <cmath>
 
+#include "../frame/idle.h"
 #include "../frame/messages.h"
-#include "../frame/sound.h"
-#include "../frame/wave_file.h"
-#include "midi_render.h"
+#include "../frame/sound_file_source.h"
+#include "midi_synth.h"
 #include "sound_font.h"
 #include "viewer_drawing.h"
 #include "viewers.h"
@@ -68,14 +65,16 @@ ZSoundViewer::ZSoundViewer(TWindow* parent, const char* command, Kind kind)
     }
     if (!Wave && !Notes) Fail(Failure::Read, why);
   }
+  // The sound font loads while the window opens, so that the music sounds when it is played.
+  if (Notes && frame::InstalledAudioDevice()) MidiSynthesizer::Shared();
   PlaceInParent(kMargins);
 }
 
-ZSoundViewer::~ZSoundViewer() {
-  if (!Rendered.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(Rendered, ignored);
-  }
+ZSoundViewer::~ZSoundViewer() { RegisterIdle(this, 0); }
+
+void ZSoundViewer::CleanupWindow() {
+  EndSound();
+  ZViewerWindow::CleanupWindow();
 }
 
 void ZSoundViewer::Fail(Failure failure, const std::string& why) {
@@ -89,76 +88,94 @@ void ZSoundViewer::SetState(State state) {
   Invalidate();
 }
 
-std::string ZSoundViewer::PlayableFile() {
-  if (Sort == Kind::Wave) return Wave ? SoundFile : std::string();
-  if (!Notes || !Notice.empty()) return {};
-  if (Rendered.empty()) {
-    const auto file =
-        std::filesystem::temp_directory_path() /
-        ("mxviewer-" + std::to_string(::getpid()) + "-" + std::to_string(GetHandle()) + ".wav");
-    if (const std::string problem = RenderMidiToWave(SoundFile, file.string(), FindSoundFont());
-        !problem.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove(file, ignored);
-      Fail(Failure::Play, problem);
-      return {};
-    }
-    Rendered = file.string();
-  }
-  return Rendered;
-}
-
 double ZSoundViewer::Seconds() const { return Wave ? Wave->Seconds : Notes ? Notes->Seconds : 0; }
 
 std::string ZSoundViewer::Times() const {
   return PlayingTimes(Now == State::Played ? Seconds() : Position, Seconds());
 }
 
+std::unique_ptr<frame::SampleSource> ZSoundViewer::Source(std::string& why) const {
+  const bool audible = frame::InstalledAudioDevice() != nullptr;
+  if (Sort == Kind::Wave) {
+    return audible ? frame::SoundFileSource::Open(SoundFile, Position, &why) : nullptr;
+  }
+  if (FindSoundFont().empty()) {
+    why = "no General MIDI sound font is installed";
+    return nullptr;
+  }
+  return audible ? MidiSynthesizer::Shared()->Play(*Notes, Position, &why) : nullptr;
+}
+
+void ZSoundViewer::EndSound() {
+  if (!Sound) return;
+  Position = std::min(Sound->Seconds(), Seconds());
+  Sound.reset();
+  RegisterIdle(this, 0);
+}
+
 void ZSoundViewer::CmRewind() {
+  EndSound();
   Position = 0;
   SetState(State::Ready);
 }
 
-void ZSoundViewer::CmStop() { SetState(State::Stopped); }
+void ZSoundViewer::CmStop() {
+  EndSound();
+  SetState(State::Stopped);
+}
 
 void ZSoundViewer::CmPlay() {
-  const std::string file = PlayableFile();
-  if (file.empty()) return;
+  if (Sound && !Sound->Ended()) return;  // it plays on
+  EndSound();
+  if (!(Wave || Notes) || !Notice.empty()) return;
   if (Position >= Seconds()) Position = 0;
+  std::string why;
+  std::unique_ptr<frame::SampleSource> source = Source(why);
+  if (!why.empty()) return Fail(Failure::Play, why);
   SetState(State::Playing);
   UpdateWindow();
-  const TWindowTracker self(this);
-  PlayFromPosition(file);
-  if (self.Deleted()) return;
+  Sound = frame::MediaSound::Start(SoundFile, std::move(source), Position);
+  if (Sound) {
+    RegisterIdle(this, 1);
+    return;
+  }
   Position = 0;
   SetState(State::Played);
 }
 
-void ZSoundViewer::PlayFromPosition(const std::string& file) {
-  if (Position <= 0) {
-    qelPlaySound(file.c_str(), 0);
-    return;
+bool ZSoundViewer::IdleAction(long) {
+  if (!Sound) return false;
+  if (!Sound->Ended()) {
+    // The bar and the time move by tenths of a second.
+    const double at = std::min(Sound->Seconds(), Seconds());
+    if (std::floor(at * 10) != std::floor(Position * 10)) Invalidate();
+    Position = at;
+    return true;
   }
-  const auto rest =
-      std::filesystem::temp_directory_path() /
-      ("mxviewer-" + std::to_string(::getpid()) + "-" + std::to_string(GetHandle()) + "-rest.wav");
-  if (const std::string problem = frame::WritePlainWave(file, rest.string(), Position);
-      problem.empty()) {
-    qelPlaySound(rest.string().c_str(), 0);
-  } else {
+  const bool finished = Sound->Finished();
+  const std::string problem = Sound->Problem();
+  EndSound();
+  if (!problem.empty()) {
     Fail(Failure::Play, problem);
+  } else if (finished) {
+    Position = 0;
+    SetState(State::Played);
+  } else {
+    SetState(State::Stopped);  // another sound took the device
   }
-  std::error_code ignored;
-  std::filesystem::remove(rest, ignored);
+  return false;
 }
 
 void ZSoundViewer::EvLButtonDown(uint, TPoint& point) {
   const TRect bar = ProgressBarArea(GetClientRect());
   if (!(Wave || Notes) || !Notice.empty() || !bar.Contains(point)) return;
+  const bool playing = Sound != nullptr;
+  EndSound();
   Position = ProgressAt(bar, point.x) * Seconds();
   if (Now == State::Played) Now = State::Ready;
   TraceSeek(Times());
   Invalidate();
+  if (playing) CmPlay();
 }
 
 void ZSoundViewer::DrawWave(TDC& dc, const TRect& box) const {

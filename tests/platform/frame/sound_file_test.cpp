@@ -1,11 +1,13 @@
 // Sound files in the codings the common tools write, read sample for sample against the sines
 // they were made from; and the files that are refused, with their reason.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "frame/sound_file_source.h"
 #include "frame/wave_file.h"
 #include "support/scratch_folder.h"
 #include "support/sound_writer.h"
@@ -130,6 +132,8 @@ TEST(SoundFiles, RefusedFilesSayWhy) {
   auto unknownCoding = wave_test::WaveFile({Coding::Pcm16, 8000, 1, false, {0.5, -0.5}});
   unknownCoding[20] = 0x34;
   unknownCoding[21] = 0x12;
+  std::filesystem::create_directory(scratch.Folder() / "folder.wav");
+  ASSERT_EQ(mkfifo((scratch.Folder() / "fifo.wav").c_str(), 0600), 0);
   const struct {
     std::string File;
     const char* Problem;
@@ -138,6 +142,8 @@ TEST(SoundFiles, RefusedFilesSayWhy) {
       {scratch.Write("text.wav", "just some text, not a sound"), "format not recognised"},
       {scratch.Write("empty.wav", std::string(empty.begin(), empty.end())),
        "the file holds no sound"},
+      {(scratch.Folder() / "folder.wav").string(), "it is a folder"},
+      {(scratch.Folder() / "fifo.wav").string(), "it is a FIFO"},
       {scratch.Write("unknown-coding.wav", std::string(unknownCoding.begin(), unknownCoding.end())),
        "error in WAV/W64/RF64 file. Malformed 'fmt ' chunk"},
   };
@@ -148,7 +154,9 @@ TEST(SoundFiles, RefusedFilesSayWhy) {
   }
 }
 
-TEST(SoundFiles, APlainCopyKeepsAMonoSoundAndMixesOthersToTwoSides) {
+// What the device is handed: a mono sound as it is, three channels mixed to two sides, from the
+// start or from a second given.
+TEST(SoundFiles, TheDeviceGetsAMonoSoundAsItIsAndOthersMixedToTwoSides) {
   const ScratchFolder scratch;
   const auto mono = wave_test::Sine(440, 0.05, 8000, 1, 0.5, {0});
   // Three channels of float: 0.8 and 0.4 of the sine on the odd-numbered ones.
@@ -161,25 +169,30 @@ TEST(SoundFiles, APlainCopyKeepsAMonoSoundAndMixesOthersToTwoSides) {
   const struct {
     const char* Name;
     wave_test::WaveParts Parts;
+    double From;
     std::vector<double> Expected;  // interleaved
   } cases[] = {
-      {"mono", {Coding::Pcm24, 8000, 1, false, mono}, mono},
-      {"three channels", {Coding::Float32, 8000, 3, false, three}, sides},
+      {"mono", {Coding::Pcm24, 8000, 1, false, mono}, 0, mono},
+      {"mono from 0.03 s",
+       {Coding::Pcm24, 8000, 1, false, mono},
+       0.03,
+       std::vector<double>(mono.begin() + 240, mono.end())},
+      {"three channels", {Coding::Float32, 8000, 3, false, three}, 0, sides},
   };
   for (const auto& c : cases) {
     const auto bytes = wave_test::WaveFile(c.Parts);
     const std::string from = scratch.Write("from.wav", std::string(bytes.begin(), bytes.end()));
-    ASSERT_EQ(frame::WritePlainWave(from, scratch.File("plain.wav")), "") << c.Name;
-    const auto plain = wave_test::ReadPlainWave(scratch.File("plain.wav"));
-    ASSERT_TRUE(plain) << c.Name;
-    EXPECT_EQ(plain->Rate, 8000) << c.Name;
-    EXPECT_EQ(plain->Channels, c.Parts.Channels == 1 ? 1 : 2) << c.Name;
-    std::vector<float> read;
-    for (const std::int16_t s : plain->Samples) read.push_back(s / 32767.0f);
-    EXPECT_LE(WorstError(read, c.Expected), 2.0 / 32767) << c.Name;
+    const auto source = frame::SoundFileSource::Open(from, c.From);
+    ASSERT_TRUE(source) << c.Name;
+    EXPECT_EQ(source->Rate(), 8000) << c.Name;
+    ASSERT_EQ(source->Channels(), c.Parts.Channels == 1 ? 1 : 2) << c.Name;
+    std::vector<float> read(1000 * 2);
+    read.resize(static_cast<std::size_t>(source->Read(read.data(), 1000) * source->Channels()));
+    EXPECT_LE(WorstError(read, c.Expected), 1e-6) << c.Name;
   }
-  EXPECT_EQ(frame::WritePlainWave(scratch.File("missing.wav"), scratch.File("x.wav")),
-            "cannot open the file");
+  std::string why;
+  EXPECT_FALSE(frame::SoundFileSource::Open(scratch.File("missing.wav"), 0, &why));
+  EXPECT_EQ(why, "cannot open the file");
 }
 
 }  // namespace

@@ -6,16 +6,14 @@
 
 #include "frame/wave_file.h"
 #include "frame_fixture.h"
+#include "support/audio_capture.h"
+#include "support/scratch_folder.h"
 #include "support/wave_bytes.h"
 
 namespace {
 
 class SoundTest : public FrameTest {
  protected:
-  void TearDown() override {
-    SetSoundPlayer(nullptr);
-    FrameTest::TearDown();
-  }
   // The trace with the line numbers of reports left out.
   std::vector<std::string> TraceWithoutLines() const {
     std::vector<std::string> lines;
@@ -25,12 +23,8 @@ class SoundTest : public FrameTest {
   }
 };
 
-TEST_F(SoundTest, TracesEverySoundAndHandsReadableOnesToTheHostsPlayer) {
-  std::vector<std::string> played;
-  SetSoundPlayer([&played](const std::string& path) {
-    trace::Line("played");
-    played.push_back(path);
-  });
+TEST_F(SoundTest, TracesEverySoundAndPlaysReadableOnesWholeOnTheDeviceBeforeReturning) {
+  AudioCapture device;
   WriteFile("sounds/not-a-wave.wav", "RIFF....AVI LIST");
   const std::string missing = (Content / "sounds/missing.wav").string();
   const std::string bad = (Content / "sounds/not-a-wave.wav").string();
@@ -44,46 +38,46 @@ TEST_F(SoundTest, TracesEverySoundAndHandsReadableOnesToTheHostsPlayer) {
   const std::string where = " where=\"qelPlaySound\" flag=2 file=\"sound\"";
   const std::vector<std::string> expected = {
       "sound " + trace::Quote(ClickSound()),
-      "played",
       SoundLine(),
-      "played",
       "sound " + trace::Quote(missing),
       "sound " + trace::Quote(bad),
       "report \"Cannot play sounds/not-a-wave.wav: format not recognised\"" + where,
       "sound \"\"",
       "report \"Cannot play a sound: no file name\"" + where};
   EXPECT_EQ(TraceWithoutLines(), expected);
-  EXPECT_EQ(played, (std::vector<std::string>{ClickSound(), ClickSound()}));
+  ASSERT_EQ(device.Voices.size(), 2u);
+  for (const AudioCapture::Played& played : device.Voices) {
+    EXPECT_TRUE(played.Voice->Finished()) << "it returned before the sound had played";
+    EXPECT_EQ(played.Voice->Rate(), 8000);
+    EXPECT_EQ(played.Samples, std::vector<float>(800, 0.0f)) << "not the click's 800 samples";
+  }
 }
 
-TEST_F(SoundTest, WithoutAPlayerItReturnsAtOnce) {
+TEST_F(SoundTest, WithoutADeviceItReturnsAtOnce) {
   EXPECT_TRUE(qelPlaySound("sounds/click.wav", 0));
   EXPECT_EQ(Trace, std::vector<std::string>{SoundLine()});
 }
 
-TEST_F(SoundTest, OtherSoundsReachThePlayerAsAPlainCopyMadeForThePlay) {
+TEST_F(SoundTest, OtherSoundsReachTheDeviceMixedToTwoSidesWithoutACopy) {
   // 96 kHz, four channels of 24 bits: the sine on the second channel only.
   const auto sine = wave_test::Sine(1000, 0.01, 96000, 4, 0.5, {1});
   const auto bytes = wave_test::WaveFile({wave_test::Coding::Pcm24, 96000, 4, true, sine});
   WriteFile("sounds/quad.wav", std::string(bytes.begin(), bytes.end()));
-  std::optional<wave_test::PlainWave> handed;
-  std::string handedPath;
-  SetSoundPlayer([&](const std::string& path) {
-    handedPath = path;
-    handed = wave_test::ReadPlainWave(path);
-  });
+  const ScratchFolder temporary;
+  const TemporaryFolder inside(temporary.Folder());
+  AudioCapture device;
   EXPECT_TRUE(qelPlaySound("sounds/quad.wav", 0));
-  ASSERT_TRUE(handed) << handedPath << " is no 16-bit PCM wave file";
-  EXPECT_EQ(handed->Rate, 96000);
-  ASSERT_EQ(handed->Channels, 2);
-  ASSERT_EQ(handed->Samples.size(), 2 * sine.size() / 4);
+  ASSERT_EQ(device.Voices.size(), 1u);
+  const AudioCapture::Played& played = device.Voices.front();
+  EXPECT_EQ(played.Voice->Rate(), 96000);
+  ASSERT_EQ(played.Voice->Channels(), 2);
+  ASSERT_EQ(played.Samples.size(), 2 * sine.size() / 4);
   // The right side is the mean of the second and fourth channels: half the sine.
-  for (std::size_t i = 0; i < handed->Samples.size() / 2; ++i) {
-    EXPECT_EQ(handed->Samples[2 * i], 0) << "left, frame " << i;
-    EXPECT_NEAR(handed->Samples[2 * i + 1] / 32767.0, sine[4 * i + 1] / 2, 1.0 / 16384)
-        << "right, frame " << i;
+  for (std::size_t i = 0; i < played.Samples.size() / 2; ++i) {
+    EXPECT_EQ(played.Samples[2 * i], 0) << "left, frame " << i;
+    EXPECT_NEAR(played.Samples[2 * i + 1], sine[4 * i + 1] / 2, 1e-6) << "right, frame " << i;
   }
-  EXPECT_FALSE(std::filesystem::exists(handedPath)) << "the copy outlived the play";
+  EXPECT_EQ(FolderListing(temporary.Folder()), "") << "a file was made for the play";
 }
 
 TEST_F(SoundTest, ASoundsLengthIsTheDataItHolds) {

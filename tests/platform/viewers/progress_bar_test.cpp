@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "frame/sound.h"
+#include "support/audio_capture.h"
 #include "viewers/viewer_drawing.h"
 #include "viewers/wave_samples.h"
 #include "viewers_fixture.h"
@@ -95,25 +95,46 @@ TEST_F(ProgressBar, VideoShowsTheFrameAtThePointClickedAndPlaysOnFromIt) {
 }
 
 TEST_F(ProgressBar, SoundPlaysFromThePointClickedThenFromTheStartAgain) {
-  std::vector<double> lengths;
-  const SoundPlayer before = SetSoundPlayer([&lengths](const std::string& path) {
-    const auto wave = viewers::SummarizeWave(path, 1);
-    lengths.push_back(wave ? wave->Seconds : -1);
-  });
+  AudioCapture device;
   const HWND viewer = kPlayables[1].Make(Frame->GetHandle());
   Pump();
   Click(Along(Track(viewer), 0.25));
-  Command(viewer, CM_MEDIA_PLAY);
-  Command(viewer, CM_MEDIA_PLAY);
-  SetSoundPlayer(before);
-  ASSERT_EQ(lengths.size(), 2u);
-  EXPECT_NEAR(lengths[0], 3.0, 0.05) << "the first play is not the last three quarters";
-  EXPECT_NEAR(lengths[1], 4.0, 0.05) << "the second play is not the whole sound";
-  const auto sounds = Lines("sound ");
-  ASSERT_EQ(sounds.size(), 2u);
-  const std::string rest = sounds[0].substr(7, sounds[0].size() - 8);
-  EXPECT_FALSE(std::filesystem::exists(rest)) << "the copy of the rest was left behind";
+  for (const double length : {3.0, 4.0}) {
+    Command(viewer, CM_MEDIA_PLAY);
+    ASSERT_FALSE(device.Voices.empty());
+    device.Drain();
+    win::RunIdle(0);
+    Pump();
+    EXPECT_NEAR(device.Voices.back().Seconds(), length, 0.05) << "not the sound from its point";
+  }
+  EXPECT_EQ(device.Voices.size(), 2u);
+  EXPECT_EQ(Lines("sound ").size(), 2u);
   EXPECT_EQ(PlayedWidth(Track(viewer)), Track(viewer).Width()) << "the bar is not full";
+}
+
+// While a sound plays, its bar fills as the audio clock goes on, and a click on the bar goes on
+// from there at once.
+TEST_F(ProgressBar, APlayingSoundsBarFollowsTheDeviceAndAClickOnItSeeks) {
+  AudioCapture device;
+  const HWND viewer = kPlayables[1].Make(Frame->GetHandle());
+  Pump();
+  const TRect track = Track(viewer);
+  Command(viewer, CM_MEDIA_PLAY);
+  const auto played = [&](double seconds) {
+    device.Advance(seconds);
+    win::RunIdle(0);
+    Pump();
+    return PlayedWidth(track);
+  };
+  EXPECT_EQ(played(0), 0);
+  EXPECT_NEAR(played(1), track.Width() / 4, 2) << "a second of four";
+  EXPECT_NEAR(played(1), track.Width() / 2, 2) << "two seconds of four";
+
+  Click(Along(track, 0.25));
+  ASSERT_EQ(device.Voices.size(), 2u) << "the click did not go on from its point";
+  EXPECT_TRUE(device.Voices[0].Voice->Ended()) << "the sound before goes on";
+  EXPECT_NEAR(played(0.5), track.Width() * 3 / 8, 2) << "half a second after the point clicked";
+  EXPECT_NEAR(device.Voices[1].Seconds(), 0.5, 0.05);
 }
 
 }  // namespace
