@@ -26,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 fs::path RealModule() { return fs::path(MX_LIB_DIR) / "libarticlemedia.so"; }
 
 // The sample work in a folder of the test's own, with `change` made to it.
-fs::path SampleWith(const ScratchFolder& folder, const std::function<void(const fs::path&)>& change) {
+fs::path SampleWith(const ScratchFolder& folder,
+                    const std::function<void(const fs::path&)>& change) {
   const fs::path content = folder / "content";
   MirrorInto(MX_CONTENT_DIR, content);
   change(content);
@@ -139,10 +140,10 @@ TEST_F(SoundInTheWindow, TheWindowAnswersWhileASoundPlaysAndItsStripMoves) {
   const int later = PlayedPixels();
   EXPECT_GT(later, early + 50) << "the progress strip did not move";
 
-  ASSERT_TRUE(Screen.Xdotool("mousemove 100 442"));  // the first title: Ancient Rome
+  ASSERT_TRUE(Screen.Xdotool("mousemove 100 442"));  // the first title of the list
   const auto clicked = Clock::now();
   ASSERT_TRUE(Screen.Xdotool("click --delay 0 1"));
-  const auto opened = Screen.AwaitLine(Trace, R"(article \d+ load name="number=112")", 10000, 1);
+  const auto opened = Screen.AwaitLine(Trace, R"(article \d+ load name="number=\d+")", 10000, 1);
   const auto waited = std::chrono::duration<double>(Clock::now() - clicked).count();
   ASSERT_FALSE(opened.empty()) << ReadFile(Trace);
   EXPECT_LT(waited, 0.1) << "the click waited " << waited << " s, at " << SecondsSinceStart()

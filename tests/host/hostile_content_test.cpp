@@ -221,13 +221,13 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptedRun, ::testing::Values(SIGINT, SIGT
 class InterruptedMusic : public ::testing::TestWithParam<int> {};
 
 TEST_P(InterruptedMusic, LeavesNothingInTheTemporaryFolder) {
-  const TestFolder temp;
-  RunningHost host(temp.Path());
+  const ScratchFolder temp;
+  RunningHost host(temp.Folder());
   ASSERT_TRUE(
       host.RunAndWait("call midiaudio \"id=haydn-minuet md=MIDI viewer=5\" as w\npump", "played"));
   const int status = host.EndWith(GetParam());
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
-  EXPECT_EQ(FolderListing(temp.Path()), "");
+  EXPECT_EQ(FolderListing(temp.Folder()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedMusic, ::testing::Values(SIGINT, SIGTERM, SIGHUP),

@@ -395,7 +395,7 @@ TEST_F(WindowMode, ASoundPlaysThroughTheAudioDevice) {
 
 // A content folder named relative to the folder the host starts in: every path is made absolute
 // at start, so the viewer's sound plays whole, as with an absolute path. The window stays open
-// while the 2-second sound is heard at its own pace.
+// while the 4-second sound is heard at its own pace.
 TEST_F(WindowMode, ARelativeContentFolderPlaysTheFullSound) {
   const x_session::DiskAudio played(Folder / "played.raw");
   MirrorInto(MX_CONTENT_DIR, Folder / "work");
@@ -403,7 +403,7 @@ TEST_F(WindowMode, ARelativeContentFolderPlaysTheFullSound) {
   const std::string command = "cd " + ShellQuoted(Folder.Folder().string()) + " && exec " +
                               ShellQuoted(HostProgram().string()) + " --module " +
                               ShellQuoted(RealModule().string()) +
-                              " --content work --script sound.scn --seconds 2.5";
+                              " --content work --script sound.scn --seconds 4.5";
   Child host({"/bin/sh", "-c", command}, Environment(played.Environment()), -1, Folder / "out.txt",
              Folder / "errors.txt");
   ASSERT_TRUE(host.Started());
