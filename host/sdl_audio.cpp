@@ -9,8 +9,8 @@
 
 namespace {
 
-// Frames a block of the device: about an eightieth of a second, so that a stop is heard at once.
-Uint16 BlockFrames(int rate) { return rate >= 32000 ? 512 : 256; }
+// Frames a block of the device: about a fortieth of a second.
+Uint16 BlockFrames(int rate) { return rate >= 32000 ? 1024 : 512; }
 
 void FreeConverter(SDL_AudioStream* converter) {
   if (converter) SDL_FreeAudioStream(converter);

@@ -155,7 +155,9 @@ TEST_F(SoundInTheWindow, TheWindowAnswersWhileASoundPlaysAndItsStripMoves) {
   EXPECT_EQ(Audio.Bytes(), ended) << "the sound goes on under another article";
 }
 
-// Stop, clicked half a second into the sound, ends it at once.
+// Stop, clicked half a second into the sound, ends it at once: the last of the sound is at most
+// 0.7 s into what the device wrote (the button's click, 30 ms, plays first), and the device then
+// closes, writing nothing more.
 TEST_F(SoundInTheWindow, StopEndsTheSoundAtOnce) {
   const TPoint stop = Centre("stop");
   ASSERT_NE(stop.x, 0) << ReadFile(Trace);
@@ -163,8 +165,15 @@ TEST_F(SoundInTheWindow, StopEndsTheSoundAtOnce) {
   std::this_thread::sleep_until(Started + std::chrono::milliseconds(500));
   ASSERT_TRUE(Screen.Xdotool("click --delay 0 1"));
   ASSERT_FALSE(Screen.AwaitLine(Trace, R"(viewer-cmd \d+ 1209 post)").empty()) << ReadFile(Trace);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  EXPECT_LE(Audio.Seconds(kRate, 1), 0.7) << "of the ten seconds, after a stop at 0.5 s";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto closed = Audio.Bytes();
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_EQ(Audio.Bytes(), closed) << "the device goes on after the stop";
+  const std::string written = Audio.Samples();
+  std::size_t last = written.size() / 2;
+  while (last > 0 && written[2 * last - 2] == 0 && written[2 * last - 1] == 0) --last;
+  EXPECT_LE(static_cast<double>(last) / kRate, 0.7)
+      << "seconds of the sound, after a stop at 0.5 s";
 }
 
 }  // namespace
