@@ -58,8 +58,7 @@ class MidiSynth : public ::testing::Test {
 };
 
 TEST_F(MidiSynth, MusicFollowsItsTempoMapAndSoundsWhereItsNotesAre) {
-  const auto source =
-      viewers::MidiSynthesizer::Shared()->Play(Piece(midi_test::TempoPiece()), 0);
+  const auto source = viewers::MidiSynthesizer::Shared()->Play(Piece(midi_test::TempoPiece()), 0);
   ASSERT_TRUE(source);
   EXPECT_EQ(source->Rate(), viewers::kMidiRenderRate);
   ASSERT_EQ(source->Channels(), 2);
@@ -78,8 +77,7 @@ TEST_F(MidiSynth, MusicFollowsItsTempoMapAndSoundsWhereItsNotesAre) {
 }
 
 TEST_F(MidiSynth, MusicPlaysFromTheSecondAskedFor) {
-  const auto source =
-      viewers::MidiSynthesizer::Shared()->Play(Piece(midi_test::TempoPiece()), 5.5);
+  const auto source = viewers::MidiSynthesizer::Shared()->Play(Piece(midi_test::TempoPiece()), 5.5);
   ASSERT_TRUE(source);
   const std::vector<float> music = Take(*source);
   EXPECT_NEAR(Seconds(music), 13.0 - 5.5, 0.1);
