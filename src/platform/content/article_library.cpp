@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -60,7 +59,12 @@ struct ArticleLibrary {
   // sequence number: each is unique among the articles kept.
   std::unordered_map<std::string, std::size_t> ByName;
   std::unordered_map<long, std::size_t> ByNumber;
-  std::map<std::pair<std::string, long>, std::size_t> ByPlace;
+  struct PlaceHash {
+    std::size_t operator()(const std::pair<std::string, long>& place) const {
+      return std::hash<std::string>()(place.first) * 31 + std::hash<long>()(place.second);
+    }
+  };
+  std::unordered_map<std::pair<std::string, long>, std::size_t, PlaceHash> ByPlace;
   // Each article file's stamp as it was read, by the article.
   std::unordered_map<const Article*, std::optional<FileStamp>> FileStamps;
   // The folder as traces and reports show it, and the articles whose file is a link (shown as

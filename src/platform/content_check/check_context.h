@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,7 @@ struct CheckContext {
   std::vector<Fault> Faults;
   // What the lookups below found, by what they were asked: a folder does not change while it
   // is checked, and many lines name the same article, item or profile key.
-  std::map<std::string, bool> KnownArticles;
+  std::unordered_map<std::string, bool> KnownArticles;
   std::map<std::string, std::optional<content::MediaItem>> KnownItems;
   mutable std::map<std::pair<std::string, std::string>, std::string> KnownProfileValues;
   std::shared_ptr<const content::MediaPack> Pack;  // taken the first time an item is looked up
