@@ -1,17 +1,23 @@
 // Picture files made in a test through the libraries' own encoders, and the libraries' own
-// decoding of them, to compare with what the viewers draw. Image are 0xAARRGGBB words (blue,
+// decoding of them, to compare with what the viewers draw. Pixels are 0xAARRGGBB words (blue,
 // green, red and opacity bytes), rows from the top.
 #pragma once
 
 #include <gif_lib.h>
 #include <png.h>
+// After png.h, which declares the size_t and FILE that it uses.
+#include <jpeglib.h>
 #include <turbojpeg.h>
 #include <webp/decode.h>
 #include <webp/encode.h>
+#include <webp/mux.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -213,6 +219,69 @@ inline Bytes WebpOf(const Image& p, bool lossless) {
   if (!size) throw std::runtime_error("WebP encoding failed");
   Bytes out(data, data + size);
   WebPFree(data);
+  return out;
+}
+
+// An animation of the pictures (all of one size), lossless, through libwebp's animation encoder.
+inline Bytes AnimatedWebpOf(const std::vector<Image>& frames) {
+  WebPAnimEncoderOptions options;
+  WebPAnimEncoderOptionsInit(&options);
+  WebPAnimEncoder* encoder = WebPAnimEncoderNew(frames[0].Width, frames[0].Height, &options);
+  WebPConfig config;
+  WebPConfigInit(&config);
+  config.lossless = 1;
+  int timestamp = 0;
+  for (const Image& frame : frames) {
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.use_argb = 1;
+    picture.width = frame.Width;
+    picture.height = frame.Height;
+    WebPPictureImportBGRA(&picture, reinterpret_cast<const std::uint8_t*>(frame.Argb.data()),
+                          4 * frame.Width);
+    WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+    WebPPictureFree(&picture);
+    timestamp += 100;
+  }
+  WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr);
+  WebPData data;
+  WebPDataInit(&data);
+  WebPAnimEncoderAssemble(encoder, &data);
+  Bytes out(data.bytes, data.bytes + data.size);
+  WebPDataClear(&data);
+  WebPAnimEncoderDelete(encoder);
+  if (out.empty()) throw std::runtime_error("WebP animation encoding failed");
+  return out;
+}
+
+// A CMYK JPEG through libjpeg's own writing, its inks stored inverted (255: no ink), as Adobe's
+// programs write them and mark with their APP14 marker; `inks` holds C, M, Y, K for each pixel.
+inline Bytes CmykJpegOf(int width, int height, const std::vector<std::uint8_t>& inks) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* data = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &data, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(4 * static_cast<std::size_t>(width));
+  for (int y = 0; y < height; ++y) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      row[i] = static_cast<JSAMPLE>(255 - inks[4 * static_cast<std::size_t>(y) * width + i]);
+    JSAMPROW line = row.data();
+    jpeg_write_scanlines(&info, &line, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes out(data, data + size);
+  std::free(data);
   return out;
 }
 

@@ -234,6 +234,40 @@ TEST_F(PictureFormats, AnSvgPictureLoadsNothingItRefersTo) {
       ShowsAt(viewer, TRect(0, 0, kShownW, kShownH), [](int, int) { return kPictureGround; }));
 }
 
+// Of an animated WebP file, its first frame; a CMYK JPEG's inks in the colours they print.
+TEST_F(PictureFormats, AnAnimationShowsItsFirstFrameAndCmykItsInks) {
+  const Image first = Photo(true);
+  const Image second = picture_test::Photo(kShownW, kShownH, 99);
+  int enlarge = -1;
+  HWND viewer = ShowPicture(picture_test::AnimatedWebpOf({first, second}), enlarge);
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_TRUE(ShowsAt(viewer, TRect(0, 0, kShownW, kShownH),
+                      [&](int x, int y) { return Over(first.At(x, y), kPictureGround); }));
+  DestroyWindow(viewer);
+
+  // Four patches of ink, each a quarter: none, full cyan, half magenta, full black.
+  const std::uint8_t kInks[4][4] = {{0, 0, 0, 0}, {255, 0, 0, 0}, {0, 128, 0, 0}, {0, 0, 0, 255}};
+  const Surface::Pixel kPrinted[4] = {0xFFFFFF, 0x00FFFF, 0xFF7FFF, 0x000000};
+  std::vector<std::uint8_t> inks;
+  for (int y = 0; y < kShownH; ++y)
+    for (int x = 0; x < kShownW; ++x) {
+      const auto& ink = kInks[(y < kShownH / 2 ? 0 : 2) + (x < kShownW / 2 ? 0 : 1)];
+      inks.insert(inks.end(), ink, ink + 4);
+    }
+  viewer = ShowPicture(picture_test::CmykJpegOf(kShownW, kShownH, inks), enlarge);
+  EXPECT_TRUE(Reports().empty());
+  RECT r;
+  GetWindowRect(viewer, &r);
+  for (int patch = 0; patch < 4; ++patch) {
+    const Surface::Pixel shown = win::Screen().Get(r.left + kShownW / 4 + patch % 2 * kShownW / 2,
+                                                   r.top + kShownH / 4 + patch / 2 * kShownH / 2);
+    for (int shift = 0; shift <= 16; shift += 8)
+      EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFF),
+                  static_cast<int>((kPrinted[patch] >> shift) & 0xFF), 3)
+          << "patch " << patch << " shows " << Hex(shown);
+  }
+}
+
 // A frame of a moving image may be of any format too.
 TEST_F(PictureFormats, AVideoFrameMayBeAPngPicture) {
   // 156 x 78 fills the frame's 160 x 78 picture area from x 2.
