@@ -1,7 +1,9 @@
 #include "text_render.h"
 
+#include <algorithm>
 #include <array>
 
+#include "../base/text_breaks.h"
 #include "raster.h"
 
 namespace gdi {
@@ -105,6 +107,29 @@ void BlendGlyph(Surface& surface, const Glyph& glyph, int left, int top, const R
   }
 }
 
+// The places inside a paragraph's words where a line may end too: where Unicode's line-breaking
+// rules let it, beside a character of a script written without spaces or a wide one. A
+// paragraph without such characters has none, and breaks at its blanks alone.
+class UnspacedBreaks {
+ public:
+  explicit UnspacedBreaks(std::u32string_view paragraph) {
+    if (std::none_of(paragraph.begin(), paragraph.end(), base::BreaksWithoutSpaces)) return;
+    Allowed.assign(paragraph.size() + 1, false);
+    for (const std::size_t at : base::UnicodeLineBreaks(paragraph)) {
+      if (at == 0 || at >= paragraph.size()) continue;
+      const char32_t before = paragraph[at - 1], after = paragraph[at];
+      Allowed[at] = before != U' ' && after != U' ' &&
+                    (base::BreaksWithoutSpaces(before) || base::BreaksWithoutSpaces(after));
+    }
+  }
+
+  // Whether a line may end before the paragraph's character `at`, inside a word.
+  bool Before(std::size_t at) const { return at < Allowed.size() && Allowed[at]; }
+
+ private:
+  std::vector<bool> Allowed;
+};
+
 }  // namespace
 
 void DrawRun(DeviceContext& dc, const FontInstance& font, TPoint cell, std::u32string_view run,
@@ -162,13 +187,16 @@ std::vector<TextLine> BreakLines(const FontInstance& font, std::u32string_view t
     if (!wordBreak || start == end) {
       emit(start, end);
     } else {
+      const UnspacedBreaks unspaced(text.substr(start, end - start));
+      const auto breaksBefore = [&](std::size_t at) { return unspaced.Before(at - start); };
       std::size_t pos = start;
       while (pos < end) {
         std::size_t lineEnd = pos;
         while (lineEnd < end) {
           std::size_t next = lineEnd;
           while (next < end && text[next] == U' ') ++next;
-          while (next < end && text[next] != U' ') ++next;
+          if (next < end) ++next;
+          while (next < end && text[next] != U' ' && !breaksBefore(next)) ++next;
           if (lineEnd > pos && before[next] - before[pos] > width) break;
           lineEnd = next;
         }

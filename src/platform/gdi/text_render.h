@@ -23,8 +23,10 @@ struct TextLine {
   int Width = 0;
 };
 
-// Lines of text: at line feeds unless `singleLine`, and with `wordBreak` also between words
-// where a line would grow wider than `width` (a word wider than that keeps a line to itself).
+// Lines of text: at line feeds unless `singleLine`, and with `wordBreak` also where a line would
+// grow wider than `width`: at blanks, and in a text of a script written without spaces (Chinese,
+// Japanese, Thai...) where Unicode's line-breaking rules let a line end. A word that is wider
+// than that and cannot be broken keeps a line to itself.
 std::vector<TextLine> BreakLines(const FontInstance& font, std::u32string_view text, int width,
                                  bool wordBreak, bool singleLine);
 

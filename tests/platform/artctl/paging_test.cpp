@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "artctl/clipboard.h"
 #include "sample_articles.h"
 
@@ -54,6 +56,40 @@ TEST_F(ArticleControl, PagingDownWalksEveryPageToTheEndAndBack) {
   win::PumpMessages();
   EXPECT_TRUE(control.IsAtTop());
   EXPECT_EQ(TextPixels(), pages.front());
+}
+
+// Japanese is written without blanks: a long paragraph of it wraps where Unicode's rules let a
+// line end, so that no line runs past the text's right edge and none begins with a mark that
+// closes a clause; its pages hold the whole paragraph, in order.
+TEST_F(ArticleControl, JapaneseParagraphWrapsInsideTheTextAreaAndPagesAsAWhole) {
+  std::string paragraph;
+  for (int i = 0; i < 12; ++i)
+    paragraph += "日本の国旗は白地に赤い丸を描いたもので、日の丸と呼ばれる。";
+  Write("articles/japanese.art",
+        ArticleText("Name: Japanese\nNumber: 3\nTitle: 日の丸", {}, {paragraph}));
+  ZArticleChildWindow& control = MakeControl();
+  control.SetOptions("showscrollbar=0");
+  ASSERT_TRUE(control.LoadArticle("Japanese"));
+  constexpr int kRightMargin = kTextArea.right - artctl::ZArticleTextView::kMargin;
+  std::string shown;
+  int pages = 0;
+  for (bool more = true; more; more = !control.IsAtBottom() && pages < 20) {
+    if (pages > 0) control.Page(1);
+    win::PumpMessages();
+    ++pages;
+    const Surface::Pixel ground = win::Screen().Get(kTextArea.right - 1, kTextArea.top);
+    for (int y = kTextArea.top; y < kTextArea.bottom; ++y) {
+      for (int x = kRightMargin; x < kTextArea.right; ++x)
+        ASSERT_EQ(win::Screen().Get(x, y), ground) << "drawn past the text at " << x << ", " << y;
+    }
+    std::istringstream lines(PageShown(control));
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_FALSE(line.starts_with("、") || line.starts_with("。")) << line;
+      shown += line;
+    }
+  }
+  EXPECT_EQ(shown, paragraph);
+  EXPECT_GE(pages, 2);
 }
 
 struct PagingKey {
