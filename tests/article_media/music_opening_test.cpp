@@ -34,31 +34,46 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-TEST_F(ArticleMediaWorkTest, AnArticleWithTenMinutesOfMusicOpensAsFastAsAnother) {
-  UseSampleWith({});
-  const fs::path file = Scratch / "content/music/minuet.mid";
-  fs::remove(file);  // a link to the sample's own file
-  const midi_test::Bytes piece = midi_test::PianoPiece(10);
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(piece.data()),
-             static_cast<std::streamsize>(piece.size()));
-  AudioCapture device;
-
-  // Each once first: the sound font loads, the files come into the system's cache. Then in
-  // turns, so that a busy moment of the machine weighs on both alike.
-  Opening(*Host, "name=Haydn");
-  Opening(*Host, "name=Danube");
-  ASSERT_FALSE(device.Voices.empty()) << "the music was not played";
-  std::vector<double> musicTimes, otherTimes;
-  for (int i = 0; i < 9; ++i) {
-    musicTimes.push_back(Opening(*Host, "name=Haydn"));
-    otherTimes.push_back(Opening(*Host, "name=Danube"));
+class MusicOpening : public ArticleMediaWorkTest {
+ protected:
+  void SetUp() override {
+    ArticleMediaWorkTest::SetUp();
+    UseSampleWith({});
+    const fs::path file = Scratch / "content/music/minuet.mid";
+    fs::remove(file);  // a link to the sample's own file
+    const midi_test::Bytes piece = midi_test::PianoPiece(10);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(piece.data()),
+               static_cast<std::streamsize>(piece.size()));
   }
-  const double music = Median(musicTimes), other = Median(otherTimes);
-  EXPECT_LE(music, 2 * other) << "Joseph Haydn opens in " << music * 1000 << " ms, The Danube in "
-                              << other * 1000 << " ms";
-  ASSERT_GE(device.Voices.size(), 10u);
+  // Opens "Joseph Haydn", whose first item is the music, and "The Danube", whose first item is
+  // a picture, each once first (the sound font loads, the files come into the system's cache),
+  // then in turns, so that a busy moment of the machine weighs on both alike; the median of each.
+  void ExpectTheMusicArticleWithinTwiceTheOther() {
+    Opening(*Host, "name=Haydn");
+    Opening(*Host, "name=Danube");
+    std::vector<double> musicTimes, otherTimes;
+    for (int i = 0; i < 9; ++i) {
+      musicTimes.push_back(Opening(*Host, "name=Haydn"));
+      otherTimes.push_back(Opening(*Host, "name=Danube"));
+    }
+    const double music = Median(musicTimes), other = Median(otherTimes);
+    EXPECT_LE(music, 2 * other) << "Joseph Haydn opens in " << music * 1000 << " ms, The Danube in "
+                                << other * 1000 << " ms";
+  }
+};
+
+// With an audio device, as in the window: the music plays from the first block on.
+TEST_F(MusicOpening, WithAnAudioDeviceTenMinutesOfMusicOpenAsFastAsAPicture) {
+  AudioCapture device;
+  ExpectTheMusicArticleWithinTwiceTheOther();
+  ASSERT_EQ(device.Voices.size(), 10u) << "the music was not played at each opening";
   EXPECT_EQ(device.Voices.back().Voice->Rate(), 44100) << "the last played is not the music";
+}
+
+// Without one, as in a headless run: the play is over at once, and nothing is rendered.
+TEST_F(MusicOpening, WithoutADeviceTenMinutesOfMusicOpenAsFastAsAPicture) {
+  ExpectTheMusicArticleWithinTwiceTheOther();
 }
 
 }  // namespace
