@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "../base/case_fold.h"
-#include "../settings/cd_path.h"
 #include "../settings/trim_line.h"
 
 namespace content {
@@ -149,11 +148,6 @@ std::string Article::Attribute(std::string_view name) const {
     if (base::EqualNoCase(key, name)) return value;
   }
   return {};
-}
-
-std::string Article::PrintHeaderFile() const {
-  const std::string file = Attribute("Copyright");
-  return file.empty() ? std::string() : WritableContentPath(file);
 }
 
 bool ParseArticle(std::string_view text, Article& article, std::string& error) {

@@ -30,10 +30,6 @@ struct Article {
 
   // The attribute's value ("" when absent); names compare without regard to case.
   std::string Attribute(std::string_view name) const;
-  // The full path of the print header file named by the "Copyright" attribute, the one to read
-  // and to change (WritableContentPath: the run's own copy when it has a scratch folder), or ""
-  // when the article names none or names one outside the content folder.
-  std::string PrintHeaderFile() const;
 };
 
 // Parses the text of an article file. On a fault, returns false and sets `error` to

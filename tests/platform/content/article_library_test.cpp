@@ -50,8 +50,6 @@ TEST_F(SampleContent, ArticleGivesTitleAttributesBodyAndMediaInOrder) {
   EXPECT_EQ(article->SeqNum, 1);
   EXPECT_EQ(article->Attribute("copyright"), "headers/encyclopedia.hdr");
   EXPECT_EQ(article->Attribute("Author"), "");
-  EXPECT_EQ(article->PrintHeaderFile(), MX_CONTENT_DIR "/headers/encyclopedia.hdr");
-  EXPECT_TRUE(std::filesystem::is_regular_file(article->PrintHeaderFile()));
 
   ASSERT_EQ(article->Paragraphs.size(), 6u);
   EXPECT_EQ(article->Paragraphs[0].rfind("The Danube is the second-longest river in Europe, "
@@ -137,17 +135,6 @@ TEST_F(ScratchContent, BrokenOrRepeatedArticlesAreLeftOutAndTheRestFound) {
             }));
   EXPECT_TRUE(content::FindArticle("Good"));
   EXPECT_FALSE(content::FindArticle("Broken"));
-}
-
-TEST_F(ScratchContent, PrintHeaderOutsideTheContentFolderIsRefused) {
-  for (const char* file : {"../outside.hdr", "/etc/passwd", "headers/../../x.hdr"}) {
-    WriteText(root / "articles/a.art",
-              std::string("Name: A\nNumber: 1\nTitle: A\nCopyright: ") + file + "\n");
-    const auto article = content::FindArticleByName("A");
-    ASSERT_TRUE(article);
-    EXPECT_EQ(article->Attribute("Copyright"), file);
-    EXPECT_EQ(article->PrintHeaderFile(), "") << file;
-  }
 }
 
 TEST_F(ScratchContent, FolderWithoutArticlesFindsNone) {
