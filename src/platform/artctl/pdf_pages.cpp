@@ -50,8 +50,9 @@ class PageWriter {
  public:
   explicit PageWriter(cairo_t* cr) : Cr(cr) {}
 
-  void UseFont(cairo_font_face_t* face, double size) {
-    cairo_set_font_face(Cr, face);
+  void UseFont(CairoTextFaces& faces, double size) {
+    Faces = &faces;
+    cairo_set_font_face(Cr, faces.Main());
     cairo_set_font_size(Cr, size);
     cairo_font_extents(Cr, &Font);
     LineHeight = size * kLineSpacing;
@@ -112,10 +113,24 @@ class PageWriter {
   }
 
  private:
+  // Each run of the text in its face, the main face set again after them.
+  template <class Each>
+  void ForEachRun(std::string_view text, Each each) {
+    for (const CairoTextFaces::Run& run : Faces->Runs(text)) {
+      cairo_set_font_face(Cr, run.Face);
+      each(std::string(run.Text));
+    }
+    cairo_set_font_face(Cr, Faces->Main());
+  }
+
   double Width(const std::string& text) {
-    cairo_text_extents_t extents;
-    cairo_text_extents(Cr, text.c_str(), &extents);
-    return extents.x_advance;
+    double width = 0;
+    ForEachRun(text, [&](const std::string& run) {
+      cairo_text_extents_t extents;
+      cairo_text_extents(Cr, run.c_str(), &extents);
+      width += extents.x_advance;
+    });
+    return width;
   }
 
   // Sets the lines of a word that fills them and returns the rest of it.
@@ -145,11 +160,13 @@ class PageWriter {
   void SetLine(const std::string& line) {
     Room(LineHeight);
     cairo_move_to(Cr, kMargin, Y + Font.ascent);
-    cairo_show_text(Cr, line.c_str());
+    // Each run goes on from where the one before it ended.
+    ForEachRun(line, [&](const std::string& run) { cairo_show_text(Cr, run.c_str()); });
     Y += LineHeight;
   }
 
   cairo_t* Cr;
+  CairoTextFaces* Faces = nullptr;
   cairo_font_extents_t Font{};
   double LineHeight = 0;
   double Y = kMargin;
@@ -166,19 +183,19 @@ std::vector<std::string_view> Paragraphs(std::string_view text) {
 }
 
 void SetJob(cairo_t* cr, const Job& job) {
-  const CairoFace regular = FaceFor(job.FontFace, FW_NORMAL);
-  const CairoFace bold = FaceFor(job.FontFace, FW_BOLD);
+  CairoTextFaces regular(job.FontFace, FW_NORMAL);
+  CairoTextFaces bold(job.FontFace, FW_BOLD);
   const double size = std::abs(job.FontHeight != 0 ? job.FontHeight : 13) * kPointsPerPixel;
   cairo_set_source_rgb(cr, 0, 0, 0);
   PageWriter pages(cr);
-  pages.UseFont(regular.get(), size);
+  pages.UseFont(regular, size);
   for (const std::string& line : job.Header) pages.Paragraph(Utf8(line));
   if (!job.Header.empty()) pages.Gap(1);
   if (!job.Title.empty()) {
-    pages.UseFont(bold.get(), size * kTitleScale);
+    pages.UseFont(bold, size * kTitleScale);
     pages.Paragraph(Utf8(job.Title));
     pages.Gap(0.5);
-    pages.UseFont(regular.get(), size);
+    pages.UseFont(regular, size);
   }
   if (job.Picture && job.Picture->IsOK()) pages.Picture(*job.Picture);
   for (const std::string_view paragraph : Paragraphs(job.Text)) {

@@ -1,7 +1,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <regex>
+
 #include "artctl/clipboard.h"
+#include "gdi/font_fallback.h"
 #include "sample_articles.h"
 #include "support/pdf_reader.h"
 
@@ -115,6 +118,32 @@ TEST_F(ArticleControl, PrintLaysTheJobOutAsPdfPagesOfTheSameText) {
     delete Window;
     Window = nullptr;
   }
+}
+
+// What the screen's face lacks prints from the face that the screen draws it from: the PDF holds
+// the Japanese title and line, and embeds that face beside the text's own.
+TEST_F(ArticleControl, PrintSetsJapaneseInTheFaceTheScreenDrawsItFrom) {
+  if (!HavePdfTools()) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
+  const gdi::FaceLocation* japanese = gdi::FallbackFaceFor(U'国');
+  ASSERT_NE(japanese, nullptr) << "no font holds Japanese (Debian package fonts-wqy-microhei)";
+  const auto faceName = CommandOutput("fc-query -i " + std::to_string(japanese->Index) +
+                                      " -f '%{postscriptname}' " + ShellQuoted(japanese->File));
+  ASSERT_TRUE(faceName && !faceName->empty()) << japanese->File;
+  Write("articles/flags.art",
+        ArticleText("Name: Flags\nNumber: 5\nTitle: 日の丸", {},
+                    {"The red disc of Japan.",
+                     "日の丸は日本の国旗です。 Japan calls its flag the circle of the sun."}));
+  ZArticleChildWindow& control = MakeControl();
+  ASSERT_TRUE(control.LoadArticle(5L));
+  control.PrintArticle();
+  const auto pdf = Content / "print/Flags-1.pdf";
+  const auto pages = PdfPages(pdf);
+  ASSERT_TRUE(pages && pages->size() == 1u) << pdf;
+  EXPECT_EQ(Words(pages->front()), Words(Read(Content / "print/Flags-1.txt")));
+  const auto fonts = CommandOutput("pdffonts " + ShellQuoted(pdf));
+  ASSERT_TRUE(fonts);
+  const std::regex embedded("\\+" + *faceName + " .* yes +yes +yes");
+  EXPECT_TRUE(std::regex_search(*fonts, embedded)) << *faceName << " is not embedded:\n" << *fonts;
 }
 
 // A disk that fills up (here a file-size limit that the text job fits and its PDF does not).
