@@ -1,8 +1,10 @@
 #include "content_report.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "content_check/check_record.h"
 #include "content_check/content_check.h"
 
 namespace {
@@ -15,7 +17,11 @@ constexpr std::size_t kFaultsListed = 10;
 bool ReportContentFaults(const std::filesystem::path& folder, const std::filesystem::path& profile,
                          std::ostream& out) {
   using contentcheck::Severity;
-  const std::vector<contentcheck::Fault> faults = contentcheck::CheckContentFolder(folder, profile);
+  // A folder that `mxcontent build` checked and that is as it was then need not be checked again.
+  std::optional<std::vector<contentcheck::Fault>> recorded;
+  if (profile.empty()) recorded = contentcheck::RecordedFaults(folder);
+  const std::vector<contentcheck::Fault> faults =
+      recorded ? std::move(*recorded) : contentcheck::CheckContentFolder(folder, profile);
   const std::string name = folder.string();
   if (contentcheck::IsNoContentFolder(faults)) {
     out << "mxhost: " << name << " is not a content folder:\n";

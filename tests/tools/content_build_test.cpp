@@ -54,6 +54,30 @@ TEST_F(ContentBuild, RebuildRemovesWhatItNoLongerWritesAndPutsHandMadeFilesOverG
   EXPECT_FALSE(fs::exists(Out / "README.md")) << "the README of files/ stays behind";
 }
 
+// The build checks what it made and records it; the host that opens the folder takes the
+// record while the folder is as the build left it, and checks the folder itself once it changed.
+TEST_F(ContentBuild, TheHostTakesTheBuildsCheckUntilTheFolderChanges) {
+  ASSERT_EQ(Build().Status, 0);
+  ASSERT_TRUE(fs::is_regular_file(Out / "checked.txt"));
+  const std::string script = Scratch.Write("end.scn", "echo end\n");
+  const auto host = [&] {
+    return RunProgram("mxhost", {"run", script, "--content", Out.string()});
+  };
+  EXPECT_EQ(host().Errors, "") << "the build's check found no fault";
+
+  // A fault put into the record, with the stamps left whole, shows that the host reads it.
+  std::ofstream(Out / "checked.txt", std::ios::app) << "fault F 0 bitmaps/04i03.bmp\tas recorded\n";
+  EXPECT_EQ(host().Errors, "mxhost: the content folder " + Out.string() +
+                               " has 1 fault; going on:\n  bitmaps/04i03.bmp: as recorded\n");
+
+  // A bitmap removed changes its folder: the host checks the folder again and finds the truth.
+  fs::remove(Out / "bitmaps/04i08.bmp");
+  EXPECT_EQ(host().Errors, "mxhost: the content folder " + Out.string() +
+                               " has 1 fault; going on:\n"
+                               "  bitmaps/04i08.bmp: missing: the main article's related-articles "
+                               "button would be blank\n");
+}
+
 // What a link in OUT leads to stays as it was: a build never writes, replaces or removes through
 // a link, nor removes a file that its list names outside OUT.
 TEST_F(ContentBuild, NeverWritesReplacesOrRemovesThroughALinkInOut) {

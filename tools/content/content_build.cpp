@@ -13,6 +13,8 @@
 #include "generated_media.h"
 #include "named_bitmap_files.h"
 #include "output_folder.h"
+#include "platform/content_check/check_record.h"
+#include "platform/content_check/content_check.h"
 #include "source_text.h"
 #include "timeline_list.h"
 #include "unread_media.h"
@@ -177,10 +179,18 @@ std::vector<std::string> BuildContentFolder(const std::string& sourceFolder,
 
   OutputFolder folder(out);
   for (const auto& [name, bytes] : files) folder.RefuseLinkOnTheWay(name);
+  folder.RefuseLinkOnTheWay(contentcheck::kCheckRecord);
   BuiltFiles built(folder);
   for (const auto& [name, bytes] : files) {
     folder.Write(name, bytes);
     built.Wrote(name);
+  }
+  // The work as a reader's host checks it, recorded so that the host need not check it again.
+  if (const std::optional<std::string> record =
+          contentcheck::CheckRecordText(out, contentcheck::CheckContentFolder(out))) {
+    folder.Write(contentcheck::kCheckRecord,
+                 std::vector<std::uint8_t>(record->begin(), record->end()));
+    built.Wrote(contentcheck::kCheckRecord);
   }
   built.Finish();
   std::vector<std::string> unread;
