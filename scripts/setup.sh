@@ -20,6 +20,9 @@ packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev
           cups-client printer-driver-cups-pdf)
 # The picture readers' libraries.
 packages+=(libjpeg62-turbo-dev libturbojpeg0-dev libwebp-dev libgif-dev librsvg2-dev)
+# Video files are read (and the sample's video encoded) with FFmpeg's libraries; the ffmpeg
+# program is the video benchmark's baseline and the tests' reference decoder.
+packages+=(libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

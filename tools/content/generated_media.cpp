@@ -11,6 +11,7 @@
 #include "mp3_writer.h"
 #include "pictures.h"
 #include "png_writer.h"
+#include "sample_video.h"
 #include "sounds.h"
 #include "wav_writer.h"
 
@@ -102,5 +103,6 @@ FileBytes GeneratedMedia() {
   }
   for (const Sound& sound : kSounds) files[sound.path] = sound.encode(sound.make(), kSampleRate);
   files[kMusic] = EncodeMidi(Minuet(), kHarpsichord, kMinuetTempo);
+  files[kSampleVideo] = CathedralBellsVideo();
   return files;
 }

@@ -1,4 +1,4 @@
-// Every picture, map, stand-in video frame, sound and piece of music that the tool draws or
+// Every picture, map, stand-in video frame, video, sound and piece of music that the tool draws or
 // synthesizes, with the path (inside the content folder) it is written to.
 #pragma once
 

@@ -137,20 +137,17 @@ std::vector<float> RiverWater() {
 }
 
 std::vector<float> CityBells() {
-  std::vector<float> s(Samples(5.0));
+  std::vector<float> s(Samples(kCityBellsSeconds));
   constexpr double kPartials[][2] = {{0.5, 0.5},  {1.0, 1.0},   {1.19, 0.6}, {1.5, 0.4},
                                      {2.0, 0.35}, {2.51, 0.25}, {3.0, 0.15}, {4.17, 0.1}};
-  struct Strike {
-    double at, frequency;
-  };
-  for (const Strike& strike : {Strike{0.0, 392.0}, Strike{1.4, 329.6}, Strike{2.8, 261.6}}) {
-    for (int i = Samples(strike.at); i < static_cast<int>(s.size()); ++i) {
-      const double t = i / kRate - strike.at;
+  for (const BellStroke& strike : kCityBellStrokes) {
+    for (int i = Samples(strike.At); i < static_cast<int>(s.size()); ++i) {
+      const double t = i / kRate - strike.At;
       double v = 0;
       int n = 0;
       for (const auto& partial : kPartials) {
         v += partial[1] * std::exp(-t * (0.8 + n++ * 0.5)) *
-             std::sin(2 * kPi * strike.frequency * partial[0] * t);
+             std::sin(2 * kPi * strike.Frequency * partial[0] * t);
       }
       s[i] += static_cast<float>(v * std::min(1.0, t / 0.003));
     }

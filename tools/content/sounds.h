@@ -7,6 +7,14 @@
 #include "midi_writer.h"
 
 std::vector<float> RiverWater();
+// Three church bells, each struck once, ringing out over five seconds; the sample's video shows
+// them struck at the same times.
+struct BellStroke {
+  double At;         // seconds
+  double Frequency;  // Hz
+};
+inline constexpr BellStroke kCityBellStrokes[] = {{0.0, 392.0}, {1.4, 329.6}, {2.8, 261.6}};
+inline constexpr double kCityBellsSeconds = 5.0;
 std::vector<float> CityBells();
 std::vector<float> VolcanoRumble();
 // The short sound of a button being released.

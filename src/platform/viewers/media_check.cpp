@@ -3,11 +3,18 @@
 #include "../frame/wave_file.h"
 #include "../gdi/picture_file.h"
 #include "midi_notes.h"
+#include "video_file.h"
+#include "video_frames.h"
 
 namespace viewers {
 namespace {
 
 std::string PictureProblem(const std::string& path) { return gdi::PictureFileProblem(path); }
+
+// A frame of a moving image, or its one video file (moving_image.h).
+std::string MovingImageProblem(const std::string& path) {
+  return ReadAsVideo(path) ? VideoFileProblem(path) : PictureProblem(path);
+}
 
 std::string SoundProblem(const std::string& path) { return frame::SoundReader(path).Problem(); }
 
@@ -23,7 +30,7 @@ struct Reader {
 
 constexpr Reader kReaders[] = {
     {"PIC", PictureProblem}, {"FLAG", PictureProblem}, {"ATLS", PictureProblem},
-    {"VID", PictureProblem}, {"ANIM", PictureProblem}, {"SLDS", PictureProblem},
+    {"VID", MovingImageProblem}, {"ANIM", MovingImageProblem}, {"SLDS", MovingImageProblem},
     {"AUD", SoundProblem},   {"BITE", SoundProblem},   {"MIDI", MusicProblem},
 };
 

@@ -7,8 +7,8 @@
 namespace viewers {
 
 // "" when the file at `path`, a file of a media item of type `typeCode` (PIC, FLAG, ATLS, VID,
-// ANIM, SLDS: pictures and frames; AUD and BITE: sounds; MIDI: music), will be read by the
-// viewer of that type (the frame library's sound player for a pronunciation, BITE); otherwise
+// ANIM, SLDS: pictures and frames, or a moving image's one video file; AUD and BITE: sounds;
+// MIDI: music), will be read by the viewer of that type (the frame library's sound player for a pronunciation, BITE); otherwise
 // why not, as the viewer's report says it. Types whose items have no files of their own give
 // "no files are read for items of type CODE".
 std::string MediaFileProblem(const std::string& typeCode, const std::string& path);

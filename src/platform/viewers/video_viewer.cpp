@@ -1,13 +1,10 @@
 #include "video_viewer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "../frame/idle.h"
 #include "../frame/messages.h"
-#include "../gdi/memory_dc.h"
 #include "viewer_drawing.h"
-#include "viewer_files.h"
 #include "viewers.h"
 
 namespace viewers {
@@ -22,96 +19,49 @@ END_RESPONSE_TABLE;
 // clang-format on
 
 ZVideoViewer::ZVideoViewer(TWindow* parent, const char* command, const TRect& rect)
-    : ZViewerWindow(parent, "ZVideoViewer", "video", command) {
+    : ZViewerWindow(parent, "ZVideoViewer", "video", command),
+      Image(MovingImageOf(Item() ? &*Item() : nullptr)) {
   Attr.X = rect.left;
   Attr.Y = rect.top;
   Attr.W = std::max(0, rect.Width());
   Attr.H = std::max(0, rect.Height());
-  if (Item()) Frames.resize(Item()->Files.size());
-  if (Item() && Item()->Rate > 0) Rate = Item()->Rate;
-  RoundsPerFrame = std::max(1, kIdleRoundsPerSecond / Rate);
-  Playing = FrameCount() > 1;
   RegisterIdle(this, 1);
 }
 
 ZVideoViewer::~ZVideoViewer() { RegisterIdle(this, 0); }
 
-int ZVideoViewer::FrameCount() const { return static_cast<int>(Frames.size()); }
-
-double ZVideoViewer::Done() const {
-  return FrameCount() > 1 ? static_cast<double>(Shown) / (FrameCount() - 1) : 0;
-}
-
-std::string ZVideoViewer::Times() const {
-  const double length = static_cast<double>(FrameCount()) / Rate;
-  return PlayingTimes(Done() * length, length);
-}
-
-const ShownPicture* ZVideoViewer::Frame(int index, const TRect& area) {
-  if (index < 0 || index >= FrameCount()) return nullptr;
-  auto& frame = Frames[static_cast<std::size_t>(index)];
-  const auto drawnFor = [&area](const ShownPicture& shown) {
-    const TSize wanted = FitInto(shown.Size, area).Size();
-    return !shown.Pixels || wanted.cx <= 0 || wanted.cy <= 0 ||
-           wanted == TSize(shown.Pixels->Width(), shown.Pixels->Height());
-  };
-  if (!frame || !drawnFor(*frame)) {
-    frame = std::make_unique<ShownPicture>(DrawPicture(
-        FrameFile(index), [&area](TSize own) { return FitInto(own, area).Size(); },
-        Scaling::Sampled, TColor::Black, "ZVideoViewer"));
-  }
-  return frame.get();
-}
-
-const TDib* ZVideoViewer::PrintPicture() {
-  if (Shown < 0 || Shown >= FrameCount()) return nullptr;
-  Printed = WholePicture(FrameFile(Shown), TColor::Black);
-  return Printed.get();
-}
-
-const std::string& ZVideoViewer::FrameFile(int index) const {
-  return Item()->Files[static_cast<std::size_t>(index)];
+void ZVideoViewer::SetupWindow() {
+  ZViewerWindow::SetupWindow();
+  Image->Begin();
 }
 
 void ZVideoViewer::CmRewind() {
-  Shown = 0;
-  Rounds = 0;
+  Image->Rewind();
   Invalidate();
 }
 
 void ZVideoViewer::CmPlay() {
-  if (FrameCount() == 0) return;
-  if (Shown >= FrameCount() - 1) Shown = 0;
-  Playing = true;
-  Rounds = 0;
+  if (Image->Empty()) return;
+  Image->Play();
   Invalidate();
 }
 
 void ZVideoViewer::CmStop() {
-  Playing = false;
+  Image->Stop();
   Invalidate();
 }
 
 bool ZVideoViewer::IdleAction(long) {
-  if (!Playing) return false;
-  if (++Rounds < RoundsPerFrame) return true;
-  Rounds = 0;
-  ++Shown;
-  if (Shown >= FrameCount() - 1) {
-    Shown = std::max(0, FrameCount() - 1);
-    Playing = false;
-  }
-  Invalidate();
-  return Playing;
+  if (!Image->Playing()) return false;
+  if (Image->Idle()) Invalidate();
+  return Image->Playing();
 }
 
 void ZVideoViewer::EvLButtonDown(uint, TPoint& point) {
   const TRect bar = ProgressBarArea(GetClientRect());
-  if (FrameCount() == 0 || !bar.Contains(point)) return;
-  const double at = ProgressAt(bar, point.x);
-  Shown = static_cast<int>(std::lround(at * (FrameCount() - 1)));
-  Rounds = 0;
-  TraceSeek(Times());
+  if (Image->Empty() || !bar.Contains(point)) return;
+  Image->SeekTo(ProgressAt(bar, point.x));
+  TraceSeek(Image->Times());
   Invalidate();
 }
 
@@ -119,17 +69,10 @@ void ZVideoViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
   dc.FillRect(client, TBrush(TColor::Black));
   const TRect bar = ProgressBarArea(client);
-  const TRect picture(client.left, client.top, client.right, bar.top);
-  if (const ShownPicture* frame = Frame(Shown, picture); frame && frame->Pixels) {
-    TMemoryDC pixels(*frame->Pixels);
-    dc.BitBlt(FitInto(frame->Size, picture), pixels, TPoint(0, 0), SRCCOPY);
-  } else if (frame) {
-    DrawNotice(dc, picture, FailureText(Failure::Read, FrameFile(Shown), frame->Problem),
-               TColor::White);
-  }
-  const std::string state = FrameCount() == 0 ? "No video" : Playing ? "Playing" : "Stopped";
-  if (FrameCount() > 0) DrawProgressBar(dc, bar, Done());
-  DrawStatusStrip(dc, client, state, FrameCount() == 0 ? std::string() : Times());
+  Image->Draw(dc, TRect(client.left, client.top, client.right, bar.top));
+  const std::string state = Image->Empty() ? "No video" : Image->Playing() ? "Playing" : "Stopped";
+  if (!Image->Empty()) DrawProgressBar(dc, bar, Image->Done());
+  DrawStatusStrip(dc, client, state, Image->Times());
 }
 
 }  // namespace viewers

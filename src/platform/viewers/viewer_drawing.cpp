@@ -88,19 +88,15 @@ double ProgressAt(const TRect& bar, int x) {
   return std::clamp(static_cast<double>(x - track.left) / track.Width(), 0.0, 1.0);
 }
 
-namespace {
-
-std::string Clock(double seconds) {
+std::string PlayingTime(double seconds) {
   const long tenths = std::lround(std::max(0.0, seconds) * 10);
   char text[32];
   std::snprintf(text, sizeof text, "%ld:%02ld.%ld", tenths / 600, tenths / 10 % 60, tenths % 10);
   return text;
 }
 
-}  // namespace
-
 std::string PlayingTimes(double elapsed, double total) {
-  return Clock(std::min(elapsed, total)) + " / " + Clock(total);
+  return PlayingTime(std::min(elapsed, total)) + " / " + PlayingTime(total);
 }
 
 }  // namespace viewers

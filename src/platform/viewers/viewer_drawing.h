@@ -36,5 +36,7 @@ void DrawProgressBar(TDC& dc, const TRect& bar, double done);
 double ProgressAt(const TRect& bar, int x);
 // "0:01.5 / 0:12.0": the time played and the whole length, in minutes, seconds and tenths.
 std::string PlayingTimes(double elapsed, double total);
+// "0:01.5": one time, in the same form.
+std::string PlayingTime(double seconds);
 
 }  // namespace viewers

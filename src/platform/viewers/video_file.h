@@ -1,0 +1,73 @@
+// A video file of the content (WebM, Matroska, Ogg, MP4 and QuickTime, AVI, MPEG, FLV, ASF),
+// opened with libavformat to read its packets and with libavcodec to decode one of its streams.
+// The file is read as a regular file only (base/regular_file.h), through the library's own I/O
+// over the descriptor: nothing else is opened on its behalf (a container that names other files
+// or addresses does not reach them), and only the container formats above are recognised, so
+// that a text or a picture is not taken for a video.
+#pragma once
+
+#include <memory>
+#include <string>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include "../base/c_deleter.h"
+#include "../base/regular_file.h"
+
+namespace viewers {
+
+// Whether the file at `path` is for the video reader: a regular file that can be read and,
+// by its content, is no picture (gdi/picture_file.h). A file that cannot be read is left to the
+// picture reader, which says why.
+bool ReadAsVideo(const std::string& path);
+
+// The reason of a library's error code, as a phrase ("invalid data found when processing input").
+std::string AvReason(int error);
+
+// An open decoder, freed with the object.
+struct DecoderDeleter {
+  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+using Decoder = std::unique_ptr<AVCodecContext, DecoderDeleter>;
+
+struct FrameDeleter {
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+
+struct PacketDeleter {
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
+
+class VideoFile {
+ public:
+  // Opens the file at `path`: null with `why` set when it is no video file that is read ("does
+  // not exist", "not a video file of a kind that is read ...").
+  static std::unique_ptr<VideoFile> Open(const std::string& path, std::string& why);
+  ~VideoFile();
+  VideoFile(const VideoFile&) = delete;
+  VideoFile& operator=(const VideoFile&) = delete;
+
+  AVFormatContext* Format() const { return Container; }
+  // The stream of that kind that the file means to be played (-1 when it has none).
+  int BestStream(AVMediaType type) const;
+  // A decoder of stream `index` on one thread; null with `why` set when none can be made.
+  Decoder OpenDecoder(int index, std::string& why) const;
+
+ private:
+  explicit VideoFile(base::RegularFile file) : File(std::move(file)) {}
+
+  base::RegularFile File;
+  std::int64_t At = 0;  // where the next read begins
+  AVIOContext* Io = nullptr;
+  AVFormatContext* Container = nullptr;
+
+  static int Read(void* self, std::uint8_t* to, int size);
+  static std::int64_t Seek(void* self, std::int64_t offset, int whence);
+};
+
+}  // namespace viewers

@@ -1,0 +1,255 @@
+#include "video_frames.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+#include "../gdi/picture_budget.h"
+#include "viewer_drawing.h"
+
+namespace viewers {
+
+VideoFrames::VideoFrames(const std::string& path) {
+  File = VideoFile::Open(path, Why);
+  if (!File) return;
+  AVFormatContext* container = File->Format();
+  Index = File->BestStream(AVMEDIA_TYPE_VIDEO);
+  if (Index < 0) {
+    Why = "the file holds no video";
+    return;
+  }
+  for (unsigned i = 0; i < container->nb_streams; ++i)
+    if (static_cast<int>(i) != Index) container->streams[i]->discard = AVDISCARD_ALL;
+  const AVStream* stream = container->streams[Index];
+  const AVCodecParameters* coded = stream->codecpar;
+  if (coded->width <= 0 || coded->height <= 0) {
+    Why = "the video has no size";
+    return;
+  }
+  if (Why = gdi::BudgetProblem(coded->width, coded->height, gdi::kPictureBudget); !Why.empty())
+    return;
+  Codec = File->OpenDecoder(Index, Why);
+  if (!Codec) return;
+  TimeBase = stream->time_base;
+  Start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+  const AVRational aspect = av_guess_sample_aspect_ratio(container, nullptr, nullptr);
+  Seen = {coded->width, coded->height};
+  if (aspect.num > 0 && aspect.den > 0 && aspect.num != aspect.den) {
+    const double ratio = av_q2d(aspect);
+    if (ratio > 1)
+      Seen.cx = static_cast<int>(std::lround(coded->width * ratio));
+    else
+      Seen.cy = static_cast<int>(std::lround(coded->height / ratio));
+  }
+  Packet.reset(av_packet_alloc());
+  Upcoming.reset(av_frame_alloc());
+  FramePtr first(av_frame_alloc());
+  if (!Packet || !Upcoming || !first) {
+    Why = "not enough memory";
+    return;
+  }
+  Seconds = FindLength();
+  if (!Decode(first.get())) {
+    Why = Fault.empty() ? "no picture of the video decodes" : Fault;
+    return;
+  }
+  Shown = std::move(first);
+}
+
+std::string VideoFileProblem(const std::string& path) {
+  VideoFrames frames(path);
+  if (!frames.IsOpen()) return frames.Problem();
+  frames.MoveTo(std::numeric_limits<double>::infinity());
+  return frames.Damage();
+}
+
+VideoFrames::~VideoFrames() { sws_freeContext(Converter); }
+
+double VideoFrames::TimeOf(const AVFrame* frame) const {
+  return std::max(0.0, static_cast<double>(frame->pts - Start) * av_q2d(TimeBase));
+}
+
+double VideoFrames::Time() const { return Shown ? TimeOf(Shown.get()) : 0; }
+
+std::int64_t VideoFrames::StampOf(double second) const {
+  // A frame counts as come at its own time, not a rounding error later.
+  const double ticks = std::floor(second * TimeBase.den / TimeBase.num + 1e-6);
+  constexpr double kFarthest = 1e18;  // beyond any stamp, and within reach of the type
+  return Start + static_cast<std::int64_t>(std::clamp(ticks, -kFarthest, kFarthest));
+}
+
+double VideoFrames::FindLength() {
+  const AVStream* stream = File->Format()->streams[Index];
+  if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+    return static_cast<double>(stream->duration) * av_q2d(TimeBase);
+  const AVFormatContext* container = File->Format();
+  if (container->duration != AV_NOPTS_VALUE && container->duration > 0) {
+    const double start = container->start_time != AV_NOPTS_VALUE
+                             ? static_cast<double>(container->start_time) / AV_TIME_BASE
+                             : 0;
+    const double end = static_cast<double>(container->duration) / AV_TIME_BASE + start;
+    return std::max(0.0, end - static_cast<double>(Start) * av_q2d(TimeBase));
+  }
+  // Nothing says: the end of the last picture's packet.
+  std::int64_t end = Start;
+  while (av_read_frame(File->Format(), Packet.get()) >= 0) {
+    if (Packet->stream_index == Index && Packet->pts != AV_NOPTS_VALUE)
+      end = std::max(end, Packet->pts + std::max<std::int64_t>(Packet->duration, 0));
+    av_packet_unref(Packet.get());
+  }
+  SeekToStart();
+  return static_cast<double>(end - Start) * av_q2d(TimeBase);
+}
+
+void VideoFrames::NoteFault(const std::string& what, int error) {
+  if (!Fault.empty()) return;
+  Fault = what;
+  if (FedStamp != AV_NOPTS_VALUE)
+    Fault += " at " + PlayingTime(std::max(0.0, (FedStamp - Start) * av_q2d(TimeBase)));
+  if (error < 0) Fault += " (" + AvReason(error) + ")";
+}
+
+bool VideoFrames::Decode(AVFrame* into) {
+  if (Drained) return false;
+  for (;;) {
+    const int received = avcodec_receive_frame(Codec.get(), into);
+    if (received == 0) {
+      // A frame without a time of its own follows the one before it.
+      if (into->best_effort_timestamp != AV_NOPTS_VALUE)
+        into->pts = into->best_effort_timestamp;
+      else if (into->pts == AV_NOPTS_VALUE)
+        into->pts = LastStamp == AV_NOPTS_VALUE ? Start : LastStamp + 1;
+      LastStamp = into->pts;
+      if (into->decode_error_flags || (into->flags & AV_FRAME_FLAG_CORRUPT))
+        NoteFault("damaged video data", 0);
+      return true;
+    }
+    if (received == AVERROR_EOF || Flushed) {
+      Drained = true;
+      return false;
+    }
+    if (received != AVERROR(EAGAIN)) NoteFault("damaged video data", received);
+    const int read = av_read_frame(File->Format(), Packet.get());
+    if (read < 0) {
+      if (read != AVERROR_EOF) NoteFault("the file is cut short or damaged", read);
+      avcodec_send_packet(Codec.get(), nullptr);
+      Flushed = true;
+      continue;
+    }
+    if (Packet->stream_index == Index) {
+      if (Packet->pts != AV_NOPTS_VALUE) FedStamp = Packet->pts;
+      const int sent = avcodec_send_packet(Codec.get(), Packet.get());
+      if (sent < 0 && sent != AVERROR(EAGAIN)) NoteFault("damaged video data", sent);
+    }
+    av_packet_unref(Packet.get());
+  }
+}
+
+bool VideoFrames::Peek() {
+  if (!HasUpcoming) HasUpcoming = Decode(Upcoming.get());
+  return HasUpcoming;
+}
+
+bool VideoFrames::AtEnd() { return !Peek(); }
+
+bool VideoFrames::MoveTo(double second) {
+  if (!Shown) return false;
+  const std::int64_t stamp = StampOf(second);
+  bool moved = false;
+  while (Peek() && Upcoming->pts <= stamp) {
+    std::swap(Shown, Upcoming);
+    HasUpcoming = false;
+    moved = true;
+  }
+  return moved;
+}
+
+void VideoFrames::SeekBack(std::int64_t stamp) {
+  if (av_seek_frame(File->Format(), Index, stamp, AVSEEK_FLAG_BACKWARD) < 0) {
+    SeekToStart();
+    return;
+  }
+  avcodec_flush_buffers(Codec.get());
+  Drained = Flushed = HasUpcoming = false;
+  LastStamp = AV_NOPTS_VALUE;
+}
+
+void VideoFrames::SeekToStart() {
+  AVFormatContext* container = File->Format();
+  if (avformat_seek_file(container, Index, std::numeric_limits<std::int64_t>::min(), Start, Start,
+                         0) < 0)
+    av_seek_frame(container, -1, 0, AVSEEK_FLAG_BYTE);
+  avcodec_flush_buffers(Codec.get());
+  Drained = Flushed = HasUpcoming = false;
+  LastStamp = AV_NOPTS_VALUE;
+}
+
+void VideoFrames::SeekNearest(double second) {
+  if (!Shown) return;
+  const std::int64_t stamp = StampOf(second);
+  SeekBack(stamp);
+  FramePtr before(av_frame_alloc());
+  if (!before) return;
+  bool hasBefore = false;
+  bool fromStart = false;
+  while (Decode(Upcoming.get())) {
+    if (Upcoming->pts < stamp) {
+      std::swap(before, Upcoming);
+      hasBefore = true;
+      continue;
+    }
+    // The seek came down after the time (no key frame was found before it): from the start.
+    if (!hasBefore && !fromStart && Upcoming->pts > stamp && stamp > Start) {
+      fromStart = true;
+      SeekToStart();
+      continue;
+    }
+    HasUpcoming = true;
+    break;
+  }
+  if (HasUpcoming && hasBefore && stamp - before->pts < Upcoming->pts - stamp) {
+    std::swap(Shown, before);  // the frame after it comes next
+  } else if (HasUpcoming) {
+    std::swap(Shown, Upcoming);
+    HasUpcoming = false;
+  } else if (hasBefore) {
+    std::swap(Shown, before);
+  }
+}
+
+void VideoFrames::Draw(gdi::RowSink& sink) {
+  if (!Shown) return;
+  const int width = Shown->width, height = Shown->height;
+  const auto format = static_cast<AVPixelFormat>(Shown->format);
+  SwsContext* converter = sws_getCachedContext(Converter, width, height, format, width, height,
+                                               AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr,
+                                               nullptr);
+  if (converter != Converter) ConvertedSpace = -1;
+  Converter = converter;
+  if (!Converter) return;
+  // The frame's own colour matrix and range, as its coding says (BT.601 when it says nothing).
+  const int space = Shown->colorspace == AVCOL_SPC_UNSPECIFIED ? SWS_CS_DEFAULT : Shown->colorspace;
+  const int fullRange = Shown->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+  if (space != ConvertedSpace || fullRange != ConvertedRange) {
+    sws_setColorspaceDetails(Converter, sws_getCoefficients(space), fullRange,
+                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    ConvertedSpace = space;
+    ConvertedRange = fullRange;
+  }
+  Pixels.resize(static_cast<std::size_t>(width) * height);
+  std::uint8_t* rows[] = {reinterpret_cast<std::uint8_t*>(Pixels.data())};
+  const int strides[] = {4 * width};
+  sws_scale(Converter, Shown->data, Shown->linesize, 0, height, rows, strides);
+  sink.SizeFor(Seen);
+  sink.Begin(width, height, gdi::Opacity::Opaque);
+  for (int y = 0; y < height; ++y)
+    if (sink.Wants(y)) sink.Row(y, Pixels.data() + static_cast<std::size_t>(y) * width);
+  sink.End(false);
+}
+
+}  // namespace viewers
