@@ -135,6 +135,14 @@ const BrokenContent kBroken[] = {
        return At(c, "media/catalog.txt", "file: pictures/volcano.bmp") +
               "pictures/volcano.bmp of [volcano-pic] will not be shown: ";
      }},
+    {"VideoCutShort",
+     [](const fs::path& c) {
+       const fs::path video = c / "video/cathedral-bells.webm";
+       fs::resize_file(video, fs::file_size(video) * 6 / 10);
+       return At(c, "media/catalog.txt", "file: video/cathedral-bells.webm") +
+              "video/cathedral-bells.webm of [vienna-bells-video] will not be shown: damaged "
+              "video data at 0:0";
+     }},
     {"BitmapBomb",
      [](const fs::path& c) {
        WriteBytes(c / "bitmaps/04i03.bmp", gdi_test::RunLengthBomb());

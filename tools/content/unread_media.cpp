@@ -18,9 +18,10 @@ std::vector<UnreadMedia> FindUnreadMedia(const std::vector<CatalogItem>& items,
   std::vector<UnreadMedia> unread;
   auto judge = [&](const CatalogItem& item, const std::string& file, int line, const char* how) {
     const fs::path path = fs::path(contentFolder) / file;
-    const std::string problem = fs::is_regular_file(path)
-                                    ? viewers::MediaFileProblem(item.type, path.string())
-                                    : "the file is missing";
+    const std::string problem =
+        fs::is_regular_file(path)
+            ? viewers::MediaFileProblem(item.type, path.string(), item.files.size())
+            : "the file is missing";
     if (!problem.empty())
       unread.push_back({line, file + " of [" + item.id + "] will not " + how + problem});
   };

@@ -165,6 +165,7 @@ void FillPicture(const Canvas& canvas, SwsContext* converter, std::vector<std::u
 }  // namespace
 
 std::vector<std::uint8_t> EncodeWebm(const WebmVideo& video) {
+  av_log_set_level(AV_LOG_ERROR);  // the encoders' notes of what they are are not the author's
   Output out;
   Track pictures = OpenTrack(out, AV_CODEC_ID_VP8, "VP8 encoder", [&](AVCodecContext& c) {
     c.width = video.Width;
@@ -198,7 +199,7 @@ std::vector<std::uint8_t> EncodeWebm(const WebmVideo& video) {
                           AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr),
            "picture converter");
   const std::unique_ptr<SwsContext, void (*)(SwsContext*)> converterOwner(converter,
-                                                                           sws_freeContext);
+                                                                          sws_freeContext);
   FramePtr samples(Made(av_frame_alloc(), "samples"));
   const int block = sound.Encoder->frame_size > 0 ? sound.Encoder->frame_size : 1024;
   std::size_t sent = 0;

@@ -31,8 +31,9 @@ void CheckFiles(CheckContext& context, const content::MediaItem& item) {
     const std::string& file = item.Files[i];
     // A file refused is named as the pack names it, with the reason it is refused.
     const std::string refused = CheckContext::ReadRefusal(context.Folder / item.FileNames.at(i));
-    const std::string problem =
-        !refused.empty() ? "it " + refused : viewers::MediaFileProblem(item.Type, file);
+    const std::string problem = !refused.empty()
+                                    ? "it " + refused
+                                    : viewers::MediaFileProblem(item.Type, file, item.Files.size());
     if (problem.empty()) continue;
     const std::string shown = file.empty() ? item.FileNames[i] : ShownContentPath(file);
     context.AddItemFault(item.Id, "file", shown,

@@ -11,11 +11,6 @@ namespace {
 
 std::string PictureProblem(const std::string& path) { return gdi::PictureFileProblem(path); }
 
-// A frame of a moving image, or its one video file (moving_image.h).
-std::string MovingImageProblem(const std::string& path) {
-  return ReadAsVideo(path) ? VideoFileProblem(path) : PictureProblem(path);
-}
-
 std::string SoundProblem(const std::string& path) { return frame::SoundReader(path).Problem(); }
 
 std::string MusicProblem(const std::string& path) {
@@ -30,13 +25,20 @@ struct Reader {
 
 constexpr Reader kReaders[] = {
     {"PIC", PictureProblem}, {"FLAG", PictureProblem}, {"ATLS", PictureProblem},
-    {"VID", MovingImageProblem}, {"ANIM", MovingImageProblem}, {"SLDS", MovingImageProblem},
+    {"VID", PictureProblem}, {"ANIM", PictureProblem}, {"SLDS", PictureProblem},
     {"AUD", SoundProblem},   {"BITE", SoundProblem},   {"MIDI", MusicProblem},
 };
 
+bool IsMovingImage(const std::string& typeCode) {
+  return typeCode == "VID" || typeCode == "ANIM" || typeCode == "SLDS";
+}
+
 }  // namespace
 
-std::string MediaFileProblem(const std::string& typeCode, const std::string& path) {
+std::string MediaFileProblem(const std::string& typeCode, const std::string& path,
+                             std::size_t itemFiles) {
+  // A moving image's one file is a video file unless it is a picture (moving_image.h).
+  if (IsMovingImage(typeCode) && itemFiles == 1 && ReadAsVideo(path)) return VideoFileProblem(path);
   for (const Reader& reader : kReaders)
     if (typeCode == reader.Type) return reader.Problem(path);
   return "no files are read for items of type " + typeCode;

@@ -4,7 +4,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
+#include <unordered_map>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -24,10 +27,29 @@ constexpr const char* kNotVideo =
     "not a video file of a kind that is read (WebM, Matroska, Ogg, MP4, QuickTime, AVI, MPEG, "
     "FLV or ASF)";
 
-// The libraries say what they meet on standard error; the viewers report it themselves.
-void QuietLibraries() {
+// What the libraries say about the data of the files open (a part of a file that does not
+// parse, a file that ends before its end): the first warning or error about each file, by the
+// library objects that read it. Everything else they say goes unprinted; the viewers report
+// what matters themselves.
+std::mutex HeardLock;
+std::unordered_map<const void*, std::string*> Heard;
+
+void Hear(void* object, int level, const char* format, va_list args) {
+  if (level > AV_LOG_WARNING || !object) return;
+  const std::lock_guard lock(HeardLock);
+  const auto listener = Heard.find(object);
+  if (listener == Heard.end() || !listener->second->empty()) return;
+  char text[512];
+  std::vsnprintf(text, sizeof text, format, args);
+  std::string said = text;
+  while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back()))) said.pop_back();
+  if (!said.empty()) said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+  *listener->second = said;
+}
+
+void ListenToLibraries() {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+  std::call_once(once, [] { av_log_set_callback(Hear); });
 }
 
 // Nothing that a file names is opened.
@@ -54,8 +76,18 @@ std::string AvReason(int error) {
   return reason;
 }
 
+void ForgetLibraryMessages(const void* object) {
+  const std::lock_guard lock(HeardLock);
+  Heard.erase(object);
+}
+
+void DecoderDeleter::operator()(AVCodecContext* context) const {
+  ForgetLibraryMessages(context);
+  avcodec_free_context(&context);
+}
+
 std::unique_ptr<VideoFile> VideoFile::Open(const std::string& path, std::string& why) {
-  QuietLibraries();
+  ListenToLibraries();
   base::RegularFile file = base::RegularFile::Open(path);
   if (!file) {
     why = file.Problem();
@@ -89,10 +121,22 @@ std::unique_ptr<VideoFile> VideoFile::Open(const std::string& path, std::string&
     why = "damaged video file (" + AvReason(found) + ")";
     return nullptr;
   }
+  video->Listen(container);
   return video;
 }
 
+void VideoFile::Listen(const void* object) {
+  const std::lock_guard lock(HeardLock);
+  Heard[object] = &Said;
+}
+
+std::string VideoFile::LibraryMessage() const {
+  const std::lock_guard lock(HeardLock);
+  return Said;
+}
+
 VideoFile::~VideoFile() {
+  ForgetLibraryMessages(Container);
   avformat_close_input(&Container);
   if (Io) av_freep(&Io->buffer);
   avio_context_free(&Io);
@@ -103,7 +147,7 @@ int VideoFile::BestStream(AVMediaType type) const {
   return index >= 0 ? index : -1;
 }
 
-Decoder VideoFile::OpenDecoder(int index, std::string& why) const {
+Decoder VideoFile::OpenDecoder(int index, std::string& why) {
   const AVCodecParameters* parameters = Container->streams[index]->codecpar;
   const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
   if (!codec) {
@@ -127,6 +171,7 @@ Decoder VideoFile::OpenDecoder(int index, std::string& why) const {
     why = std::string("its ") + codec->name + " data cannot be decoded (" + AvReason(result) + ")";
     return nullptr;
   }
+  Listen(decoder.get());
   return decoder;
 }
 

@@ -29,7 +29,7 @@ std::string AvReason(int error);
 
 // An open decoder, freed with the object.
 struct DecoderDeleter {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+  void operator()(AVCodecContext* context) const;
 };
 using Decoder = std::unique_ptr<AVCodecContext, DecoderDeleter>;
 
@@ -56,15 +56,22 @@ class VideoFile {
   // The stream of that kind that the file means to be played (-1 when it has none).
   int BestStream(AVMediaType type) const;
   // A decoder of stream `index` on one thread; null with `why` set when none can be made.
-  Decoder OpenDecoder(int index, std::string& why) const;
+  Decoder OpenDecoder(int index, std::string& why);
+
+  // The first warning or error that the libraries gave while reading the file's data or
+  // decoding it, once it was open ("file ended prematurely"); "" while none. Any thread may ask.
+  std::string LibraryMessage() const;
 
  private:
   explicit VideoFile(base::RegularFile file) : File(std::move(file)) {}
+  // Keeps what the libraries say about `object` (the container, a decoder).
+  void Listen(const void* object);
 
   base::RegularFile File;
   std::int64_t At = 0;  // where the next read begins
   AVIOContext* Io = nullptr;
   AVFormatContext* Container = nullptr;
+  std::string Said;  // guarded by the libraries' listener
 
   static int Read(void* self, std::uint8_t* to, int size);
   static std::int64_t Seek(void* self, std::int64_t offset, int whence);

@@ -64,8 +64,23 @@ VideoFrames::VideoFrames(const std::string& path) {
 std::string VideoFileProblem(const std::string& path) {
   VideoFrames frames(path);
   if (!frames.IsOpen()) return frames.Problem();
-  frames.MoveTo(std::numeric_limits<double>::infinity());
+  frames.Skim();
   return frames.Damage();
+}
+
+void VideoFrames::Skim() {
+  for (;;) {
+    const int read = av_read_frame(File->Format(), Packet.get());
+    if (read < 0) {
+      NoteFault(read == AVERROR_EOF ? 0 : read);
+      break;
+    }
+    if (Packet->stream_index == Index && Packet->pts != AV_NOPTS_VALUE) FedStamp = Packet->pts;
+    av_packet_unref(Packet.get());
+    NoteFault(0);
+  }
+  Drained = Flushed = true;
+  HasUpcoming = false;
 }
 
 VideoFrames::~VideoFrames() { sws_freeContext(Converter); }
@@ -106,12 +121,14 @@ double VideoFrames::FindLength() {
   return static_cast<double>(end - Start) * av_q2d(TimeBase);
 }
 
-void VideoFrames::NoteFault(const std::string& what, int error) {
+void VideoFrames::NoteFault(int error) {
   if (!Fault.empty()) return;
-  Fault = what;
+  const std::string said = File->LibraryMessage();
+  if (error >= 0 && said.empty()) return;
+  Fault = "damaged video data";
   if (FedStamp != AV_NOPTS_VALUE)
     Fault += " at " + PlayingTime(std::max(0.0, (FedStamp - Start) * av_q2d(TimeBase)));
-  if (error < 0) Fault += " (" + AvReason(error) + ")";
+  Fault += " (" + (said.empty() ? AvReason(error) : said) + ")";
 }
 
 bool VideoFrames::Decode(AVFrame* into) {
@@ -125,18 +142,19 @@ bool VideoFrames::Decode(AVFrame* into) {
       else if (into->pts == AV_NOPTS_VALUE)
         into->pts = LastStamp == AV_NOPTS_VALUE ? Start : LastStamp + 1;
       LastStamp = into->pts;
-      if (into->decode_error_flags || (into->flags & AV_FRAME_FLAG_CORRUPT))
-        NoteFault("damaged video data", 0);
+      NoteFault(into->decode_error_flags || (into->flags & AV_FRAME_FLAG_CORRUPT)
+                    ? AVERROR_INVALIDDATA
+                    : 0);
       return true;
     }
     if (received == AVERROR_EOF || Flushed) {
       Drained = true;
       return false;
     }
-    if (received != AVERROR(EAGAIN)) NoteFault("damaged video data", received);
+    if (received != AVERROR(EAGAIN)) NoteFault(received);
     const int read = av_read_frame(File->Format(), Packet.get());
     if (read < 0) {
-      if (read != AVERROR_EOF) NoteFault("the file is cut short or damaged", read);
+      NoteFault(read == AVERROR_EOF ? 0 : read);
       avcodec_send_packet(Codec.get(), nullptr);
       Flushed = true;
       continue;
@@ -144,7 +162,7 @@ bool VideoFrames::Decode(AVFrame* into) {
     if (Packet->stream_index == Index) {
       if (Packet->pts != AV_NOPTS_VALUE) FedStamp = Packet->pts;
       const int sent = avcodec_send_packet(Codec.get(), Packet.get());
-      if (sent < 0 && sent != AVERROR(EAGAIN)) NoteFault("damaged video data", sent);
+      NoteFault(sent < 0 && sent != AVERROR(EAGAIN) ? sent : 0);
     }
     av_packet_unref(Packet.get());
   }
@@ -226,9 +244,9 @@ void VideoFrames::Draw(gdi::RowSink& sink) {
   if (!Shown) return;
   const int width = Shown->width, height = Shown->height;
   const auto format = static_cast<AVPixelFormat>(Shown->format);
-  SwsContext* converter = sws_getCachedContext(Converter, width, height, format, width, height,
-                                               AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr,
-                                               nullptr);
+  SwsContext* converter =
+      sws_getCachedContext(Converter, width, height, format, width, height, AV_PIX_FMT_BGRA,
+                           SWS_BICUBIC, nullptr, nullptr, nullptr);
   if (converter != Converter) ConvertedSpace = -1;
   Converter = converter;
   if (!Converter) return;

@@ -46,7 +46,12 @@ class VideoFrames {
   // The frame shown, its rows handed to `sink` at the picture's own size (opaque).
   void Draw(gdi::RowSink& sink);
 
-  // The first fault met in the data ("damaged video data at 0:01.2 (...)"), "" while none.
+  // Reads the rest of the file without decoding it, for the faults of its container (a file
+  // cut short, a part that does not parse); no frame follows afterwards.
+  void Skim();
+
+  // The first fault met in the data ("damaged video data at 0:01.2 (file ended prematurely)"),
+  // "" while none.
   const std::string& Damage() const { return Fault; }
 
  private:
@@ -59,7 +64,8 @@ class VideoFrames {
   // Goes back to the key frame at or before `stamp` (the start when there is none).
   void SeekBack(std::int64_t stamp);
   void SeekToStart();
-  void NoteFault(const std::string& what, int error);
+  // Keeps the first fault: a library's error code (below 0), or what the libraries said.
+  void NoteFault(int error);
   double FindLength();
 
   std::unique_ptr<VideoFile> File;
@@ -75,7 +81,7 @@ class VideoFrames {
   bool Drained = false;  // the decoder has given its last frame
   bool Flushed = false;  // the end of the packets has been handed to the decoder
   PacketPtr Packet;
-  std::int64_t FedStamp = AV_NOPTS_VALUE;  // of the last packet handed to the decoder
+  std::int64_t FedStamp = AV_NOPTS_VALUE;   // of the last packet handed to the decoder
   std::int64_t LastStamp = AV_NOPTS_VALUE;  // of the last frame decoded
   std::string Why;
   std::string Fault;
@@ -86,8 +92,9 @@ class VideoFrames {
   std::vector<std::uint32_t> Pixels;  // the frame shown, 0xAARRGGBB
 };
 
-// What showing the video file at `path` from its start to its end meets: "" when it opens and
-// every frame decodes, else the first fault.
+// What a reader of the video file at `path` would meet: "" when it opens, its first frame decodes
+// and its container reads to its end, else the first fault. (The frames after the first are
+// decoded only when they are shown, so that a long video is judged at the speed of reading it.)
 std::string VideoFileProblem(const std::string& path);
 
 }  // namespace viewers

@@ -43,6 +43,10 @@ class MediaFiles : public ViewerTest {
   }
 };
 
+constexpr const char* kNotVideo =
+    "not a video file of a kind that is read (WebM, Matroska, Ogg, MP4, QuickTime, AVI, MPEG, FLV "
+    "or ASF)";
+
 // The sound viewer's box of waveform or notes in a media frame (client coordinates).
 constexpr TRect kSoundBox(8, 52, 310, 234);
 
@@ -51,7 +55,7 @@ struct Unreadable {
   std::function<HWND(HWND parent, const char* command)> Make;
   const char* File;  // in the content folder
   Bytes Contents;
-  const char* Report;
+  std::string Report;
   TRect NoticeArea;  // where the viewer says it, in its client area
   Surface::Pixel Ink;
 };
@@ -102,6 +106,16 @@ TEST_F(MediaFiles, AnUnreadableFileIsReportedOnceAndTheViewerSaysWhy) {
        "Cannot read video/vienna-tram/frame00.bmp: not a picture file of a kind that is read "
        "(BMP, PNG, JPEG, WebP, GIF or SVG)\" where=\"ZVideoViewer",
        TRect(0, 0, 160, 104), 0xFFFFFF},
+      // A video's one file: a text, and a list that would have other files read.
+      {"id=vienna-bells-video md=VID", Video, "video/cathedral-bells.webm", TextBytes("a text"),
+       "Cannot read video/cathedral-bells.webm: " + std::string(kNotVideo) +
+           "\" where=\"ZVideoViewer",
+       TRect(0, 0, 160, 104), 0xFFFFFF},
+      {"id=vienna-bells-video md=VID", Video, "video/cathedral-bells.webm",
+       TextBytes("ffconcat version 1.0\nfile '../sounds/danube-water.wav'\n"),
+       "Cannot read video/cathedral-bells.webm: " + std::string(kNotVideo) +
+           "\" where=\"ZVideoViewer",
+       TRect(0, 0, 160, 104), 0xFFFFFF},
       {"id=danube-water md=AUD", Viewer<mxwaveaudio>, "sounds/danube-water.wav",
        TextBytes("a text"),
        "Cannot read sounds/danube-water.wav: format not recognised\" where=\"ZWaveViewer",
@@ -117,7 +131,7 @@ TEST_F(MediaFiles, AnUnreadableFileIsReportedOnceAndTheViewerSaysWhy) {
     win::PumpMessages();
     InvalidateRect(viewer, nullptr, true);
     win::PumpMessages();
-    EXPECT_EQ(Reports(), std::vector<std::string>{"report \"" + std::string(c.Report) + where});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"report \"" + c.Report + where});
     // A sentence or two of text: glyph cores in the notice's full ink.
     EXPECT_GT(Count(Pixels(viewer, c.NoticeArea), c.Ink), 40) << c.File << ": nothing said";
     SaveShotTo("MX_VIEWER_SHOTS",
@@ -168,10 +182,17 @@ TEST(MediaFileCheck, SaysBeforehandWhetherAViewerWillReadAFile) {
   const struct {
     const char* Type;
     std::string File;
-    const char* Problem;
+    std::string Problem;
+    std::size_t ItemFiles = 1;
   } cases[] = {
       {"PIC", picture, ""},
       {"VID", write("frame.bmp", JpegInside()), "JPEG data inside a BMP file is not read"},
+      {"VID", MX_CONTENT_DIR "/video/cathedral-bells.webm", ""},
+      {"ANIM", text, kNotVideo},
+      {"SLDS", text, "not a picture file of a kind that is read (BMP, PNG, JPEG, WebP, GIF or SVG)",
+       2},
+      {"PIC", MX_CONTENT_DIR "/video/cathedral-bells.webm",
+       "not a picture file of a kind that is read (BMP, PNG, JPEG, WebP, GIF or SVG)"},
       {"ATLS", scratch.File("missing.bmp"), "does not exist"},
       {"AUD", sound, ""},
       {"BITE", text, "format not recognised"},
@@ -180,7 +201,8 @@ TEST(MediaFileCheck, SaysBeforehandWhetherAViewerWillReadAFile) {
       {"EVNT", music, "no files are read for items of type EVNT"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(viewers::MediaFileProblem(c.Type, c.File), c.Problem) << c.Type << " " << c.File;
+    EXPECT_EQ(viewers::MediaFileProblem(c.Type, c.File, c.ItemFiles), c.Problem)
+        << c.Type << " " << c.File;
 }
 
 constexpr Surface::Pixel kInk = Surface::FromColor(TColor(21, 101, 192));
