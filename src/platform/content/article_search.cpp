@@ -37,10 +37,12 @@ void ForEachWord(std::string_view folded, Each each) {
   while (i < folded.size()) {
     while (i < folded.size() && !IsWordByte(folded[i])) ++i;
     const std::size_t begin = i;
-    while (i < folded.size() && IsWordByte(folded[i])) ++i;
+    unsigned char bytes = 0;  // the run's bytes or'ed together: below 0x80 for ASCII
+    for (; i < folded.size() && IsWordByte(folded[i]); ++i)
+      bytes |= static_cast<unsigned char>(folded[i]);
     if (i == begin) continue;
     const std::string_view run = folded.substr(begin, i - begin);
-    if (!HoldsScriptWithoutSpaces(run)) {
+    if (bytes < 0x80 || !HoldsScriptWithoutSpaces(run)) {
       each(run, begin);
       continue;
     }
