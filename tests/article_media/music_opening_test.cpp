@@ -29,9 +29,9 @@ double Opening(TWindow& host, const char* command) {
   return took.count();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+// The least disturbed of the runs: a busy moment of the machine only ever adds time.
+double Fastest(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
 }
 
 class MusicOpening : public ArticleMediaWorkTest {
@@ -48,7 +48,7 @@ class MusicOpening : public ArticleMediaWorkTest {
   }
   // Opens "Joseph Haydn", whose first item is the music, and "The Danube", whose first item is
   // a picture, each once first (the sound font loads, the files come into the system's cache),
-  // then in turns, so that a busy moment of the machine weighs on both alike; the median of each.
+  // then in turns, so that a busy moment of the machine weighs on both alike; the fastest of each.
   void ExpectTheMusicArticleWithinTwiceTheOther() {
     Opening(*Host, "name=Haydn");
     Opening(*Host, "name=Danube");
@@ -57,7 +57,7 @@ class MusicOpening : public ArticleMediaWorkTest {
       musicTimes.push_back(Opening(*Host, "name=Haydn"));
       otherTimes.push_back(Opening(*Host, "name=Danube"));
     }
-    const double music = Median(musicTimes), other = Median(otherTimes);
+    const double music = Fastest(musicTimes), other = Fastest(otherTimes);
     EXPECT_LE(music, 2 * other) << "Joseph Haydn opens in " << music * 1000 << " ms, The Danube in "
                                 << other * 1000 << " ms";
   }
