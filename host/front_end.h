@@ -4,7 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/gdi/geometry.h"
+#include "window_place.h"
 
 class Surface;
 namespace frame {
@@ -25,8 +29,13 @@ class FrontEnd {
   virtual frame::AudioDevice* Audio() = 0;
   // Puts a copied text on the desktop's clipboard; the null front end has none.
   virtual void SetClipboardText(const std::string& text) = 0;
+  // Where its window stands on the desktop, to be kept for the next start; none without one.
+  virtual std::optional<WindowPlace> Place() const = 0;
 };
 
 std::unique_ptr<FrontEnd> MakeNullFrontEnd();
-// A window of the screen's size, or null with the reason in `error` (no display, no SDL2).
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(int width, int height, std::string& error);
+// A resizable window that shows the screen scaled to fit (screen_fit.h), at the place kept when
+// it is still on the desktop, or null with the reason in `error` (no display, no SDL2). F11
+// makes it fill the screen and F11 again brings it back.
+std::unique_ptr<FrontEnd> MakeSdlFrontEnd(TSize screen, const std::optional<WindowPlace>& kept,
+                                          std::string& error);

@@ -1,6 +1,7 @@
 #include "front_end.h"
 
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(int, int, std::string& error) {
+std::unique_ptr<FrontEnd> MakeSdlFrontEnd(TSize, const std::optional<WindowPlace>&,
+                                          std::string& error) {
   error = "this mxhost was built without SDL2 (install libsdl2-dev and build again)";
   return nullptr;
 }

@@ -11,6 +11,7 @@ class NullFrontEnd : public FrontEnd {
   }
   frame::AudioDevice* Audio() override { return nullptr; }
   void SetClipboardText(const std::string&) override {}
+  std::optional<WindowPlace> Place() const override { return std::nullopt; }
 };
 
 }  // namespace

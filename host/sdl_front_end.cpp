@@ -14,42 +14,18 @@
 #include "platform/gdi/surface.h"
 #include "platform/win/cursor.h"
 #include "platform/win/winapi.h"
+#include "screen_fit.h"
 #include "sdl_audio.h"
+#include "sdl_keys.h"
 
 namespace {
 
-struct KeyMapping {
-  SDL_Keycode Sdl;
-  UINT Vk;
-};
-
-constexpr std::array kKeys = {
-    KeyMapping{SDLK_RETURN, VK_RETURN}, KeyMapping{SDLK_KP_ENTER, VK_RETURN},
-    KeyMapping{SDLK_ESCAPE, VK_ESCAPE}, KeyMapping{SDLK_BACKSPACE, VK_BACK},
-    KeyMapping{SDLK_TAB, VK_TAB},       KeyMapping{SDLK_SPACE, VK_SPACE},
-    KeyMapping{SDLK_PAGEUP, VK_PRIOR},  KeyMapping{SDLK_PAGEDOWN, VK_NEXT},
-    KeyMapping{SDLK_HOME, VK_HOME},     KeyMapping{SDLK_END, VK_END},
-    KeyMapping{SDLK_LEFT, VK_LEFT},     KeyMapping{SDLK_RIGHT, VK_RIGHT},
-    KeyMapping{SDLK_UP, VK_UP},         KeyMapping{SDLK_DOWN, VK_DOWN},
-    KeyMapping{SDLK_DELETE, VK_DELETE}, KeyMapping{SDLK_F1, VK_F1},
-    KeyMapping{SDLK_F3, VK_F3},         KeyMapping{SDLK_LSHIFT, VK_SHIFT},
-    KeyMapping{SDLK_RSHIFT, VK_SHIFT},  KeyMapping{SDLK_LCTRL, VK_CONTROL},
-    KeyMapping{SDLK_RCTRL, VK_CONTROL},
-};
-
-UINT VirtualKeyOf(SDL_Keycode key) {
-  if (key >= SDLK_a && key <= SDLK_z) return static_cast<UINT>('A' + (key - SDLK_a));
-  if (key >= SDLK_0 && key <= SDLK_9) return static_cast<UINT>('0' + (key - SDLK_0));
-  for (const KeyMapping& k : kKeys) {
-    if (k.Sdl == key) return k.Vk;
-  }
-  return 0;
-}
-
-// Keys whose characters SDL does not report as text input.
-bool IsControlCharacterKey(UINT vk) {
-  return vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_BACK || vk == VK_TAB;
-}
+constexpr const char* kTitle = "Article media host";
+// The window may be made smaller than the screen, down to half its size.
+constexpr int kSmallestShare = 2;
+// A new window takes the largest whole multiple of the screen that fits in this part of the
+// desktop, so that it is not tiny on a large display.
+constexpr double kNewWindowShare = 0.9;
 
 Surface::Pixel CursorPixel(win::Cursor::Pixel c, Surface::Pixel under) {
   switch (c) {
@@ -67,31 +43,42 @@ Surface::Pixel CursorPixel(win::Cursor::Pixel c, Surface::Pixel under) {
 
 class SdlFrontEnd : public FrontEnd {
  public:
-  explicit SdlFrontEnd(SDL_Window* window)
-      : Window(window), Sound(std::make_unique<SdlAudio>([this] { Present(win::Screen()); })) {}
+  SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, TSize screen, const WindowPlace& place)
+      : Window(window),
+        Renderer(renderer),
+        Sound(std::make_unique<SdlAudio>([this] { Present(win::Screen()); })),
+        ScreenSize(screen),
+        Windowed(place) {
+    KeepPlace();
+  }
   ~SdlFrontEnd() override {
     Sound.reset();
+    if (Texture) SDL_DestroyTexture(Texture);
+    SDL_DestroyRenderer(Renderer);
     SDL_DestroyWindow(Window);
     SDL_Quit();
   }
   SdlFrontEnd(const SdlFrontEnd&) = delete;
   SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
+  // The screen, with the cursor over it, scaled into the window's drawable area.
   void Present(const Surface& screen) override {
-    SDL_Surface* target = SDL_GetWindowSurface(Window);
-    if (!target) return;
-    const int w = std::min(screen.Width(), target->w);
-    const int h = std::min(screen.Height(), target->h);
-    Frame.resize(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-      std::copy_n(screen.Row(y), w, Frame.begin() + static_cast<std::ptrdiff_t>(y) * w);
-    }
+    const int w = screen.Width();
+    const int h = screen.Height();
+    if (w <= 0 || h <= 0 || !ScreenTexture(w, h)) return;
+    ScreenSize = TSize(w, h);
+    Frame.assign(screen.Row(0), screen.Row(0) + static_cast<std::ptrdiff_t>(w) * h);
     if (PointerInside) DrawCursor(w, h);
-    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, Frame.data(), w * 4, target->format->format,
-                      target->pixels, target->pitch);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_UpdateWindowSurface(Window);
+    SDL_UpdateTexture(Texture, nullptr, Frame.data(), w * 4);
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(Renderer, &dw, &dh);
+    Fit = FitScreen(ScreenSize, TSize(dw, dh));
+    SDL_SetTextureScaleMode(Texture, Fit.Sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(Renderer);
+    const SDL_Rect shown{Fit.Shown.left, Fit.Shown.top, Fit.Shown.Width(), Fit.Shown.Height()};
+    SDL_RenderCopy(Renderer, Texture, nullptr, &shown);
+    SDL_RenderPresent(Renderer);
   }
 
   bool FeedInput(int waitMs, bool& fed) override {
@@ -111,27 +98,84 @@ class SdlFrontEnd : public FrontEnd {
   // The X clipboard is served by this window while the program runs.
   void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
+  std::optional<WindowPlace> Place() const override {
+    WindowPlace place = Windowed;
+    place.FullScreen = FullScreen();
+    return place;
+  }
+
  private:
+  bool ScreenTexture(int w, int h) {
+    if (Texture && TextureSize.cx == w && TextureSize.cy == h) return true;
+    if (Texture) SDL_DestroyTexture(Texture);
+    Texture =
+        SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    TextureSize = TSize(w, h);
+    return Texture != nullptr;
+  }
+
+  bool FullScreen() const {
+    return (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+
+  // Where the window stands while it does not fill the screen, for the next start.
+  void KeepPlace() {
+    if (FullScreen() || (SDL_GetWindowFlags(Window) & SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(Window, &Windowed.X, &Windowed.Y);
+    SDL_GetWindowSize(Window, &Windowed.Width, &Windowed.Height);
+  }
+
+  // The screen point under a point of the window (in the window's points, which a HiDPI
+  // display shows with more pixels); whether it is on the screen.
+  TPoint ScreenPoint(int x, int y, bool& onScreen) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(Window, &ww, &wh);
+    SDL_GetRendererOutputSize(Renderer, &dw, &dh);
+    const TPoint drawable(ww > 0 ? x * dw / ww : x, wh > 0 ? y * dh / wh : y);
+    return ScreenPointAt(Fit, ScreenSize, drawable, onScreen);
+  }
+
+  void MovePointer(int x, int y, bool& onScreen) {
+    const TPoint at = ScreenPoint(x, y, onScreen);
+    PointerInside = onScreen;
+    win::InjectMouseMove(at.x, at.y);
+  }
+
   // One switch from SDL's events to the window system's input; false on quit.
   bool Translate(const SDL_Event& event) {
+    bool onScreen = false;
     switch (event.type) {
       case SDL_QUIT:
         return false;
       case SDL_MOUSEMOTION:
-        PointerInside = true;
-        win::InjectMouseMove(event.motion.x, event.motion.y);
+        MovePointer(event.motion.x, event.motion.y, onScreen);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
-          win::InjectMouseMove(event.button.x, event.button.y);
-          win::InjectMouseButton(event.button.button == SDL_BUTTON_LEFT,
-                                 event.type == SDL_MOUSEBUTTONDOWN);
+          MovePointer(event.button.x, event.button.y, onScreen);
+          const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+          // A press on the bars beside the screen is no press on it; a release always ends
+          // what a press began.
+          if (onScreen || !down) {
+            win::InjectMouseButton(event.button.button == SDL_BUTTON_LEFT, down,
+                                   down && event.button.clicks == 2);
+          }
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        const int notches =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (PointerInside) win::InjectMouseWheel(notches * WHEEL_DELTA);
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (const UINT vk = VirtualKeyOf(event.key.keysym.sym)) {
+        if (event.key.keysym.sym == SDLK_F11) {
+          if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            SDL_SetWindowFullscreen(Window, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          }
+        } else if (const UINT vk = VirtualKeyOf(event.key.keysym.sym)) {
           win::InjectKey(vk, event.type == SDL_KEYDOWN);
           if (event.type == SDL_KEYDOWN && IsControlCharacterKey(vk)) {
             win::InjectChar(CharForKey(vk, false));
@@ -144,6 +188,10 @@ class SdlFrontEnd : public FrontEnd {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_ENTER) PointerInside = true;
         if (event.window.event == SDL_WINDOWEVENT_LEAVE) PointerInside = false;
+        if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          KeepPlace();
+        }
         break;
       default:
         break;
@@ -167,7 +215,13 @@ class SdlFrontEnd : public FrontEnd {
   }
 
   SDL_Window* Window;
+  SDL_Renderer* Renderer;
   std::unique_ptr<SdlAudio> Sound;
+  SDL_Texture* Texture = nullptr;
+  TSize TextureSize;
+  TSize ScreenSize;
+  ScreenFit Fit;
+  WindowPlace Windowed;
   bool PointerInside = false;
   std::vector<Surface::Pixel> Frame;
 };
@@ -185,9 +239,41 @@ bool NamedInVideoDriverHint(const std::string& driver) {
   return false;
 }
 
+// The place kept, when it is still on one of the desktop's displays; else a new window of the
+// largest whole multiple of the screen that fits the first display, centred on it.
+WindowPlace PlaceOnDesktop(TSize screen, const std::optional<WindowPlace>& kept) {
+  const int displays = SDL_GetNumVideoDisplays();
+  if (kept) {
+    const SDL_Rect window{kept->X, kept->Y, kept->Width, kept->Height};
+    for (int d = 0; d < displays; ++d) {
+      SDL_Rect bounds, overlap;
+      if (SDL_GetDisplayUsableBounds(d, &bounds) == 0 &&
+          SDL_IntersectRect(&window, &bounds, &overlap)) {
+        return *kept;
+      }
+    }
+  }
+  int scale = 1;
+  SDL_Rect usable;
+  if (displays > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    while ((scale + 1) * screen.cx <= kNewWindowShare * usable.w &&
+           (scale + 1) * screen.cy <= kNewWindowShare * usable.h) {
+      ++scale;
+    }
+  }
+  WindowPlace place;
+  place.X = SDL_WINDOWPOS_CENTERED;
+  place.Y = SDL_WINDOWPOS_CENTERED;
+  place.Width = scale * screen.cx;
+  place.Height = scale * screen.cy;
+  place.FullScreen = kept && kept->FullScreen;
+  return place;
+}
+
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(int width, int height, std::string& error) {
+std::unique_ptr<FrontEnd> MakeSdlFrontEnd(TSize screen, const std::optional<WindowPlace>& kept,
+                                          std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
@@ -201,14 +287,19 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(int width, int height, std::string& er
     SDL_Quit();
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow("Article media host", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
-  if (!window) {
+  const WindowPlace place = PlaceOnDesktop(screen, kept);
+  const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (place.FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow(kTitle, place.X, place.Y, place.Width, place.Height, flags);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) {
     error = std::string("cannot open a window: ") + SDL_GetError();
+    if (window) SDL_DestroyWindow(window);
     SDL_Quit();
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(window, screen.cx / kSmallestShare, screen.cy / kSmallestShare);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  return std::make_unique<SdlFrontEnd>(window);
+  return std::make_unique<SdlFrontEnd>(window, renderer, screen, place);
 }

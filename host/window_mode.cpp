@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "reader_folder.h"
 #include "scenario_runner.h"
 #include "trace_output.h"
+#include "window_place.h"
 
 namespace {
 
@@ -52,11 +54,24 @@ int RunWindow(const HostOptions& options, const SessionSettings& settings, Front
   return errors == 0 ? 0 : 1;
 }
 
+// Where the window's place is kept: beside the session that --profile keeps, or in the reader's
+// own folder; empty: nowhere.
+std::filesystem::path PlaceFileFor(const SessionSettings& settings) {
+  if (!settings.SessionFile.empty()) return WindowPlaceFile(settings.SessionFile);
+  if (!settings.ProfilePath.empty()) return {};
+  std::string ignored;
+  const std::filesystem::path folder = ReaderFolderFor(settings.ContentDir, ignored);
+  return folder.empty() ? folder : WindowPlaceFile(folder / "session.txt");
+}
+
 }  // namespace
 
 int RunWindowMode(const HostOptions& options, SessionSettings settings) {
   std::string error;
-  const auto front = MakeSdlFrontEnd(THostWindow::kWidth, THostWindow::kHeight, error);
+  std::filesystem::path placeFile = PlaceFileFor(settings);
+  const auto front =
+      MakeSdlFrontEnd(TSize(THostWindow::kWidth, THostWindow::kHeight),
+                      placeFile.empty() ? std::nullopt : ReadWindowPlace(placeFile), error);
   if (!front) {
     std::cerr << "mxhost: " << error << "\n"
               << "The interactive host needs a display (is DISPLAY set?). Without one, use\n"
@@ -82,6 +97,7 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
     settings.SessionFile = place.Session;
     settings.SeedFolder = place.Seed;
     if (!place.Problem.empty()) {
+      placeFile.clear();
       // What it means first, the status line being short.
       const std::string note = " and place are kept only until the host closes: " + place.Problem;
       std::cerr << "mxhost: bookmarks" << note << "\n";
@@ -91,6 +107,10 @@ int RunWindowMode(const HostOptions& options, SessionSettings settings) {
   settings.OpenFirstArticle = options.StartArticle.value_or(options.Script.empty());
   settings.StatusLifetime = kStatusLifetime;
   const int status = RunWindow(options, settings, *front, script.is_open() ? &script : nullptr);
+  if (const std::optional<WindowPlace> place = front->Place(); place && !placeFile.empty()) {
+    if (!WriteWindowPlace(placeFile, *place, error))
+      std::cerr << "mxhost: the window's place cannot be kept: " << error << "\n";
+  }
   frame::SetAudioDevice(previousDevice);
   return status;
 }

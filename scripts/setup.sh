@@ -11,10 +11,11 @@
 # characters, the Japanese kana and Korean Hangul.
 # strace lets a test deliver a signal in the middle of a file's replacement. The window prints
 # through CUPS (libcups2-dev); its test starts a CUPS daemon of its own with the cups-pdf printer.
+# The window serves the desktop's clipboard through Xlib (libx11-dev).
 set -euo pipefail
 packages=(cmake make g++ pkg-config libfreetype-dev fonts-dejavu-core libpng-dev libsdl2-dev
           libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
-          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip
+          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-apps xdotool xclip libx11-dev
           libcairo2-dev poppler-utils clang-format doxygen libicu-dev libfontconfig-dev
           fonts-wqy-microhei strace libespeak-ng-dev nlohmann-json3-dev libcups2-dev cups-daemon
           cups-client printer-driver-cups-pdf)

@@ -27,6 +27,7 @@
 #include "support/scratch_folder.h"
 #include "support/shell_quoted.h"
 #include "support/x_session.h"
+#include "window_session.h"
 
 namespace fs = std::filesystem;
 
@@ -38,109 +39,8 @@ using x_session::kNoLeakCheck;
 using x_session::ReadXwd;
 using x_session::VirtualDisplay;
 
-int CountDifferences(const Surface& a, const Surface& b, std::string& first) {
-  int count = 0;
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) {
-      if (a.Get(x, y) == b.Get(x, y)) continue;
-      if (count++ == 0) {
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") shows " +
-                std::to_string(a.Get(x, y)) + " instead of " + std::to_string(b.Get(x, y));
-      }
-    }
-  }
-  return count;
-}
-
-// The host in its window on a virtual X display, with a scenario of the test.
-class WindowMode : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto xvfb = FindProgram("Xvfb");
-    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
-    Display.emplace(*xvfb);
-    ASSERT_FALSE(Display->Display().empty()) << "Xvfb did not start";
-  }
-
-  std::vector<std::string> Environment(const std::vector<std::string>& more = {}) const {
-    // The reader's own folder is the test's.
-    std::vector<std::string> env = {"DISPLAY=" + Display->Display(), "SDL_VIDEODRIVER=x11",
-                                    kNoLeakCheck,
-                                    "XDG_CONFIG_HOME=" + (Folder / "config").string()};
-    env.insert(env.end(), more.begin(), more.end());
-    return env;
-  }
-
-  // The host's arguments for the scenario `script`, closing the window after `frames` frames.
-  std::vector<std::string> Arguments(const std::string& module, const std::string& script,
-                                     int frames) const {
-    WriteFile(Folder / "window.scn", script);
-    return {HostProgram().string(),
-            "--module",
-            module,
-            "--script",
-            (Folder / "window.scn").string(),
-            "--shots",
-            Folder.Folder().string(),
-            "--frames",
-            std::to_string(frames)};
-  }
-
-  // Runs the host on the scenario until its window closes by itself.
-  HostRun RunToTheEnd(const std::string& module, const std::string& script,
-                      const std::vector<std::string>& env = {}) {
-    Child host(Arguments(module, script, 10), Environment(env), -1, Folder / "out.txt",
-               Folder / "errors.txt");
-    EXPECT_TRUE(host.Started());
-    HostRun run;
-    run.Status = host.Wait();
-    std::istringstream lines(ReadFile(Folder / "out.txt"));
-    for (std::string line; std::getline(lines, line);) run.Lines.push_back(line);
-    run.Errors = ReadFile(Folder / "errors.txt");
-    return run;
-  }
-
-  // The groups of the first line of the host's trace (out.txt) that matches, waited for a
-  // while; empty when no line came.
-  std::vector<std::string> AwaitLine(const std::string& pattern) const {
-    const std::regex re(pattern);
-    for (int i = 0; i < 200; ++i) {
-      std::istringstream lines(ReadFile(Folder / "out.txt"));
-      for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, re)) return std::vector<std::string>(m.begin(), m.end());
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "no line " << pattern << " in\n"
-                  << ReadFile(Folder / "out.txt") << ReadFile(Folder / "errors.txt");
-    return {};
-  }
-  // Moves or clicks the X pointer.
-  void Pointer(const fs::path& xdotool, const std::string& action) const {
-    const std::string command =
-        "DISPLAY=" + Display->Display() + " " + xdotool.string() + " " + action;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  // The display once its pixel at `probe` shows `colour`, looked at a few times.
-  Surface CaptureShowing(const fs::path& xwd, TPoint probe, std::uint32_t colour) const {
-    Surface capture;
-    const std::string command = xwd.string() + " -root -silent -display " + Display->Display() +
-                                " -out " + (Folder / "capture.xwd").string();
-    for (int i = 0; i < 40; ++i) {
-      if (std::system(command.c_str()) == 0 && ReadXwd(Folder / "capture.xwd", capture) &&
-          capture.Get(probe.x, probe.y) == colour) {
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return capture;
-  }
-  static fs::path RealModule() { return fs::path(MX_LIB_DIR) / "libarticlemedia.so"; }
-
-  ScratchFolder Folder;
-  std::optional<VirtualDisplay> Display;
-};
+// The host in its window on a virtual X display of 800 x 600, with a scenario of the test.
+class WindowMode : public WindowSession {};
 
 TEST_F(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
   const auto xwd = FindProgram("xwd");

@@ -102,14 +102,14 @@ class Child {
   int Status = -1;
 };
 
-// A virtual X display of 800 x 600 on a display number that Xvfb chooses itself.
+// A virtual X display (of 800 x 600 unless told) on a display number that Xvfb chooses itself.
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(const fs::path& xvfb) {
+  explicit VirtualDisplay(const fs::path& xvfb, const std::string& screen = "800x600x24") {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
     Server.emplace(std::vector<std::string>{xvfb.string(), "-displayfd", "3", "-screen", "0",
-                                            "800x600x24", "-nolisten", "tcp"},
+                                            screen, "-nolisten", "tcp"},
                    std::vector<std::string>{}, fds[1]);
     close(fds[1]);
     pollfd ready{fds[0], POLLIN, 0};
@@ -142,7 +142,7 @@ inline int Shift(std::uint32_t mask) {
   return shift;
 }
 
-// Reads an xwd capture of a true-colour screen with 32 bits per pixel.
+// Reads an xwd capture of a true-colour screen with 24 or 32 bits per pixel.
 inline bool ReadXwd(const fs::path& path, Surface& image) {
   const std::string data = ReadText(path);
   if (data.size() < 100) return false;
@@ -151,17 +151,19 @@ inline bool ReadXwd(const fs::path& path, Surface& image) {
                       byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12),
                       red = field(14), green = field(15), blue = field(16), colours = field(19);
   const std::size_t pixels = headerSize + 12 * static_cast<std::size_t>(colours);
-  if (bitsPerPixel != 32 ||
+  const int bytes = static_cast<int>(bitsPerPixel / 8);
+  if ((bitsPerPixel != 32 && bitsPerPixel != 24) ||
       data.size() < pixels + static_cast<std::size_t>(bytesPerLine) * height) {
     return false;
   }
   image.Resize(static_cast<int>(width), static_cast<int>(height));
   for (std::uint32_t y = 0; y < height; ++y) {
     for (std::uint32_t x = 0; x < width; ++x) {
-      const std::size_t at = pixels + y * bytesPerLine + 4 * x;
+      const std::size_t at = pixels + y * bytesPerLine + bytes * x;
       std::uint32_t p = 0;
-      for (int i = 0; i < 4; ++i) {
-        const auto byte = static_cast<unsigned char>(data[at + (byteOrder == 0 ? 3 - i : i)]);
+      for (int i = 0; i < bytes; ++i) {
+        const auto byte =
+            static_cast<unsigned char>(data[at + (byteOrder == 0 ? bytes - 1 - i : i)]);
         p = (p << 8) | byte;
       }
       const auto channel = [&](std::uint32_t mask) { return ((p & mask) >> Shift(mask)) & 0xFF; };

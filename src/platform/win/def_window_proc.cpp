@@ -45,6 +45,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
+    case WM_MOUSEWHEEL: {
+      // A child hands the wheel on to its parent.
+      const WindowRecord* w = Find(hwnd);
+      return w && !w->TopLevel() ? SendMessage(w->Parent, msg, wParam, lParam) : 0;
+    }
     case WM_SETTEXT:
       if (WindowRecord* w = Find(hwnd)) {
         const char* text = reinterpret_cast<const char*>(lParam);

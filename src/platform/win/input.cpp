@@ -5,8 +5,13 @@
 // disabled parent, gets none. The window that received the last pointer move gets
 // WM_MOUSELEAVE, ahead of the next move, as soon as the pointer messages go to another window:
 // no tracking call is needed. Releasing the capture looks at the pointer again, so that the
-// window now under it hears of it at once. No double clicks are made, and a click gives no
-// focus (controls take it themselves). Keys and characters go to the focus window; with no
+// window now under it hears of it at once. A click gives no focus (controls take it
+// themselves). The second press of a double click (the desktop's, or a scenario's `dblclick`)
+// is a press as any other, followed by WM_LBUTTONDBLCLK (WM_RBUTTONDBLCLK) to the same window,
+// so that a window that knows nothing of double clicks sees two clicks. A turn of the wheel
+// goes to the window under the pointer (the capture's, while there is one) as WM_MOUSEWHEEL
+// with the pointer's screen position; a window that does not take it hands it to its parent
+// (DefWindowProc). Keys and characters go to the focus window; with no
 // focus they are dropped. An injected pointer position is kept within the range of window
 // positions (+-2^28 on each axis), so that client coordinates can always be worked out.
 //
@@ -145,7 +150,7 @@ void ReportPointerTo(const std::string& className, UINT message) {
   }
 }
 
-void InjectMouseButton(bool left, bool down) {
+void InjectMouseButton(bool left, bool down, bool doubleClick) {
   PointerState& pointer = Sys().Pointer;
   (left ? pointer.Left : pointer.Right) = down;
   const HWND target = PointerTarget();
@@ -153,6 +158,18 @@ void InjectMouseButton(bool left, bool down) {
   static constexpr UINT kMessages[2][2] = {{WM_RBUTTONUP, WM_RBUTTONDOWN},
                                            {WM_LBUTTONUP, WM_LBUTTONDOWN}};
   Post(target, kMessages[left][down], KeyFlags(), ClientPoint(target));
+  if (down && doubleClick) {
+    Post(target, left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK, KeyFlags(), ClientPoint(target));
+  }
+}
+
+void InjectMouseWheel(int delta) {
+  const HWND target = PointerTarget();
+  if (!AcceptsPointer(target) || delta == 0) return;
+  const POINT at = Sys().Pointer.Position;
+  Post(target, WM_MOUSEWHEEL,
+       (KeyFlags() & 0xFFFF) | (static_cast<WPARAM>(static_cast<std::uint16_t>(delta)) << 16),
+       MAKELPARAM(at.x, at.y));
 }
 
 void InjectKey(UINT vk, bool down) {

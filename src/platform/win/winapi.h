@@ -138,7 +138,10 @@ Surface& Screen();
 void SetScreenSize(int width, int height);
 
 void InjectMouseMove(int x, int y);  // screen coordinates, kept within +-2^28
-void InjectMouseButton(bool left, bool down);
+// `doubleClick`: the press is the second of a double click.
+void InjectMouseButton(bool left, bool down, bool doubleClick = false);
+// A turn of the wheel: WHEEL_DELTA a notch, positive away from the user.
+void InjectMouseWheel(int delta);
 void InjectKey(UINT vk, bool down);
 void InjectChar(UINT ch);
 
