@@ -1,5 +1,5 @@
 // Arbitrary bytes as a timeline index file: the reader must load them or nothing, never giving a
-// name outside the bytes it read, and the year search must agree with the walk.
+// name outside the bytes it read, and the year and name searches must agree with the walks.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                          data.Events[count - 1].Year,
                          std::nextafter(data.Events[count / 2].Year, INFINITY)};
   for (float year : years) Check(FindByYear(data, year) == FindByYearLinear(data, year));
-  Check(FindByName(data, data.Name(data.Events[count - 1])) != nullptr);
+  for (const int i : {0, count / 2, count - 1}) {
+    const char* name = data.Name(data.Events[i]);
+    Check(FindByName(data, name) != nullptr &&
+          FindByName(data, name) == FindByNameLinear(data, name));
+  }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/frame/messages.h"
 #include "platform/settings/cmd_line.h"
 #include "platform/settings/profile.h"
+#include "timeline_index_cache.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct KindData {
   int Kind;
   const char* SeqNum;
   const char* IndexKey;
-  MxTimelineData MxTimeline::*Data;
+  std::shared_ptr<const MxTimelineData> MxTimeline::*Data;
 };
 constexpr KindData kKinds[] = {
     {MxTimeline::WorldKind, "1", "WORLDTMX", &MxTimeline::WorldData},
@@ -128,9 +129,10 @@ void MxTimeline::LoadEvents() {
 
 void MxTimeline::LoadIndex() {
   const KindData& kind = DataOf(Kind);
-  CurrentData = &(this->*kind.Data);
+  std::shared_ptr<const MxTimelineData>& data = this->*kind.Data;
   const std::string file = ZProfile().Get("Timeline", kind.IndexKey, "");
-  if (CurrentData->Count == 0) ReadIndexFile(*CurrentData, file.c_str());
+  if (!data) data = TimelineIndexes().Find(file);
+  CurrentData = data.get();
 }
 
 int MxTimeline::GoToYear(float year) {

@@ -4,6 +4,7 @@
 // that switch between the two timelines below the text.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "article/article_window.h"
@@ -40,15 +41,17 @@ class MxTimeline : public MxArticleWindow {
 
   // The article of the kind, with the plain arrow over its text, and the kind's index.
   void LoadEvents();
-  // Points CurrentData at the kind's index, reading its file while it holds no events.
+  // Points CurrentData at the kind's index, taking the file's events from the module's cache
+  // (timeline_index_cache.h) while the window holds none of that kind.
   void LoadIndex();
   // Go to an event found in CurrentData: 1 when there was one, 0 (and nothing changes) else.
   int GoToYear(float year);
   int GoToName(const char* name);
 
-  MxTimelineData WorldData;
-  MxTimelineData USData;
-  MxTimelineData* CurrentData = nullptr;  // one of the two, once LoadIndex has run
+  // The events of each kind, shared with the other timeline windows; null while none are held.
+  std::shared_ptr<const MxTimelineData> WorldData;
+  std::shared_ptr<const MxTimelineData> USData;
+  const MxTimelineData* CurrentData = nullptr;  // the kind's events, once LoadIndex has found any
   std::string CommandString;
   int Kind;
   float CurrentYear = -1e10f;  // the year of the last event gone to

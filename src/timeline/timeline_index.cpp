@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "platform/base/case_fold.h"
 #include "platform/base/regular_file.h"
@@ -70,9 +71,36 @@ int Load(MxTimelineData& data, const char* fileName) {
 
 bool HasEvents(const MxTimelineData& data) { return data.Events && data.Count >= 1; }
 
-// The names' first kNameLength bytes (or all of a shorter one), without regard to case.
+// The part of a name (or of a text looked for) that is compared: its first kNameLength bytes,
+// or all of a shorter one.
+std::string_view ComparedPart(const char* name) { return {name, strnlen(name, kNameLength)}; }
+
 bool NamesMatch(const char* name, const char* text) {
-  return base::EqualNoCase({name, strnlen(name, kNameLength)}, {text, strnlen(text, kNameLength)});
+  return base::EqualNoCase(ComparedPart(name), ComparedPart(text));
+}
+
+std::uint32_t HighBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+std::unique_ptr<const timeline_detail::NameTable> MakeNameTable(const MxTimelineData& data) {
+  const auto n = static_cast<std::size_t>(data.Count);
+  auto table = std::make_unique<timeline_detail::NameTable>();
+  table->Mask = std::bit_ceil(std::max<std::size_t>(n / 256, 1)) - 1;
+  std::vector<std::uint64_t> hashes(n);
+  std::vector<std::uint32_t>& start = table->BucketStart;
+  start.assign(table->Mask + 2, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    hashes[i] = base::HashNoCase(ComparedPart(data.Name(data.Events[i])));
+    ++start[hashes[i] & table->Mask];
+  }
+  // Each bucket's end, then its events put in from the last, so that each bucket ends up at its
+  // start and holds its events in the file's order.
+  for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+  table->Entries.resize(n);
+  for (std::size_t i = n; i-- > 0;) {
+    table->Entries[--start[hashes[i] & table->Mask]] = {HighBits(hashes[i]),
+                                                        static_cast<std::uint32_t>(i)};
+  }
+  return table;
 }
 
 constexpr std::size_t kFan = timeline_detail::YearTable::kFan;
@@ -180,6 +208,29 @@ const TimelineEvent* FindByYear(const MxTimelineData& data, float year) {
 }
 
 const TimelineEvent* FindByName(const MxTimelineData& data, const char* text) {
+  if (!HasEvents(data) || !text) return nullptr;
+  if (!data.Names) {
+    try {
+      data.Names = MakeNameTable(data);
+    } catch (const std::bad_alloc&) {
+      return FindByNameLinear(data, text);
+    }
+  }
+  const timeline_detail::NameTable& table = *data.Names;
+  const std::uint64_t hash = base::HashNoCase(ComparedPart(text));
+  const std::uint32_t high = HighBits(hash);
+  const std::size_t bucket = hash & table.Mask;
+  const timeline_detail::NameTable::Entry* end =
+      table.Entries.data() + table.BucketStart[bucket + 1];
+  for (auto* entry = table.Entries.data() + table.BucketStart[bucket]; entry != end; ++entry) {
+    if (entry->High != high) continue;
+    const TimelineEvent& e = data.Events[entry->Event];
+    if (NamesMatch(data.Name(e), text)) return &e;
+  }
+  return nullptr;
+}
+
+const TimelineEvent* FindByNameLinear(const MxTimelineData& data, const char* text) {
   if (!HasEvents(data) || !text) return nullptr;
   const TimelineEvent* end = data.Events.get() + data.Count;
   for (const TimelineEvent* e = data.Events.get(); e != end; ++e) {

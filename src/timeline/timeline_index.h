@@ -37,6 +37,21 @@ struct YearTable {
   std::vector<float> GroupYears;  // the years of events 0, kFan * kFan, 2 * kFan * kFan, ...
 };
 
+// The events by their names, made the first time an event is looked for by name: the events
+// whose names' compared parts hash alike (base::HashNoCase) in their low bits stand together in
+// one bucket, in the order of the file, each with the hash's high bits, so that a lookup
+// compares the text only with the names of its bucket that hash as it does. Some 256 events
+// share a bucket, so that the buckets being filled stay in the cache while the table is made.
+struct NameTable {
+  struct Entry {
+    std::uint32_t High;   // the high 32 bits of the name's hash
+    std::uint32_t Event;  // its number
+  };
+  std::size_t Mask = 0;                    // the number of buckets, less one
+  std::vector<std::uint32_t> BucketStart;  // bucket b holds Entries[BucketStart[b]] up to the next
+  std::vector<Entry> Entries;              // bucket after bucket
+};
+
 }  // namespace timeline_detail
 
 // The events of one timeline kind. Count 0 means "not loaded": the owner calls ReadIndexFile
@@ -54,6 +69,8 @@ struct MxTimelineData {
   }
   // Made by ReadIndexFile with the events.
   timeline_detail::YearTable Years;
+  // Made by FindByName when first asked (null until then, and when it could not be made).
+  mutable std::unique_ptr<const timeline_detail::NameTable> Names;
 };
 
 // Reads the index file (a profile path: the disc placeholder and relative paths are resolved
@@ -81,6 +98,12 @@ const TimelineEvent* FindByYear(const MxTimelineData& data, float year);
 // null.
 const TimelineEvent* FindByYearLinear(const MxTimelineData& data, float year);
 
-// The first event whose name equals `text` in its first 20 characters, ignoring the case of
-// ASCII letters; null when none does.
+// The first event whose name equals `text` in its first 20 bytes, without regard to case
+// (base::EqualNoCase); null when none does. The first call makes the data's name table, and each
+// call then compares the text with the few names that hash as it does; without a table (no
+// memory for one) the events are walked.
 const TimelineEvent* FindByName(const MxTimelineData& data, const char* text);
+
+// The same answer found by walking the events from the first: the definition that FindByName
+// keeps.
+const TimelineEvent* FindByNameLinear(const MxTimelineData& data, const char* text);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "index_file_writer.h"
 #include "platform/settings/cd_path.h"
@@ -96,6 +99,39 @@ TEST_F(TimelineIndexTest, NameMatchesOnFirstTwentyCharactersIgnoringCase) {
   for (const auto& c : cases) {
     EXPECT_EQ(IndexOf(FindByName(Data, c.text)), c.expected)
         << "text \"" << (c.text ? c.text : "(null)") << "\"";
+  }
+}
+
+// The search through the name table finds what the walk finds, among thousands of names that
+// share buckets: names alike but for their case, that agree in their first 20 bytes only,
+// repeated, empty, or of other scripts; and texts that name nothing.
+TEST_F(TimelineIndexTest, NameSearchAgreesWithTheWalk) {
+  const std::string stems[] = {"Congress of Vienna",
+                               "CONGRESS OF VIENNA",
+                               "Fall of Constantinople (1453)",
+                               "",
+                               "\xE2\x84\xAA"
+                               "elvin scale",
+                               "\xC3\x89T\xC3\x89 \xC3\x96sterreich",
+                               "\xC3\xA9t\xC3\xA9 \xC3\xB6STERREICH"};
+  std::vector<Event> events;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string& stem = stems[static_cast<std::size_t>(i) % std::size(stems)];
+    events.push_back(
+        {0, 0, static_cast<float>(i), i % 4 == 0 ? stem : stem + " " + std::to_string(i / 9)});
+  }
+  ASSERT_EQ(Load(events), 3000);
+  std::vector<std::string> texts = {"kelvin scale", "Atlantis", "x", "FALL OF CONSTANTINOPLE"};
+  for (const Event& e : events) {
+    texts.push_back(e.Name);
+    std::string upper = e.Name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    texts.push_back(upper + " and after");
+  }
+  for (const std::string& text : texts) {
+    ASSERT_EQ(IndexOf(FindByName(Data, text.c_str())),
+              IndexOf(FindByNameLinear(Data, text.c_str())))
+        << "text \"" << text << "\"";
   }
 }
 

@@ -1,10 +1,15 @@
 #include "timeline/timeline.h"
 
+#include <chrono>
+#include <filesystem>
+
+#include "index_file_writer.h"
 #include "timeline_fixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+using testing_index::IndexBytes;
 
 TEST_F(TimelineTest, TagChoosesTheTimelineWhileTheWorldButtonStartsDown) {
   // The US timeline's 1969 is its Moon landing (paragraph 5); the world's 1969 falls back to the
@@ -139,6 +144,28 @@ TEST_F(TimelineTest, AnIndexThatCannotBeReadAnswersZeroAndIsReadAgainWhenNeeded)
   Click(Centre(Button(kWorldId)));
   EXPECT_EQ(SendYear(1883.0f), 1);
   EXPECT_EQ(ArticleLines().back(), GoToLine(10));
+}
+
+// Every timeline window takes its events from one read of the index file; a window made after the
+// file was rewritten reads it again, while a window made before goes on with the events it had.
+TEST_F(TimelineTest, WindowsShareOneReadOfTheIndexUntilItsFileChanges) {
+  const std::string index = Scratch.Write("world.tmx", IndexBytes({{3, 0, 1800.0f, "First"}}));
+  SetProfile("Timeline", "WORLDTMX", index.c_str());
+  WatchedTimeline* first = MakeTimeline("stringref=<first>");
+  EXPECT_EQ(ArticleLines(), (Strings{LoadLine(1), GoToLine(3)}));
+  const WatchedTimeline* second = MakeTimeline("");
+  EXPECT_EQ(second->CurrentData, first->CurrentData);
+
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(index);
+  Scratch.Write("world.tmx", IndexBytes({{6, 0, 1800.0f, "Again"}}));
+  std::filesystem::last_write_time(index, written + std::chrono::seconds(1));
+  Trace.clear();
+  MakeTimeline("stringref=<again>");
+  EXPECT_EQ(ArticleLines(), (Strings{LoadLine(1), GoToLine(6)}));
+  Timeline = first;
+  Trace.clear();
+  EXPECT_EQ(SendYear(1800.0f), 1);
+  EXPECT_EQ(ArticleLines(), Strings{GoToLine(3)});
 }
 
 TEST_F(TimelineTest, GoToYearButtonDispatchesTheProfilesActionWithTheHandle) {

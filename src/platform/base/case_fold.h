@@ -4,6 +4,7 @@
 // characters as the text (though not always as many bytes: the Kelvin sign folds to "k").
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // Less than, equal to or greater than zero as `a` sorts before, with or after `b`: by the code
 // points of the folded texts.
 int CompareNoCase(std::string_view a, std::string_view b);
+// A hash of the folded text: texts that EqualNoCase calls equal hash alike. For finding a few
+// texts among very many without folding each into a string of its own; ASCII is folded and
+// hashed eight bytes at a step.
+std::uint64_t HashNoCase(std::string_view text);
 
 }  // namespace base

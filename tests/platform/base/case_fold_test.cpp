@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unordered_set>
+
 #include "base/utf8.h"
 
 namespace {
@@ -56,6 +59,52 @@ TEST(CaseFold, ComparesAndSortsWithoutRegardToCase) {
   EXPECT_LT(base::CompareNoCase("Zebra", "\xC3\x89lan"), 0) << "by code point";
   EXPECT_LT(base::CompareNoCase("Vienna", "vienna: facts"), 0) << "the shorter first";
   EXPECT_EQ(base::CompareNoCase("\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"), 0);
+}
+
+// Texts that compare equal hash alike, however their bytes fall into the hash's eight-byte
+// steps; texts that differ (in a character, or only in their length) hash apart.
+TEST(CaseFold, HashAgreesWithTheComparison) {
+  const struct {
+    const char* A;
+    const char* B;
+  } equal[] = {
+      {"", ""},
+      {"Congress of Vienna", "CONGRESS OF vienna"},
+      {"@[`{ az AZ", "@[`{ AZ az"},  // the characters beside A to Z stay as they are
+      {"\xE2\x84\xAA"
+       "elvin scale",
+       "KELVIN SCALE"},
+      {"Wien \xC3\x89T\xC3\x89 und Stra\xC3\x9F"
+       "e",
+       "WIEN \xC3\xA9t\xC3\xA9 UND STRA\xC3\x9F"
+       "E"},
+      {"Le \xC9T\xC9 latin-1", "le \xC3\xA9t\xC3\xA9 LATIN-1"},
+      {"\xCE\x9A\xCF\x8C\xCF\x83\xCE\xBC\xCE\xBF\xCF\x82 twelve chars",
+       "\xCE\xBA\xCF\x8C\xCF\x83\xCE\xBC\xCE\xBF\xCF\x83 TWELVE CHARS"},
+  };
+  for (const auto& c : equal) {
+    SCOPED_TRACE(c.A);
+    ASSERT_TRUE(base::EqualNoCase(c.A, c.B));
+    EXPECT_EQ(base::HashNoCase(c.A), base::HashNoCase(c.B));
+  }
+  const std::string withZero("abc\0", 4);
+  const struct {
+    std::string A;
+    std::string B;
+  } unequal[] = {{"abc", withZero},
+                 {"abc", "ab"},
+                 {"Event 12345678", "Event 12345679"},
+                 {"Stra\xC3\x9F"
+                  "e",
+                  "STRASSE"}};
+  for (const auto& c : unequal) {
+    SCOPED_TRACE(c.A);
+    ASSERT_FALSE(base::EqualNoCase(c.A, c.B));
+    EXPECT_NE(base::HashNoCase(c.A), base::HashNoCase(c.B));
+  }
+  std::unordered_set<std::uint64_t> hashes;
+  for (int i = 0; i < 100000; ++i) hashes.insert(base::HashNoCase("Event " + std::to_string(i)));
+  EXPECT_EQ(hashes.size(), 100000u) << "no two of many like names hash alike";
 }
 
 }  // namespace
