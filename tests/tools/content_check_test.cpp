@@ -12,10 +12,12 @@
 #include "program_run.h"
 #include "support/scratch_folder.h"
 #include "support/wave_bytes.h"
+#include "timeline/index_file_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_index::Bytes;
 
 void WriteBytes(const fs::path& file, const std::vector<unsigned char>& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc)
@@ -189,6 +191,34 @@ const BrokenContent kBroken[] = {
               "the world timeline's index file /dev/zero (Timeline/WORLDTMX) cannot be read: it "
               "is a device";
      }},
+    {"TimelineIndexWhoseCountDoesNotFit",
+     [](const fs::path& c) {
+       std::ofstream(c / "timeline/world.tmx", std::ios::binary | std::ios::trunc)
+           << Bytes().U32(1000).Text("Vesuvius erupts").Zero().Data;
+       return At(c, "profile.ini", "WORLDTMX=") +
+              "the world timeline's index file timeline/world.tmx (Timeline/WORLDTMX) is "
+              "damaged: its count of events does not fit the file";
+     }},
+    {"TimelineIndexWhoseLastNameRunsPastItsEnd",
+     [](const fs::path& c) {
+       // Event 1 is "a", event 2 the "bc" that no zero byte ends.
+       std::ofstream(c / "timeline/world.tmx", std::ios::binary | std::ios::trunc)
+           << Bytes()
+                  .U32(2)
+                  .U32(1)
+                  .F32(1.0f)
+                  .U32(0)
+                  .U32(2)
+                  .F32(2.0f)
+                  .U32(2)
+                  .Text("a")
+                  .Zero()
+                  .Text("bc")
+                  .Data;
+       return At(c, "profile.ini", "WORLDTMX=") +
+              "the world timeline's index file timeline/world.tmx (Timeline/WORLDTMX) is "
+              "damaged: the name of event 2 runs past its end";
+     }},
     {"FifoAsArticle",
      [](const fs::path& c) {
        ReplaceWithFifo(c / "articles/zz-more.art");
@@ -264,6 +294,39 @@ TEST_P(BrokenContentCheck, NamesTheFaultWithItsFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, BrokenContentCheck, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The check finds an event as the timeline does: by the first 20 characters of its name, without
+// regard to case (Unicode's simple folding).
+TEST(ContentCheckOfTimelineEvents, FindsEachEventAsTheTimelineDoes) {
+  ScratchFolder scratch;
+  const fs::path content = scratch.Folder() / "content";
+  fs::copy(MX_CONTENT_DIR, content, fs::copy_options::recursive);
+  const testing_index::Event events[] = {{1, 0, -753, "FOUNDING OF ROME"},
+                                         {2, 0, 79, "vesuvius erupts"},
+                                         {3, 0, 1608, "First Telescopes"},
+                                         {4, 0, 1609, "GALILEO'S TELESCOPE"},
+                                         {5, 0, 1668, "Newton's Reflector"},
+                                         {6, 0, 1732, "haydn born"},
+                                         {7, 0, 1761, "HAYDN WITH ESTERHAZY AT EISENSTADT"},
+                                         {8, 0, 1809, "Haydn Dies"},
+                                         {9, 0, 1815, "congress of vienna"},
+                                         {10, 0, 1883,
+                                          "\xE2\x84\xAA"  // the Kelvin sign
+                                          "RAKATOA EXPLODES"},
+                                         {11, 0, 1897, "Prater Wheel Opens"},
+                                         {12, 0, 1992, "Main-Danube Canal"}};
+  std::ofstream(content / "timeline/world.tmx", std::ios::binary | std::ios::trunc)
+      << testing_index::IndexBytes({std::begin(events), std::end(events)});
+  ReplaceInFile(content / "articles/haydn.art", "<Haydn with Esterhazy>",
+                "<Haydn with Esterhazy in 1761>");
+  const std::string at = At(content, "articles/danube.art", "stringref=<Main-Danube Canal>");
+  ReplaceInFile(content / "articles/danube.art", "<Main-Danube Canal>", "<Main-Danube Kanal>");
+
+  const ProgramRun run = RunProgram("mxcontent", {"check", content.string()});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, at + "the event 'Main-Danube Kanal' is not in timeline/world.tmx, the index "
+                          "file of the world timeline\n");
+}
 
 // mxhost on a content folder with a lesser fault lists it and shows the folder all the same.
 TEST(HostOnContent, ListsTheFaultsOfAContentFolderAndGoesOn) {

@@ -38,13 +38,20 @@ std::string Value(const std::string& reference, const char* key) {
   return value;
 }
 
-// One timeline's index, read the first time an event of its kind is met.
+// One timeline's index: what the profile says of it, checked the first time an event of its
+// kind is met, and the events that name one of its events, checked against its file in one
+// read once all the articles have been seen.
 struct TimelineIndex {
-  bool Tried = false;
-  std::optional<std::vector<std::string>> Names;
-  std::string File;  // as the profile names it
+  struct Event {
+    std::string File;
+    int Line;
+    std::string Name;
+  };
+  const TimelineKind* Kind = nullptr;  // set the first time an event of the kind is met
+  std::string File;                    // as the profile names it
+  std::string Path;                    // where it lies, as the timeline resolves it
+  std::vector<Event> Events;
 };
-
 class MediaLines {
  public:
   explicit MediaLines(CheckContext& context) : Context(context) {}
@@ -62,6 +69,7 @@ class MediaLines {
         }
       }
     }
+    for (const int which : Met) CheckEventNames(Indexes[which]);
   }
 
  private:
@@ -106,13 +114,28 @@ class MediaLines {
     const std::string name = Value(Entry->Reference, "stringref");
     if (name.empty()) return Fault("an event needs the stringref= of its name in its timeline");
     TimelineIndex& index = Index(us ? 1 : 0, kind);
-    if (!index.Names) return;
-    const bool found =
-        std::any_of(index.Names->begin(), index.Names->end(),
-                    [&](const std::string& n) { return TimelineNameMatches(n, name); });
+    if (!index.File.empty()) index.Events.push_back({File, Entry->Line, name});
+  }
+
+  // The names of the events against the index file: one read, whatever the number of events.
+  void CheckEventNames(const TimelineIndex& index) {
+    std::vector<std::string> names;
+    for (const TimelineIndex::Event& event : index.Events) names.push_back(event.Name);
+    std::string why;
+    const std::optional<std::vector<bool>> found = FindTimelineNames(index.Path, names, why);
+    const std::string where = std::string("Timeline/") + index.Kind->IndexKey;
     if (!found) {
-      Fault("the event '" + name + "' is not in " + index.File + ", the index file of the " +
-            kind.Name + " timeline");
+      return Context.AddProfileFault("Timeline", index.Kind->IndexKey,
+                                     "the " + std::string(index.Kind->Name) +
+                                         " timeline's index file " + index.File + " (" + where +
+                                         ") " + why);
+    }
+    for (std::size_t i = 0; i < index.Events.size(); ++i) {
+      if ((*found)[i]) continue;
+      const TimelineIndex::Event& event = index.Events[i];
+      Context.Add(Severity::Fault, event.File, event.Line,
+                  "the event '" + event.Name + "' is not in " + index.File +
+                      ", the index file of the " + index.Kind->Name + " timeline");
     }
   }
 
@@ -133,8 +156,8 @@ class MediaLines {
 
   TimelineIndex& Index(int which, const TimelineKind& kind) {
     TimelineIndex& index = Indexes[which];
-    if (index.Tried) return index;
-    index.Tried = true;
+    if (index.Kind) return index;
+    index.Kind = &kind;
     index.File = Context.ProfileValue("Timeline", kind.IndexKey);
     const std::string where = std::string("Timeline/") + kind.IndexKey;
     if (index.File.empty()) {
@@ -143,14 +166,9 @@ class MediaLines {
           where + " names no index file: the " + kind.Name + " timeline finds no event");
       return index;
     }
-    std::string path = index.File, why;
-    replaceCDPath(path);
-    index.Names = ReadTimelineNames(path, why);
-    if (!index.Names) {
-      Context.AddProfileFault("Timeline", kind.IndexKey,
-                              "the " + std::string(kind.Name) + " timeline's index file " +
-                                  index.File + " (" + where + ") " + why);
-    }
+    index.Path = index.File;
+    replaceCDPath(index.Path);
+    Met.push_back(which);
     const std::string tag = Context.ProfileValue("Timeline", "Tag");
     if (!Context.Library.FindArticleByTag(tag, kind.SeqNum)) {
       Context.AddProfileFault("Timeline", "Tag",
@@ -165,6 +183,7 @@ class MediaLines {
   std::string File;
   const content::MediaListEntry* Entry = nullptr;
   TimelineIndex Indexes[2];
+  std::vector<int> Met;  // the indexes that name a file, in the order their kinds were met
 };
 
 }  // namespace
