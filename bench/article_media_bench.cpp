@@ -15,90 +15,35 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "article_media/article_media.h"
 #include "article_media/entry_points.h"
 #include "bench_content.h"
+#include "bench_host.h"
 #include "entry/startup.h"
 #include "media/media_menu.h"
-#include "platform/frame/messages.h"
-#include "platform/gdi/dc.h"
-#include "platform/gdi/font.h"
-#include "platform/settings/cd_path.h"
-#include "platform/settings/profile.h"
-#include "platform/toolkit/button.h"
-#include "platform/toolkit/window.h"
 #include "platform/win/winapi.h"
 
 namespace {
 
-constexpr const char* kMediaMenuClass = "MxMediaMenuWindowClass";
 constexpr TPoint kPictureButton{48, 370};  // on the screen, the window standing at its place
 constexpr TPoint kAwayFromMenus{150, 500};
-
-// The host program's window as it stands on the screen: its title strip, its ground and its
-// column of buttons, clipping its children.
-class BenchHostWindow : public TWindow {
- public:
-  BenchHostWindow() : TWindow(nullptr, "Article media host") {
-    Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-    Attr.W = 800;
-    Attr.H = 600;
-    SetBkgndColor(TColor(236, 233, 216));
-    const struct {
-      int Id;
-      const char* Text;
-      int Y;
-    } buttons[] = {{500, "Copy", 44},           {501, "Print", 78},    {502, "Zoom in", 112},
-                   {503, "Zoom out", 146},      {504, "Enlarge", 180}, {510, "Bookmark", 226},
-                   {511, "Go to bookmark", 260}};
-    for (const auto& b : buttons) new TButton(this, b.Id, b.Text, 680, b.Y, 108, 28);
-  }
-  void Paint(TDC& dc, bool, TRect&) override {
-    dc.FillRect(TRect(0, 0, 800, 28), TBrush(TColor(0, 0, 128)));
-    TFont font("MS Sans Serif", -14, 0, 0, 0, FW_BOLD);
-    dc.SelectObject(font);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(TColor::White);
-    dc.DrawText(Title, -1, TRect(12, 0, 788, 28), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    dc.RestoreFont();
-  }
-};
 
 // The host's window over the benchmarks' content, as the host program makes it.
 class HostScene {
  public:
-  HostScene() {
-    win::Reset();
-    win::ReportPointerTo(kMediaMenuClass, WMU_MOUSEPOSITION);
-    SetContentFolder(BenchContent::Folder().string());
-    ZProfile::SetProfilePath((BenchContent::Folder() / "profile.ini").string());
-    Host = std::make_unique<BenchHostWindow>();
-    Host->Create();
-    Pump();
-  }
-  ~HostScene() {
-    Host.reset();
-    win::Reset();
-  }
-  HostScene(const HostScene&) = delete;
-  HostScene& operator=(const HostScene&) = delete;
+  HostScene() : Host(BenchContent::Folder()) {}
 
-  static void Pump() { win::PumpMessages(); }
+  static void Pump() { BenchHost::Pump(); }
 
   // Calls `article` and pumps until the window is painted; the window, or null.
-  MxArticleMedia* Open(const std::string& command) {
-    const HWND hwnd = article(Host->GetHandle(), command.c_str());
-    Pump();
-    return dynamic_cast<MxArticleMedia*>(GetWindowPtr(hwnd));
+  MxArticleMedia* Open(const std::string& command) const {
+    return dynamic_cast<MxArticleMedia*>(GetWindowPtr(Host.Open(article, command)));
   }
   static void Close(MxArticleMedia* window) {
-    if (!window) return;
-    SendMessage(window->GetHandle(), WM_CLOSE, 0, 0);
-    Pump();
+    if (window) BenchHost::Close(window->GetHandle());
   }
   // The pointer onto the picture button: its menu opens.
   static bool OpenPictureMenu(MxArticleMedia& window) {
@@ -111,10 +56,10 @@ class HostScene {
     Pump();
   }
 
-  HWND Handle() const { return Host->GetHandle(); }
+  HWND Handle() const { return Host.Handle(); }
 
  private:
-  std::unique_ptr<TWindow> Host;
+  BenchHost Host;
 };
 
 // Every window painted anew: the host with all its children and the menu above them.

@@ -1,9 +1,34 @@
-// Timeline index files at scale: reading a 1,000,000-event index (with the table of its years
-// that the search uses) against a plain read of the same bytes; the year search against the
-// walk from the first event and against a plain search by halves over the records, on 2^20
-// distinct random years; and the first search after a load, timed on its own, against a plain
-// search by halves timed the same way after the same load, both for one of those years each
-// time. Every answer is checked against the plain search, and a sample against the walk.
+// Timeline index files at scale.
+//
+// Reading a 1,000,000-event index (with the table of its years that the search uses) against a
+// plain read of the same bytes; the year search against the walk from the first event and
+// against a plain search by halves over the records, on 2^20 distinct random years; and the
+// first search after a load, timed on its own, against a plain search by halves timed the same
+// way after the same load, both for one of those years each time. Every answer is checked
+// against the plain search, and a sample against the walk.
+//
+// The read's goal of 1.15 times the plain read stays, and is missed (about 1.2 times): the table
+// needs one pass that compares every year with the one before it, at about one cycle an event
+// against some four cycles an event that the plain read's copy from the page cache costs (12
+// bytes of record and some 18 of name). Trials of the pass did not bring it within the goal on
+// this machine: reading the records a run at a time, each run looked at while it is still in
+// the cache, cost as much as it saved; comparing four years at once (SSE shuffles of the 12-byte
+// records, code for one family of processors) cut the pass by a third, to between 1.14 and 1.35
+// times the plain read from run to run. Since the index is now read once per process while its
+// file stays as it was (the opening figures below), the read is paid at a timeline's first
+// opening only.
+//
+// A work whose world timeline holds 10,000,000 events (the sample's content folder, its files
+// linked, with such an index in place of the world timeline's): a second opening of the
+// timeline, at a random event each time (`timeline` with the event's reference, to the painted
+// window), against opening an article that shows no timeline (`article` on one of the sample's,
+// chosen at random); goal at most 2 times. The first opening after the index file changed, which
+// reads it and makes the table of its names, is timed on its own beside them.
+//
+// The content check of that work (all of it, as `mxcontent check` runs it) against a plain read
+// of its index file: goal at most 3 times, and the memory that the check adds at its peak at most
+// twice the index file's size ("goal:peak=2", its figure "peak=R" in the label; the plain read's
+// own figure is in its label too).
 //
 // Each group names one benchmark "baseline" in its label; the others carry their goal
 // ("goal:max=R": at most R times the baseline's time, "goal:speedup=S": at least S times faster)
@@ -13,7 +38,8 @@
 // main): left to itself, it maps large blocks afresh (every page faulted in and cleared by the
 // system) until the first one is freed, then raises its threshold to that block's size, so that
 // whether the plain read's one block or the index's two blocks come from reused memory, and
-// what the reads cost, depended on the order the benchmarks happened to run in.
+// what the reads cost, depended on the order the benchmarks happened to run in. The large work's
+// blocks are all beyond that size, so each of its reads, plain or not, maps fresh memory.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/stat.h>
@@ -25,12 +51,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "article_media/article_media.h"
+#include "article_media/entry_points.h"
+#include "bench_host.h"
+#include "entry/startup.h"
+#include "platform/base/regular_file.h"
+#include "platform/base/scratch_folder.h"
+#include "platform/content_check/content_check.h"
+#include "timeline/timeline.h"
 #include "timeline/timeline_index.h"
 
 namespace {
@@ -209,6 +245,224 @@ void BM_FirstFindByYear(benchmark::State& state) {
   FirstCallAfterLoad(state, FindByYear, "goal:max=10");
 }
 
+// --- A work whose world timeline holds 10,000,000 events.
+
+constexpr int kLargeEvents = 10'000'000;
+
+std::string GeneratedName(int i) { return "Event number " + std::to_string(i); }
+
+// A copy of the sample's content folder, its files linked, whose world timeline index holds the
+// sample's world events among kLargeEvents generated ones ("Event number 0" and on, each in one
+// of the timeline article's twelve event paragraphs), removed at exit.
+class LargeTimelineWork {
+  base::ScratchFolder Scratch{"mx-bench"};  // first: the paths below lie in it
+
+ public:
+  static const LargeTimelineWork& Get() {
+    static const LargeTimelineWork work;
+    return work;
+  }
+
+  std::filesystem::path Content;
+  std::string Index;  // its world timeline's index file
+  std::uintmax_t IndexSize = 0;
+  std::vector<float> Years;  // of each generated event
+
+ private:
+  LargeTimelineWork()
+      : Content(Scratch / "content"), Index((Content / "timeline/world.tmx").string()) {
+    namespace fs = std::filesystem;
+    fs::copy(MX_CONTENT_DIR, Content,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    MxTimelineData sample;
+    ReadIndexFile(sample, (fs::path(MX_CONTENT_DIR) / "timeline/world.tmx").c_str());
+    fs::remove(Index);  // a link to the sample's own file: not written through
+
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> step(0.0f,
+                                               2.0f * (kLastYear - kFirstYear) / kLargeEvents);
+    std::vector<TimelineEvent> records;
+    std::string pool;
+    records.reserve(static_cast<std::size_t>(kLargeEvents + sample.Count));
+    Years.reserve(kLargeEvents);
+    auto add = [&](std::uint16_t paragraph, float year, const std::string& name) {
+      records.push_back({paragraph, 0, year, static_cast<std::uint32_t>(pool.size())});
+      pool += name;
+      pool.push_back('\0');
+    };
+    float year = kFirstYear;
+    int next = 0;  // of the sample's events
+    for (int i = 0; i < kLargeEvents; ++i) {
+      for (; next < sample.Count && sample.Events[next].Year <= year; ++next)
+        add(sample.Events[next].Position1, sample.Events[next].Year,
+            sample.Name(sample.Events[next]));
+      add(static_cast<std::uint16_t>(i % 12 + 1), year, GeneratedName(i));
+      Years.push_back(year);
+      year += step(random);
+    }
+    for (; next < sample.Count; ++next)
+      add(sample.Events[next].Position1, sample.Events[next].Year,
+          sample.Name(sample.Events[next]));
+    std::ofstream out(Index, std::ios::binary);
+    const auto count = static_cast<std::uint32_t>(records.size());
+    out.write(reinterpret_cast<const char*>(&count), sizeof count);
+    out.write(reinterpret_cast<const char*>(records.data()),
+              static_cast<std::streamsize>(records.size() * sizeof(TimelineEvent)));
+    out.write(pool.data(), static_cast<std::streamsize>(pool.size()));
+    out.close();
+    IndexSize = fs::file_size(Index);
+  }
+};
+
+// The sample's articles that open no timeline (nor play a sound), in a random order.
+std::vector<std::string> ArticlesWithoutTimeline() {
+  std::vector<std::string> names = {"Danube facts",  "Danube",    "Dvořák",       "Flags",
+                                    "Krakatoa",      "Telescope", "Vienna facts", "Vienna",
+                                    "Volcano facts", "Volcanoes"};
+  std::shuffle(names.begin(), names.end(), std::mt19937(17));
+  return names;
+}
+
+// Distinct random generated events, one for each opening.
+std::vector<int> EventsToOpen() {
+  std::vector<int> events(4096);
+  std::mt19937 random(19);
+  std::uniform_int_distribution<int> any(0, kLargeEvents - 1);
+  std::unordered_set<int> seen;
+  for (int& e : events) {
+    do e = any(random);
+    while (!seen.insert(e).second);
+  }
+  return events;
+}
+
+std::string EventReference(int event) {
+  return "id=ev-bench md=EVNT tag=WORLDTIME stringref=<" + GeneratedName(event) + "> viewer=5";
+}
+
+// Whether the article-media window shows the timeline at the event: the year it went to is the
+// event's.
+bool ShowsEvent(HWND window, int event) {
+  auto* media = dynamic_cast<MxArticleMedia*>(GetWindowPtr(window));
+  auto* shown = media ? dynamic_cast<MxTimeline*>(GetWindowPtr(media->ViewerWindow)) : nullptr;
+  return shown &&
+         shown->CurrentYear == LargeTimelineWork::Get().Years[static_cast<std::size_t>(event)];
+}
+
+void BM_OpenArticle(benchmark::State& state) {
+  const BenchHost host(LargeTimelineWork::Get().Content);
+  const std::vector<std::string> names = ArticlesWithoutTimeline();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const HWND window = host.Open(article, "name=<" + names[i++ % names.size()] + ">");
+    state.PauseTiming();
+    if (!dynamic_cast<MxArticleMedia*>(GetWindowPtr(window))) state.SkipWithError("no window");
+    BenchHost::Close(window);
+    state.ResumeTiming();
+  }
+  state.SetLabel("baseline");
+}
+
+// The openings after the first, each at another event.
+void BM_OpenTimelineAgain(benchmark::State& state) {
+  const BenchHost host(LargeTimelineWork::Get().Content);
+  const std::vector<int> events = EventsToOpen();
+  BenchHost::Close(host.Open(timeline, EventReference(events.back())));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const int event = events[i++ % (events.size() - 1)];
+    const HWND window = host.Open(timeline, EventReference(event));
+    state.PauseTiming();
+    if (!ShowsEvent(window, event)) state.SkipWithError("the timeline is not at its event");
+    BenchHost::Close(window);
+    state.ResumeTiming();
+  }
+  state.SetLabel("goal:max=2");
+}
+
+// The first opening after the index file changed (its time of change moved on), timed on its
+// own: the file is read and the table of its names made.
+void BM_OpenTimelineFirst(benchmark::State& state) {
+  const LargeTimelineWork& work = LargeTimelineWork::Get();
+  const BenchHost host(work.Content);
+  const std::vector<int> events = EventsToOpen();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::filesystem::last_write_time(
+        work.Index, std::filesystem::last_write_time(work.Index) + std::chrono::seconds(1));
+    const int event = events[i++ % events.size()];
+    const auto start = std::chrono::steady_clock::now();
+    const HWND window = host.Open(timeline, EventReference(event));
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (!ShowsEvent(window, event)) state.SkipWithError("the timeline is not at its event");
+    BenchHost::Close(window);
+  }
+  state.SetLabel("first_opening_after_a_change");
+}
+
+// The memory of the process at its peak since the last Reset, beyond what it held then.
+class PeakMemory {
+ public:
+  void Reset() {
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak back to what is resident now
+    Start = Field("VmRSS:");
+  }
+  std::uintmax_t AddedBytes() const { return (Field("VmHWM:") - Start) * 1024; }
+
+ private:
+  static std::uintmax_t Field(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+      if (word == name) {
+        std::uintmax_t kib = 0;
+        status >> kib;
+        return kib;
+      }
+    }
+    return 0;
+  }
+  std::uintmax_t Start = 0;
+};
+
+std::string PeakLabel(std::uintmax_t added) {
+  char text[32];
+  std::snprintf(
+      text, sizeof text, "peak=%.2fx",
+      static_cast<double>(added) / static_cast<double>(LargeTimelineWork::Get().IndexSize));
+  return text;
+}
+
+void BM_PlainReadOfLargeIndex(benchmark::State& state) {
+  const LargeTimelineWork& work = LargeTimelineWork::Get();
+  PeakMemory memory;
+  std::uintmax_t peak = 0;
+  for (auto _ : state) {
+    memory.Reset();
+    std::string error;
+    const std::optional<std::string> bytes = base::ReadRegularFile(work.Index, error);
+    if (!bytes || bytes->size() != work.IndexSize) state.SkipWithError("short read");
+    benchmark::DoNotOptimize(bytes->data());
+    peak = std::max(peak, memory.AddedBytes());
+  }
+  state.SetLabel("baseline " + PeakLabel(peak));
+}
+
+void BM_CheckLargeWork(benchmark::State& state) {
+  const LargeTimelineWork& work = LargeTimelineWork::Get();
+  PeakMemory memory;
+  std::uintmax_t peak = 0;
+  for (auto _ : state) {
+    memory.Reset();
+    const std::vector<contentcheck::Fault> faults =
+        contentcheck::CheckContentFolder(work.Content, {});
+    peak = std::max(peak, memory.AddedBytes());
+    if (!faults.empty()) state.SkipWithError(contentcheck::FaultText(faults.front()).c_str());
+  }
+  state.SetLabel("goal:max=3 goal:peak=2 " + PeakLabel(peak));
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Name("ReadIndexFile_1M/plain_read")->Unit(benchmark::kMillisecond);
@@ -232,11 +486,30 @@ BENCHMARK(BM_FirstFindByYear)
     ->Iterations(100)
     ->Unit(benchmark::kMicrosecond);
 
+BENCHMARK(BM_OpenArticle)
+    ->Name("TimelineWindow_10M/open_article_without_timeline")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTimelineAgain)
+    ->Name("TimelineWindow_10M/open_timeline_again")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTimelineFirst)
+    ->Name("TimelineWindow_10M/open_timeline_first")
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadOfLargeIndex)
+    ->Name("ContentCheck_10M/plain_read_of_the_index")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckLargeWork)->Name("ContentCheck_10M/check")->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);  // see the top of this file
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  ModuleStartUp();  // the module's resources: cursors and the menu's frame bitmaps
+  win::SetScreenSize(800, 600);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  ModuleShutDown();
   return 0;
 }

@@ -11,6 +11,9 @@
 #                    the last is no higher
 #   goal:disk=L-H    beside another goal: the label also holds disk=Rx, the size of what the
 #                    benchmark wrote on disk against the size of what it read, to be L to H
+#   goal:peak=R      beside another goal: the label also holds peak=Px, the memory that the
+#                    benchmark added at its peak against the size of what it read, to be at
+#                    most R (a baseline's label may hold its own peak=Px, shown beside it)
 # A label may hold the baseline and a goal of its own ("baseline goal:time=16.7ms"). A missed
 # goal is shown, not failed: timings vary from machine to machine.
 # A benchmark whose runs are paired with runs of its baseline, back to back, gives its ratio
@@ -91,7 +94,9 @@ for program in "${programs[@]}"; do
             continue
           }
           if (isBaseline(label)) {
-            printf "%-48s %12s  %-22s %s\n", name, shown(t), "baseline", timeGoal(label, t)
+            goal = timeGoal(label, t)
+            if ((peak = word(label, "peak=")) != "") goal = goal sprintf("peak %.2f x", peak + 0)
+            printf "%-48s %12s  %-22s %s\n", name, shown(t), "baseline", goal
             continue
           }
           if (!(group in baseline) || t <= 0) {
@@ -111,6 +116,11 @@ for program in "${programs[@]}"; do
             split(range, bounds, "-"); disk = word(label, "disk=") + 0
             goal = goal sprintf("; on disk %.2f x the text, %s to %s x: %s", disk, bounds[1], bounds[2],
                                 disk >= bounds[1] + 0 && disk <= bounds[2] + 0 ? "met" : "MISSED")
+          }
+          if ((limit = word(label, "goal:peak=")) != "") {
+            peak = word(label, "peak=") + 0
+            goal = goal sprintf("; peak %.2f x what it read, at most %.2f x: %s", peak, limit + 0,
+                                peak <= limit + 0 ? "met" : "MISSED")
           }
           printf "%-48s %12s  %-22s %s\n", name, shown(t), ratioText, goal
         }
