@@ -442,7 +442,10 @@ void BM_PlainReadOfLargeIndex(benchmark::State& state) {
     memory.Reset();
     std::string error;
     const std::optional<std::string> bytes = base::ReadRegularFile(work.Index, error);
-    if (!bytes || bytes->size() != work.IndexSize) state.SkipWithError("short read");
+    if (!bytes || bytes->size() != work.IndexSize) {
+      state.SkipWithError("short read");
+      break;
+    }
     benchmark::DoNotOptimize(bytes->data());
     peak = std::max(peak, memory.AddedBytes());
   }
