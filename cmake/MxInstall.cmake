@@ -57,6 +57,7 @@ install(FILES ${CMAKE_BINARY_DIR}/ArticleMediaConfig.cmake
 
 # The same for pkg-config, its paths relative to the file's own folder.
 file(RELATIVE_PATH MX_PC_PREFIX /prefix/${MX_INSTALL_PKGCONFIG_DIR} /prefix)
+string(REGEX REPLACE "/$" "" MX_PC_PREFIX "${MX_PC_PREFIX}")
 string(JOIN " " MX_PC_LINK_OPTIONS ${MX_PACKAGE_LINK_OPTIONS})
 configure_file(${CMAKE_SOURCE_DIR}/cmake/articlemedia.pc.in ${CMAKE_BINARY_DIR}/articlemedia.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/articlemedia.pc DESTINATION ${MX_INSTALL_PKGCONFIG_DIR})

@@ -190,6 +190,33 @@ inline Bytes JpegOf(const Image& p, int quality, int subsampling, int flags = 0)
   return out;
 }
 
+// The JPEG file with an Exif segment (APP1) after its start that records `orientation` (TIFF tag
+// 274, 1 to 8) as a camera writes it, in either byte order.
+inline Bytes WithExifOrientation(const Bytes& jpeg, int orientation, bool bigEndian) {
+  const auto number = [&](Bytes& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      out.push_back(static_cast<std::uint8_t>(v >> 8 * (bigEndian ? bytes - 1 - i : i)));
+  };
+  Bytes exif = {'E', 'x', 'i', 'f', 0, 0};
+  exif.insert(exif.end(), 2, bigEndian ? 'M' : 'I');
+  number(exif, 42, 2);
+  number(exif, 8, 4);  // the first directory, right after this header
+  number(exif, 1, 2);  // of one entry: tag, type SHORT, count 1, the value in the first two bytes
+  number(exif, 274, 2);
+  number(exif, 3, 2);
+  number(exif, 1, 4);
+  number(exif, static_cast<std::uint32_t>(orientation), 2);
+  number(exif, 0, 2);
+  number(exif, 0, 4);  // no next directory
+  const std::size_t length = exif.size() + 2;
+  Bytes out(jpeg.begin(), jpeg.begin() + 2);
+  out.insert(out.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8),
+                         static_cast<std::uint8_t>(length & 0xFF)});
+  out.insert(out.end(), exif.begin(), exif.end());
+  out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+  return out;
+}
+
 // TurboJPEG's own decoding (tjDecompress2), in blue, green, red and an opaque fourth byte.
 inline Image DecodeJpeg(const Bytes& file) {
   tjhandle handle = tjInitDecompress();

@@ -238,9 +238,11 @@ class Session {
     return Screen ? Screen->Display() : none;
   }
 
-  // The environment of a program with a window on the display, and `more`.
+  // The environment of a program with a window on the display, and `more`. The reader's own
+  // folder (the host's profile, bookmarks and place) is the test's, never the user's.
   std::vector<std::string> Environment(const std::vector<std::string>& more = {}) const {
-    std::vector<std::string> env = {"DISPLAY=" + Display(), "SDL_VIDEODRIVER=x11", kNoLeakCheck};
+    std::vector<std::string> env = {"DISPLAY=" + Display(), "SDL_VIDEODRIVER=x11", kNoLeakCheck,
+                                    "XDG_CONFIG_HOME=" + (Folder / "config").string()};
     env.insert(env.end(), more.begin(), more.end());
     return env;
   }

@@ -1,6 +1,6 @@
 // JPEG pictures through libjpeg-turbo's scan-line reading, in blue, green, red and a fourth byte,
-// as its TurboJPEG interface decodes them. libjpeg reports errors by a long jump: the parts that
-// may jump hold only plain data.
+// as its TurboJPEG interface decodes them, turned as their Exif data says they were taken.
+// libjpeg reports errors by a long jump: the parts that may jump hold only plain data.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "picture_orientation.h"
 #include "picture_readers.h"
 
 namespace gdi {
@@ -49,6 +50,7 @@ bool ReadHeader(jpeg_decompress_struct& info, Errors& errors, jpeg_progress_mgr&
   info.progress = &progress;
   info.mem->max_memory_to_use = maxMemory;
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&info, TRUE);
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
@@ -84,6 +86,17 @@ bool ReadRows(jpeg_decompress_struct& info, Errors& errors, JSAMPLE* samples, st
   return true;
 }
 
+// How the rows are to be turned: from the first APP1 segment that holds Exif data.
+Orientation OrientationOf(const jpeg_decompress_struct& info) {
+  for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+    if (marker->marker != JPEG_APP0 + 1) continue;
+    if (const Orientation turn = ExifOrientation(marker->data, marker->data_length);
+        turn != Orientation::Normal)
+      return turn;
+  }
+  return Orientation::Normal;
+}
+
 }  // namespace
 
 std::string ReadJpegRows(const std::uint8_t* data, std::size_t size, const PictureBudget& budget,
@@ -101,12 +114,13 @@ std::string ReadJpegRows(const std::uint8_t* data, std::size_t size, const Pictu
     problem = errors.Message;
   if (problem.empty()) problem = BudgetProblem(info.image_width, info.image_height, budget);
   if (problem.empty()) {
-    sink.Begin(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
-               Opacity::Opaque);
+    OrientedRows turned(sink, OrientationOf(info));
+    turned.Begin(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
+                 Opacity::Opaque);
     std::vector<std::uint32_t> row(info.image_width);
     std::vector<JSAMPLE> samples(info.out_color_space == JCS_CMYK ? 4 * info.image_width : 0);
-    if (ReadRows(info, errors, samples.data(), row.data(), sink)) {
-      sink.End(true);
+    if (ReadRows(info, errors, samples.data(), row.data(), turned)) {
+      turned.End(true);
     } else {
       problem = errors.Message;
     }

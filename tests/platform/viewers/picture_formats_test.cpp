@@ -268,6 +268,67 @@ TEST_F(PictureFormats, AnAnimationShowsItsFirstFrameAndCmykItsInks) {
   }
 }
 
+// A photograph taken with the camera turned: its rows are the sensor's, and its Exif data says
+// how they stand. The picture is shown as it was taken, each corner of the stored picture where
+// Exif's orientation puts it, a quarter turn swapping its width and height.
+struct TurnedPhoto {
+  int Orientation;
+  // Where the stored picture's top-left, top-right and bottom-left corners show: 0 top left, 1
+  // top right, 2 bottom left, 3 bottom right.
+  int Corners[3];
+};
+void PrintTo(const TurnedPhoto& c, std::ostream* out) { *out << c.Orientation; }
+
+class TurnedPhotos : public PictureFormats, public ::testing::WithParamInterface<TurnedPhoto> {};
+
+TEST_P(TurnedPhotos, StandAsTheyWereTaken) {
+  const TurnedPhoto& c = GetParam();
+  const bool quarterTurn = c.Orientation >= 5;
+  // Stored so that, turned, it fills the viewer 1:1: quarters of red, green, blue and white.
+  const int w = quarterTurn ? kShownH : kShownW, h = quarterTurn ? kShownW : kShownH;
+  const Surface::Pixel kQuarters[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+  Image stored{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      stored.Argb[static_cast<std::size_t>(y) * w + x] =
+          0xFF000000u | kQuarters[(y < h / 2 ? 0 : 2) + (x < w / 2 ? 0 : 1)];
+  const Bytes file = picture_test::WithExifOrientation(picture_test::JpegOf(stored, 95, TJSAMP_444),
+                                                       c.Orientation, c.Orientation % 2 == 0);
+  int enlarge = -1;
+  const HWND viewer = ShowPicture(file, enlarge);
+  EXPECT_TRUE(Reports().empty()) << Reports().front();
+  RECT r;
+  GetWindowRect(viewer, &r);
+  const auto shownAt = [&](int corner) {
+    return win::Screen().Get(r.left + kShownW / 4 + corner % 2 * kShownW / 2,
+                             r.top + kShownH / 4 + corner / 2 * kShownH / 2);
+  };
+  int seen[4] = {c.Corners[0], c.Corners[1], c.Corners[2],
+                 6 - c.Corners[0] - c.Corners[1] - c.Corners[2]};
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const Surface::Pixel shown = shownAt(seen[quarter]);
+    for (int shift = 0; shift <= 16; shift += 8)
+      EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFF),
+                  static_cast<int>((kQuarters[quarter] >> shift) & 0xFF), 8)
+          << "the stored quarter " << quarter << " shows " << Hex(shown) << " at corner "
+          << seen[quarter];
+  }
+  // Nothing of the viewer's ground shows: the turned picture fills it.
+  EXPECT_NE(win::Screen().Get(r.left + 2, r.top + 2), kPictureGround);
+  EXPECT_NE(win::Screen().Get(r.left + kShownW - 3, r.top + kShownH - 3), kPictureGround);
+}
+
+// Exif's orientations: row 0 of the stored picture at the top, the right, the bottom or the
+// left of what is shown, and column 0 along one side of it.
+const TurnedPhoto kTurned[] = {
+    {1, {0, 1, 2}}, {2, {1, 0, 3}}, {3, {3, 2, 1}}, {4, {2, 3, 0}},
+    {5, {0, 2, 1}}, {6, {1, 3, 0}}, {7, {3, 1, 2}}, {8, {2, 0, 3}},
+};
+INSTANTIATE_TEST_SUITE_P(Pictures, TurnedPhotos, ::testing::ValuesIn(kTurned),
+                         [](const auto& info) {
+                           return "Orientation" + std::to_string(info.param.Orientation);
+                         });
+
 // A frame of a moving image may be of any format too.
 TEST_F(PictureFormats, AVideoFrameMayBeAPngPicture) {
   // 156 x 78 fills the frame's 160 x 78 picture area from x 2.
