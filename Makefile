@@ -13,7 +13,10 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The print jobs of an earlier tour go first, so that the jobs are numbered from 1 again, as the
+# status line of docs/tour/printed.png names them.
 tour: build
+	rm -rf $(BUILD)/tour/print
 	$(BUILD)/bin/mxhost tour --shots $(BUILD)/tour --docs docs/tour
 
 test: build

@@ -122,8 +122,8 @@ Options:
                    tour: docs/tour); without it `docshot` writes nothing.
   --module PATH    the module to load (default: the module built or installed with mxhost).
   --print DIR      where print jobs go (their text files and PDFs), kept there and named on
-                   the status line (default: the run's scratch folder, removed at the end; in
-                   the tour print/ beside the screenshots).
+                   the status line under DIR as given (default: the run's scratch folder,
+                   removed at the end; in the tour print/ beside the screenshots).
   --pdf-folder DIR in the window: save each print job's PDF in DIR. Without it (and without
                    --print) the window sends each job to the default printer when one is set
                    up (CUPS), and otherwise saves its PDF in the documents folder

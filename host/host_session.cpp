@@ -26,6 +26,15 @@ constexpr std::array<std::string_view, 8> kArticleMediaEntries = {
 // a menu closes once the pointer has left both it and its button.
 constexpr const char* kMediaMenuClass = "MxMediaMenuWindowClass";
 
+// A file of the folder `folder` as the reader named that folder (`named`): the file itself when
+// the folder was not named, or the file lies elsewhere.
+std::string NamedAsGiven(const std::string& file, const std::filesystem::path& folder,
+                         const std::filesystem::path& named) {
+  const std::filesystem::path relative = std::filesystem::path(file).lexically_relative(folder);
+  if (named.empty() || folder.empty() || relative.empty() || *relative.begin() == "..") return file;
+  return (named / relative).string();
+}
+
 bool IsArticleMediaEntry(std::string_view name) {
   for (std::string_view entry : kArticleMediaEntries) {
     if (entry == name) return true;
@@ -90,7 +99,9 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
     Host->SetStatus(CopiedNote(text));
   });
   if (settings.DeliverPrints) Delivery.emplace(settings.PdfFolder);
-  PreviousPrintObserver = printer::SetJobObserver([this](const printer::Outcome& job) {
+  PreviousPrintObserver = printer::SetJobObserver([this, folder = settings.PrintDir,
+                                                   named = settings.PrintDirNamed](
+                                                      const printer::Outcome& job) {
     if (Delivery && !job.File.empty() && std::filesystem::path(job.File).extension() == ".pdf") {
       Host->SetStatus(Delivery->Deliver(job.File));
       return;
@@ -101,7 +112,9 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
                       why + ShownContentPath(job.Failed) + " (" + job.Reason + ")");
       return;
     }
-    Host->SetStatus("Printed to " + job.File, "Printed to " + ShownContentPath(job.File));
+    const std::string shown = NamedAsGiven(job.File, folder, named);
+    Host->SetStatus("Printed to " + shown,
+                    "Printed to " + (shown != job.File ? shown : ShownContentPath(job.File)));
   });
   if (settings.OpenFirstArticle) Host->OpenWhereTheReaderWas();
   if (!settings.StartNote.empty()) Host->SetStatus(settings.StartNote);

@@ -29,6 +29,9 @@ struct SessionSettings {
   std::filesystem::path ShotsDir;
   std::filesystem::path DocsDir;   // where `docshot` writes; empty: nowhere
   std::filesystem::path PrintDir;  // empty: print/ in the scratch folder
+  // PrintDir as the reader named it (relative to the folder the host started in, when it was
+  // so named): the status line names a job under it so, as the reader would write it.
+  std::filesystem::path PrintDirNamed;
   // Where the reader was is kept (session_file.h); empty: nowhere (headless runs, the tour).
   std::filesystem::path SessionFile;
   // A reader's folder that cannot be written: its profile, bookmarks and session are copied

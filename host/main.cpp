@@ -32,6 +32,7 @@ SessionSettings SettingsFrom(const HostOptions& options) {
   settings.ShotsDir = Absolute(options.ShotsDir);
   settings.DocsDir = Absolute(options.DocsDir);
   settings.PrintDir = Absolute(options.PrintDir);
+  settings.PrintDirNamed = options.PrintDir;
   settings.PdfFolder = Absolute(options.PdfFolder);
   return settings;
 }

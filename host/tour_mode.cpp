@@ -7,13 +7,19 @@
 #include "scenario_runner.h"
 #include "tour.h"
 
+namespace fs = std::filesystem;
+
 int RunTourMode(const HostOptions& options, SessionSettings settings) {
   if (settings.ShotsDir.empty()) {
     settings.ShotsDir =
         base::MakeUniqueFolder(std::filesystem::temp_directory_path(), "mxhost-tour");
   }
   // The tour's print jobs are kept beside its screenshots; it starts on the work's first article.
-  if (settings.PrintDir.empty()) settings.PrintDir = settings.ShotsDir / "print";
+  if (settings.PrintDir.empty()) {
+    settings.PrintDir = settings.ShotsDir / "print";
+    settings.PrintDirNamed =
+        (options.ShotsDir.empty() ? settings.ShotsDir : fs::path(options.ShotsDir)) / "print";
+  }
   settings.OpenFirstArticle = options.StartArticle.value_or(true);
   // Only what went wrong is worth a reader's attention here; the shots are the tour's output.
   trace::SetSink([](std::string_view line) {

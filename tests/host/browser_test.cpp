@@ -479,6 +479,21 @@ TEST_F(Browser, StatusLineNamesThePrintJobsFileAndWhatWasCopied) {
   Surface shot;
   ASSERT_TRUE(ReadPng((Folder / "printed.png").string(), shot));
   EXPECT_GT(RightmostInk(shot), 250) << "the status line shows the file's name";
+
+  // A folder named relative to where the host starts is named so on the status line, as the
+  // reader wrote it (`make tour` prints into build/tour/print), though the run uses it whole.
+  WriteFile(Folder / "print.scn",
+            "call article \"name=Volcanoes\"\n"
+            "find caption=Print in $host as print\n"
+            "clickw $print\n"
+            "key VK_RETURN\n");
+  const HostRun relative =
+      RunHost({"run", "print.scn", "--module", RealModule().string(), "--print", "named/jobs"},
+              {"-C", Folder.Folder().string()});
+  ASSERT_EQ(relative.Status, 0) << Joined(relative.Lines) << relative.Errors;
+  EXPECT_EQ(Matching(relative, "status .*"),
+            std::vector<std::string>{"status \"Printed to named/jobs/Volcanoes-1.pdf\""});
+  EXPECT_TRUE(fs::is_regular_file(Folder / "named/jobs/Volcanoes-1.pdf"));
 }
 
 // The related-articles request `dispatch "relart REQUEST"` after line `from` is refused in a
