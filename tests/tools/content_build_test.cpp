@@ -195,7 +195,9 @@ const RefusedSource kRefused[] = {
        const fs::path catalogue = source / "media/catalog.txt";
        const int line = LineHolding(catalogue, "caption: The Danube delta");
        ReplaceInFile(catalogue, "caption: The Danube delta", "captoin: The Danube delta");
-       return "SOURCE/media/catalog.txt:" + std::to_string(line) + ": unknown key 'captoin'";
+       return "SOURCE/media/catalog.txt:" + std::to_string(line) +
+              ": unknown key 'captoin': an item's keys are type, file, dir, caption, credit, "
+              "external, article and rate";
      }},
     {"CatalogueWithAZeroByte",
      [](const fs::path& source, fs::path&) {

@@ -179,8 +179,12 @@ TEST_F(ContentTool, FaultyCatalogueIsRefusedWithItsLineAndWritesNoPack) {
   };
   const Case cases[] = {
       {"type: PIC\n", ":1: expected [ID] before the item's keys"},
-      {"[a]\ntype: PICT\n", ":2: unknown media type 'PICT'"},
-      {"[a]\ntype: PIC\ncaptoin: x\n", ":3: unknown key 'captoin'"},
+      {"[a]\ntype: PICT\n",
+       ":2: unknown media type 'PICT': the types are PIC, FLAG, VID, ANIM, SLDS, AUD, MIDI, ATLS, "
+       "EVNT and BITE"},
+      {"[a]\ntype: PIC\ncaptoin: x\n",
+       ":3: unknown key 'captoin': an item's keys are type, file, dir, caption, credit, external, "
+       "article and rate"},
       {"[a]\ntype: PIC\ntype: PIC\n", ":3: the key 'type' is given twice"},
       {"[a]\ntype: PIC\n[A]\ntype: PIC\n", ":3: the id [A] is used twice"},
       {"[a b]\ntype: PIC\n", ":1: an id has 1 to 64 letters, digits, '-', '_' or '.'"},
@@ -194,7 +198,9 @@ TEST_F(ContentTool, FaultyCatalogueIsRefusedWithItsLineAndWritesNoPack) {
        ":3: an external name has letters, digits, '-' or '_' only: no folder, no extension"},
       {"[a]\ntype: VID\nrate: 0\n", ":3: a rate is a whole number of frames per second, 1 to 60"},
       {"[a]\ncaption: x\n", ":1: the item [a] has no type"},
-      {"[a]\ntype: PIC\nno colon here\n", ":3: expected KEY: VALUE"},
+      {"[a]\ntype: PIC\nno colon here\n",
+       ":3: expected KEY: VALUE (a line that goes on with a caption, credit or article begins "
+       "with a blank)"},
   };
   for (const Case& c : cases) {
     const std::string catalogue = Write("catalog.txt", c.text);

@@ -16,7 +16,20 @@ namespace {
 
 constexpr std::array<std::string_view, 10> kMediaTypes = {"PIC", "FLAG", "VID",  "ANIM", "SLDS",
                                                           "AUD", "MIDI", "ATLS", "EVNT", "BITE"};
+constexpr std::array<std::string_view, 8> kKeys = {"type",   "file",     "dir",     "caption",
+                                                   "credit", "external", "article", "rate"};
 constexpr std::size_t kMaxText = 0xFFFF;
+
+// "a, b and c", for a message that names what may be written.
+template <std::size_t N>
+std::string Listed(const std::array<std::string_view, N>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) text += i + 1 == N ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
 
 bool IsNameCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
@@ -94,7 +107,11 @@ class CatalogParser {
   void KeyLine(std::string_view text) {
     if (items_.empty()) Fail("expected [ID] before the item's keys");
     const auto colon = text.find(':');
-    if (colon == std::string_view::npos) Fail("expected KEY: VALUE");
+    if (colon == std::string_view::npos) {
+      Fail(
+          "expected KEY: VALUE (a line that goes on with a caption, credit or article begins "
+          "with a blank)");
+    }
     const std::string key = base::FoldCase(Trim(text.substr(0, colon)));
     const std::string value(Trim(text.substr(colon + 1)));
     CheckLength(value);
@@ -103,7 +120,7 @@ class CatalogParser {
     continuing_ = nullptr;
     if (key == "type") {
       if (std::find(kMediaTypes.begin(), kMediaTypes.end(), value) == kMediaTypes.end()) {
-        Fail("unknown media type '" + value + "'");
+        Fail("unknown media type '" + value + "': the types are " + Listed(kMediaTypes));
       }
       item.type = value;
     } else if (key == "file" || key == "dir") {
@@ -137,7 +154,7 @@ class CatalogParser {
       if (!IsValidRate(value)) Fail("a rate is a whole number of frames per second, 1 to 60");
       item.rate = value;
     } else {
-      Fail("unknown key '" + key + "'");
+      Fail("unknown key '" + key + "': an item's keys are " + Listed(kKeys));
     }
   }
 
