@@ -24,6 +24,8 @@ packages+=(libjpeg62-turbo-dev libturbojpeg0-dev libwebp-dev libgif-dev librsvg2
 # Video files are read (and the sample's video encoded) with FFmpeg's libraries; the ffmpeg
 # program is the video benchmark's baseline and the tests' reference decoder.
 packages+=(libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg)
+# The video's sync test reads the virtual display's pixels through Xlib.
+packages+=(libx11-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

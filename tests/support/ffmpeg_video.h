@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,6 +57,18 @@ inline std::vector<Picture> Frames(const fs::path& file, int width, int height) 
     frames.push_back(std::move(picture));
   }
   return frames;
+}
+
+// The sound track of `file` as ffmpeg decodes it: floats at its own rate, its channels
+// interleaved; nothing when ffmpeg cannot decode it.
+inline std::vector<float> Sound(const fs::path& file) {
+  const auto raw = RunCommand("ffmpeg -nostdin -v error -threads 1 -i " +
+                              ShellQuoted(file.string()) + " -vn -f f32le - 2>/dev/null");
+  std::vector<float> samples;
+  if (!raw || raw->Status != 0) return samples;
+  samples.resize(raw->Out.size() / sizeof(float));
+  std::memcpy(samples.data(), raw->Out.data(), samples.size() * sizeof(float));
+  return samples;
 }
 
 // How far two pictures of the same size lie apart: the largest difference of a colour channel

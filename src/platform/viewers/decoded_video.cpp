@@ -1,9 +1,11 @@
 #include "decoded_video.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "../gdi/bitmap.h"
 #include "../gdi/memory_dc.h"
+#include "video_sound.h"
 #include "viewer_drawing.h"
 #include "viewer_files.h"
 
@@ -20,10 +22,15 @@ DecodedVideo::DecodedVideo(const std::string& path) : Path(path), Frames(path) {
 
 DecodedVideo::~DecodedVideo() = default;
 
-void DecodedVideo::ReportDamage() {
-  if (Reported || Frames.Damage().empty()) return;
+void DecodedVideo::Begin() {
+  if (IsPlaying) PlayFrom(Position);
+}
+
+void DecodedVideo::ReportDamage(const std::string& fault) {
+  const std::string& found = fault.empty() ? Frames.Damage() : fault;
+  if (Reported || found.empty()) return;
   Reported = true;
-  ReportFailure(Failure::Read, Path, Frames.Damage(), "ZVideoViewer");
+  ReportFailure(Failure::Read, Path, found, "ZVideoViewer");
 }
 
 double DecodedVideo::Done() const {
@@ -34,9 +41,28 @@ std::string DecodedVideo::Times() const {
   return Frames.IsOpen() ? PlayingTimes(Position, Frames.Length()) : std::string();
 }
 
-void DecodedVideo::PlayFrom(double second) {
+void DecodedVideo::RestartClock(double second) {
   Position = From = second;
   Rounds = 0;
+  Began = std::chrono::steady_clock::now();
+}
+
+void DecodedVideo::PlayFrom(double second) {
+  RestartClock(second);
+  Sound.reset();
+  if (!IsPlaying || !Frames.HasSound()) return;
+  std::string why;
+  std::unique_ptr<VideoSound> track;
+  if (frame::InstalledAudioDevice()) {
+    track = VideoSound::Open(Path, Frames.Origin(), second, why);
+    if (!track) ReportDamage("its sound cannot be played: " + why);
+  }
+  Sound = frame::MediaSound::Start(Path, std::move(track), second);
+}
+
+void DecodedVideo::Stop() {
+  IsPlaying = false;
+  Sound.reset();
 }
 
 void DecodedVideo::Rewind() {
@@ -57,13 +83,26 @@ void DecodedVideo::Play() {
 
 bool DecodedVideo::Idle() {
   const std::string before = Times();
+  if (Sound && Sound->Ended()) {
+    // The other clock takes over from where the track has come to.
+    ReportDamage(Sound->Problem());
+    RestartClock(std::max(Position, Sound->Seconds()));
+    Sound.reset();
+  }
   ++Rounds;
-  Position = From + static_cast<double>(Rounds) / kIdleRoundsPerSecond;
+  if (Sound) {
+    Position = std::max(Position, Sound->Seconds());
+  } else if (frame::InstalledAudioDevice()) {
+    Position =
+        From + std::chrono::duration<double>(std::chrono::steady_clock::now() - Began).count();
+  } else {
+    Position = From + static_cast<double>(Rounds) / kIdleRoundsPerSecond;
+  }
   const bool moved = Frames.MoveTo(Position);
   if (moved) DrawnCurrent = false;
   if (Position >= Frames.Length() && Frames.AtEnd()) {
     Position = std::max(Frames.Length(), Frames.Time());
-    IsPlaying = false;
+    Stop();
   }
   ReportDamage();
   return moved || Times() != before;

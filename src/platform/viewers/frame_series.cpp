@@ -39,8 +39,8 @@ const ShownPicture* FrameSeries::Frame(int index, const TRect& area) {
   if (!frame || !drawnFor(*frame)) {
     frame = std::make_unique<ShownPicture>(DrawPicture(
         Files[static_cast<std::size_t>(index)],
-        [&area](TSize own) { return FitInto(own, area).Size(); }, Scaling::Sampled,
-        TColor::Black, "ZVideoViewer"));
+        [&area](TSize own) { return FitInto(own, area).Size(); }, Scaling::Sampled, TColor::Black,
+        "ZVideoViewer"));
   }
   return frame.get();
 }

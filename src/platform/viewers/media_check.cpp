@@ -1,15 +1,37 @@
 #include "media_check.h"
 
+#include <vector>
+
 #include "../frame/wave_file.h"
 #include "../gdi/picture_file.h"
 #include "midi_notes.h"
 #include "video_file.h"
 #include "video_frames.h"
+#include "video_sound.h"
 
 namespace viewers {
 namespace {
 
 std::string PictureProblem(const std::string& path) { return gdi::PictureFileProblem(path); }
+
+// What a viewer of the video file would meet: that it does not open, that its first frame or
+// the first second of its sound does not decode, or that its container does not read to its
+// end. The rest of its pictures are decoded only when shown, so that a long video is judged at
+// the speed of reading it.
+std::string VideoFileProblem(const std::string& path) {
+  VideoFrames frames(path);
+  if (!frames.IsOpen()) return frames.Problem();
+  if (frames.HasSound()) {
+    std::string why;
+    const auto sound = VideoSound::Open(path, frames.Origin(), 0, why);
+    if (!sound) return "its sound cannot be played: " + why;
+    std::vector<float> second(static_cast<std::size_t>(sound->Rate() * sound->Channels()));
+    sound->Read(second.data(), sound->Rate());
+    if (!sound->Problem().empty()) return sound->Problem();
+  }
+  frames.Skim();
+  return frames.Damage();
+}
 
 std::string SoundProblem(const std::string& path) { return frame::SoundReader(path).Problem(); }
 

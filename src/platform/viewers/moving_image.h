@@ -17,7 +17,7 @@ class MovingImage {
  public:
   virtual ~MovingImage() = default;
 
-  // The window stands: a moving image that plays at once begins (its sound starts).
+  // The viewer's window stands: a moving image that plays at once begins (its sound starts).
   virtual void Begin() {}
   // Whether there is nothing to play ("No video").
   virtual bool Empty() const = 0;

@@ -23,6 +23,7 @@ VideoFrames::VideoFrames(const std::string& path) {
     Why = "the file holds no video";
     return;
   }
+  Track = File->BestStream(AVMEDIA_TYPE_AUDIO) >= 0;
   for (unsigned i = 0; i < container->nb_streams; ++i)
     if (static_cast<int>(i) != Index) container->streams[i]->discard = AVDISCARD_ALL;
   const AVStream* stream = container->streams[Index];
@@ -59,13 +60,6 @@ VideoFrames::VideoFrames(const std::string& path) {
     return;
   }
   Shown = std::move(first);
-}
-
-std::string VideoFileProblem(const std::string& path) {
-  VideoFrames frames(path);
-  if (!frames.IsOpen()) return frames.Problem();
-  frames.Skim();
-  return frames.Damage();
 }
 
 void VideoFrames::Skim() {

@@ -36,6 +36,10 @@ class VideoFrames {
   double Length() const { return Seconds; }
   // The time of the frame shown, in seconds from the start.
   double Time() const;
+  // Where the start lies on the file's own time line, in seconds: what a sound track keeps to.
+  double Origin() const { return static_cast<double>(Start) * av_q2d(TimeBase); }
+  // Whether the file has a sound track beside the pictures.
+  bool HasSound() const { return Track; }
   // Moves on to the last frame whose time is no later than `second` (frames before it are
   // decoded, not drawn); true when another frame is shown.
   bool MoveTo(double second);
@@ -73,6 +77,7 @@ class VideoFrames {
   int Index = -1;
   AVRational TimeBase{1, 1};
   std::int64_t Start = 0;  // the stamp of the video's start
+  bool Track = false;
   TSize Seen;
   double Seconds = 0;
   FramePtr Shown;
@@ -91,10 +96,5 @@ class VideoFrames {
   int ConvertedRange = -1;
   std::vector<std::uint32_t> Pixels;  // the frame shown, 0xAARRGGBB
 };
-
-// What a reader of the video file at `path` would meet: "" when it opens, its first frame decodes
-// and its container reads to its end, else the first fault. (The frames after the first are
-// decoded only when they are shown, so that a long video is judged at the speed of reading it.)
-std::string VideoFileProblem(const std::string& path);
 
 }  // namespace viewers

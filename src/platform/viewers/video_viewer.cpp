@@ -30,9 +30,9 @@ ZVideoViewer::ZVideoViewer(TWindow* parent, const char* command, const TRect& re
 
 ZVideoViewer::~ZVideoViewer() { RegisterIdle(this, 0); }
 
-void ZVideoViewer::SetupWindow() {
-  ZViewerWindow::SetupWindow();
-  Image->Begin();
+void ZVideoViewer::CleanupWindow() {
+  Image->Stop();
+  ZViewerWindow::CleanupWindow();
 }
 
 void ZVideoViewer::CmRewind() {
@@ -84,6 +84,7 @@ HWND mxvideo(HWND parent, const char* command, TRect& rect, std::string& article
   auto* viewer =
       viewers::ZViewerWindow::Make(new viewers::ZVideoViewer(parentWindow, command, rect), rect);
   if (!viewer) return 0;
+  viewer->Begin();
   article = viewer->ArticleCommand();
   return viewer->GetHandle();
 }

@@ -2,7 +2,7 @@
 // series of picture files shown one after the other. Under the picture a progress bar shows how
 // far it has played, and a strip along the bottom whether it plays and the time played of the
 // whole length; a click on the bar shows the frame at that point (and plays on from it when it
-// plays). It plays at once, and stops at the end.
+// plays). It plays at once, and stops at the end; a video's sound ends with its window.
 #pragma once
 
 #include <memory>
@@ -17,7 +17,9 @@ class ZVideoViewer : public ZViewerWindow {
   ZVideoViewer(TWindow* parent, const char* command, const TRect& rect);
   ~ZVideoViewer() override;
 
-  void SetupWindow() override;
+  // Its window made and traced, it begins to play: a video's sound starts.
+  void Begin() { Image->Begin(); }
+  void CleanupWindow() override;
   void CmRewind();
   void CmPlay();
   void CmStop();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "support/audio_capture.h"
 #include "support/ffmpeg_video.h"
 #include "viewers/media_check.h"
 #include "viewers/viewer_drawing.h"
@@ -71,6 +72,36 @@ class VideoFile : public ViewerTest {
     EXPECT_LE(d.Mean, 0.5) << how << ", at " << second << " s";
   }
   std::vector<std::string> Seeks() const { return Lines("viewer-seek "); }
+  // The samples a voice was taken against ffmpeg's decoding of the track from `second` on: the
+  // same samples, from that second within a millisecond (the block times of a WebM file are
+  // whole milliseconds). From the middle of a track, the decoder's first block has no block
+  // before it to overlap with: the comparison begins after it.
+  static void ExpectFfmpegsSound(std::vector<float> taken, const std::vector<float>& heard,
+                                 double second, const std::string& how) {
+    constexpr long kRate = 22050, kSlack = kRate / 1000 + 1, kFirstBlock = 2048;
+    long from = std::lround(second * kRate);
+    if (second > 0) {
+      ASSERT_GT(taken.size(), static_cast<std::size_t>(kFirstBlock)) << how;
+      taken.erase(taken.begin(), taken.begin() + kFirstBlock);
+      from += kFirstBlock;
+    }
+    ASSERT_GT(taken.size(), 0u) << how;
+    double best = 1e9;
+    long bestLag = 0;
+    for (long lag = -kSlack; lag <= kSlack; ++lag) {
+      if (from + lag < 0 ||
+          from + lag + static_cast<long>(taken.size()) > static_cast<long>(heard.size()))
+        continue;
+      double sum = 0;
+      for (std::size_t i = 0; i < taken.size(); ++i)
+        sum += std::abs(taken[i] - heard[from + lag + i]);
+      if (sum / taken.size() < best) {
+        best = sum / taken.size();
+        bestLag = lag;
+      }
+    }
+    EXPECT_LT(best, 1e-5) << how << ": the sound is not ffmpeg's (at " << bestLag << " samples)";
+  }
 
   HWND Viewer = 0;
   TSize Size;
@@ -181,6 +212,39 @@ TEST_F(VideoFile, ALargerWindowShowsTheFrameLarger) {
     for (int x = 0; x < 160; ++x)
       unlike += small[y * 160 + x] != large[(2 * y + 1) * 320 + 2 * x + 1];
   EXPECT_EQ(unlike, 0) << "of the small picture's " << small.size() << " pixels";
+}
+
+// With an audio device, the sound track plays from where the picture stands, and the pictures
+// follow the samples the device has taken: its clock, not the idle rounds.
+TEST_F(VideoFile, WithAnAudioDeviceThePicturesFollowTheSoundTrack) {
+  AudioCapture device;
+  Show(kSample, TSize(320, 240));
+  ASSERT_EQ(device.Voices.size(), 1u) << "the sound track did not start";
+  const auto heard = ffmpeg_video::Sound(kSample);
+  ASSERT_EQ(device.Voices[0].Voice->Rate(), 22050);
+  ASSERT_EQ(device.Voices[0].Voice->Channels(), 1);
+  Idle(kRoundsPerSecond);
+  ExpectFfmpegsFrame(kSample, 0, "before the device took a sample, a second of idle rounds on");
+  device.Advance(1.26);
+  Idle(1);
+  ExpectFfmpegsFrame(kSample, 1.25, "a second and a quarter of sound taken");
+  ExpectFfmpegsSound(device.Voices[0].Samples, heard, 0, "from the start");
+
+  ClickBar(0.5);
+  ASSERT_EQ(device.Voices.size(), 2u) << "the bar did not start the track again";
+  EXPECT_TRUE(device.Voices[0].Voice->Ended());
+  ExpectFfmpegsFrame(kSample, 2.5, "moved by the bar");
+  device.Advance(0.51);
+  Idle(1);
+  ExpectFfmpegsFrame(kSample, 3, "half a second of sound from there");
+  ExpectFfmpegsSound(device.Voices[1].Samples, heard, 2.5, "from where the bar moved it");
+
+  Command(Viewer, CM_MEDIA_STOP);
+  EXPECT_TRUE(device.Voices[1].Voice->Ended()) << "stop did not end the sound";
+  Command(Viewer, CM_MEDIA_PLAY);
+  ASSERT_EQ(device.Voices.size(), 3u);
+  DestroyWindow(Viewer);
+  EXPECT_TRUE(device.Voices[2].Voice->Ended()) << "the sound outlived its window";
 }
 
 struct Damage {
