@@ -1,4 +1,4 @@
-// The sound of a viewer (a wave sound, MIDI music; later a video's sound track): it plays on the
+// The sound of a viewer (a wave sound, MIDI music, a video's sound track): it plays on the
 // host's audio device while the window goes on answering, and says how far it has come by the
 // audio clock. One media sound plays at a time: starting one stops the one before, and a sound
 // stops when its object goes (its viewer closes). The sounds of qelPlaySound (clicks,
