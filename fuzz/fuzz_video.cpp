@@ -7,6 +7,8 @@
 
 #include "fuzz_support.h"
 #include "gdi/picture_rows.h"
+#include "viewers/media_check.h"
+#include "viewers/video_file.h"
 #include "viewers/video_frames.h"
 
 using fuzz::Check;
@@ -27,9 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   static fuzz::MemoryFile file("video");
   const std::string& path = file.Write(bytes, size);
   viewers::VideoFrames frames(path);
-  const std::string problem = viewers::VideoFileProblem(path);
+  const std::string problem = viewers::MediaFileProblem("VID", path);
   if (!frames.IsOpen()) {
-    Check(!frames.Problem().empty() && problem == frames.Problem());
+    // A file that is no video may be a picture, which the check judges as one.
+    Check(!frames.Problem().empty() &&
+          (problem == frames.Problem() || !viewers::ReadAsVideo(path)));
     return 0;
   }
   Check(frames.Size().cx > 0 && frames.Size().cy > 0);

@@ -76,7 +76,7 @@ void DecodedVideo::Rewind() {
 
 void DecodedVideo::Play() {
   if (!Frames.IsOpen()) return;
-  if (Position >= Frames.Length() && Frames.AtEnd()) Rewind();
+  if (Position >= Frames.Length()) Rewind();
   IsPlaying = true;
   PlayFrom(Position);
 }
@@ -100,8 +100,8 @@ bool DecodedVideo::Idle() {
   }
   const bool moved = Frames.MoveTo(Position);
   if (moved) DrawnCurrent = false;
-  if (Position >= Frames.Length() && Frames.AtEnd()) {
-    Position = std::max(Frames.Length(), Frames.Time());
+  if (Position >= Frames.Length()) {
+    Position = Frames.Length();
     Stop();
   }
   ReportDamage();

@@ -130,11 +130,13 @@ bool VideoFrames::Decode(AVFrame* into) {
   for (;;) {
     const int received = avcodec_receive_frame(Codec.get(), into);
     if (received == 0) {
-      // A frame without a time of its own follows the one before it.
+      // A frame without a time of its own follows the one before it, and one stamped before
+      // it is shown after it all the same.
       if (into->best_effort_timestamp != AV_NOPTS_VALUE)
         into->pts = into->best_effort_timestamp;
       else if (into->pts == AV_NOPTS_VALUE)
         into->pts = LastStamp == AV_NOPTS_VALUE ? Start : LastStamp + 1;
+      if (LastStamp != AV_NOPTS_VALUE) into->pts = std::max(into->pts, LastStamp);
       LastStamp = into->pts;
       NoteFault(into->decode_error_flags || (into->flags & AV_FRAME_FLAG_CORRUPT)
                     ? AVERROR_INVALIDDATA
