@@ -77,10 +77,16 @@ void THostWindow::KeepSession() {
   if (SessionFile.empty()) return;
   const ZArticleChildWindow* text = MainArticleText();
   const Session now{Visits.All(), Visits.CurrentIndex(), text ? text->PageShown() : 1};
+  KeptPage = now.Page;
   std::string error;
   if (WriteSession(SessionFile, now, error) || SessionProblemShown) return;
   SessionProblemShown = true;
   SetStatus("Where you are cannot be kept for the next start: " + error);
+}
+
+void THostWindow::KeepTurnedPage() {
+  const ZArticleChildWindow* text = MainArticleText();
+  if (!SessionFile.empty() && text && text->PageShown() != KeptPage) KeepSession();
 }
 
 void THostWindow::GoToPage(int page) {
@@ -176,7 +182,9 @@ void THostWindow::RemoveBookmark(int index) {
 
 void THostWindow::ShowBookmarks(int marked) {
   std::vector<std::string> titles;
-  for (const SavedBookmark& b : Bookmarks.Items()) titles.push_back(b.Mark.Title);
+  // A bookmark of a later page says which, so that two of one article can be told apart.
+  for (const SavedBookmark& b : Bookmarks.Items())
+    titles.push_back(b.Page > 1 ? b.Mark.Title + ", page " + std::to_string(b.Page) : b.Mark.Title);
   if (BookmarkPanel) BookmarkPanel->SetTitles(std::move(titles), marked);
 }
 

@@ -171,6 +171,8 @@ void HostSession::Pump() {
   Front_.Present(win::Screen());
 }
 
+void HostSession::KeepTurnedPage() { Host->KeepTurnedPage(); }
+
 void HostSession::AnswerDispatch(const char* text) {
   const DispatchAnswer answer = AnswerFor(text);
   if (answer.What == DispatchAnswer::Kind::RelatedArticles) {

@@ -71,6 +71,8 @@ class HostSession {
                        const std::string& value);
   // Delivers every queued message, paints, and shows the screen.
   void Pump();
+  // Keeps where the reader is for the next start once the reader has turned the page.
+  void KeepTurnedPage();
 
  private:
   // A request of the module's: an entry point called with the rest of the text as its

@@ -57,6 +57,9 @@ class THostWindow : public TWindow {
   // Writes the history and the page shown into the session file (when there is one); a write
   // that fails is named on the status line the first time.
   void KeepSession();
+  // Keeps the session when the main article shows another page than the one last kept, so that
+  // the next start opens the page the reader turned to, however this run ends.
+  void KeepTurnedPage();
   // The module's request for the related articles (the rest of its dispatched text): their
   // list, when the text names a related-article list that the module handed out and that is
   // still alive; otherwise a report, and nothing is read.
@@ -121,6 +124,7 @@ class THostWindow : public TWindow {
   BookmarkStore Bookmarks;
   std::filesystem::path SessionFile;
   bool SessionProblemShown = false;
+  int KeptPage = 0;  // the page of the main article that the session file holds
   std::string Status;
   HWND StatusWindow = 0;  // the article-media window shown when the status was said
   std::chrono::steady_clock::time_point StatusSince;

@@ -43,6 +43,8 @@ int RunWindow(const HostOptions& options, const SessionSettings& settings, Front
       idleWanted = win::RunIdle(idleCount++);
     }
     session.Pump();
+    // The reader's input may have turned the page: kept at once, as a signal may end the run.
+    if (fed) session.KeepTurnedPage();
     ++frames;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if ((options.Frames && frames >= options.Frames) ||

@@ -307,7 +307,8 @@ TEST_F(Browser, ALineThatIsNoBookmarkIsReportedAndKeptAndABookmarkOpensByItsEntr
   EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"), "not a bookmark\n" + flag + flag);
 }
 
-// A bookmark keeps the page it was made on, and shows its article at that page again.
+// A bookmark keeps the page it was made on, names it in the list, and shows its article at that
+// page again (a click on its line).
 TEST_F(Browser, ABookmarkKeepsItsPage) {
   const HostRun run =
       Run("call article \"name=Volcanoes\" as w\n"
@@ -318,11 +319,22 @@ TEST_F(Browser, ABookmarkKeepsItsPage) {
           "find caption=Bookmark in $host as mark\n"
           "clickw $mark\n"
           "call article \"name=Danube\"\n"
+          "clickw $mark\n"
+          "shot marks.png\n"
           "echo shown\n"
-          "find caption=\"Go to bookmark\" in $host as go\n"
-          "clickw $go\n");
+          "click " +
+          BookmarkLine(0) + "\n");
   ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
-  EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"), "article\t\tVolcanoes\tname=Volcanoes\t3\n");
+  EXPECT_EQ(ReadFile(Folder / "bookmarks.txt"),
+            "article\t\tVolcanoes\tname=Volcanoes\t3\narticle\t\tThe Danube\tname=Danube\n");
+  // The list names the page: "Volcanoes, page 3", on its first line, which is not marked.
+  Surface marks;
+  ASSERT_TRUE(ReadPng((Folder / "marks.png").string(), marks));
+  int right = 0;
+  for (int y = 433; y < 451; ++y)
+    for (int x = 380; x < 660; ++x)
+      if ((marks.Get(x, y) & 0xFF) < 0x60) right = std::max(right, x);
+  EXPECT_GT(right, 480) << "the first bookmark's line ends at " << right;
   HostRun after;
   after.Lines.assign(run.Lines.begin() + FindLine(run.Lines, "shown"), run.Lines.end());
   EXPECT_EQ(Count(after, R"(article \d+ load name="name=Volcanoes")"), 1) << Joined(after.Lines);

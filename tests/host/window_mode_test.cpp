@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -198,6 +199,51 @@ TEST_F(WindowMode, TheSecondStartOpensWhereTheFirstEndedWithItsBookmarksAndHisto
     }
     EXPECT_EQ(differences, 0) << "at " << area.left << ", " << area.top;
   }
+}
+
+// The page the reader turns to is kept at once: a host ended by a signal (the desktop's logout)
+// opens there at the next start.
+TEST_F(WindowMode, ThePageTurnedToIsKeptThoughASignalEndsTheHost) {
+  const auto xdotool = FindProgram("xdotool");
+  if (!xdotool) GTEST_SKIP() << "xdotool is not installed (apt-get install xdotool)";
+  const auto xwd = FindProgram("xwd");
+  if (!xwd) GTEST_SKIP() << "xwd is not installed (apt-get install x11-apps)";
+  const std::regex turned(R"(article \d+ page 1)");
+  const auto turns = [&](const std::string& trace) {
+    return std::distance(std::sregex_iterator(trace.begin(), trace.end(), turned),
+                         std::sregex_iterator());
+  };
+  Surface before;
+  {
+    Child host(
+        Arguments(RealModule().string(), "call article \"name=Volcanoes\"\necho ready\n", 100000),
+        Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+    ASSERT_TRUE(host.Started());
+    ASSERT_FALSE(AwaitLine("ready").empty());
+    for (int click = 1; click <= 2; ++click) {
+      Pointer(*xdotool, "mousemove 60 327 click 1");  // the article's Down button
+      for (int i = 0; i < 100 && turns(ReadFile(Folder / "out.txt")) < click; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // The page shown, with its buttons, before the reader clicks again.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    ASSERT_EQ(turns(ReadFile(Folder / "out.txt")), 2) << ReadFile(Folder / "out.txt");
+    before = CaptureWhen(*xwd, [](const Surface&) { return true; });
+    kill(host.Id(), SIGTERM);
+    host.Wait();
+  }
+  std::vector<std::string> args = Arguments(RealModule().string(), "shot second.png\n", 3);
+  args.push_back("--start");
+  Child again(args, Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+  ASSERT_TRUE(again.Started());
+  EXPECT_EQ(again.Wait(), 0) << ReadFile(Folder / "errors.txt");
+  Surface after;
+  ASSERT_TRUE(ReadPng((Folder / "second.png").string(), after));
+  int differences = 0;
+  // The main article's title, Up button and text, above the pointer left on Down.
+  for (int y = 56; y < 300; ++y)
+    for (int x = 28; x < 276; ++x) differences += before.Get(x, y) != after.Get(x, y);
+  EXPECT_EQ(differences, 0) << "the third page shows again";
 }
 
 // A reader's folder that cannot be used is named once on the status line; the session goes on,
