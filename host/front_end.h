@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/artctl/clipboard.h"
 #include "platform/gdi/geometry.h"
 #include "window_place.h"
 
@@ -27,8 +28,8 @@ class FrontEnd {
   // The audio device that the frame library's sounds play on in the window; null for a front
   // end without sound.
   virtual frame::AudioDevice* Audio() = 0;
-  // Puts a copied text on the desktop's clipboard; the null front end has none.
-  virtual void SetClipboardText(const std::string& text) = 0;
+  // Puts what was copied on the desktop's clipboard; the null front end has none.
+  virtual void SetClipboard(const clipboard::Content& content) = 0;
   // Where its window stands on the desktop, to be kept for the next start; none without one.
   virtual std::optional<WindowPlace> Place() const = 0;
 };

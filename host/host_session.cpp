@@ -94,9 +94,9 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
   if (!Host->Create()) throw std::runtime_error("cannot make the host window");
   Host->SetStatusLifetime(settings.StatusLifetime);
   PreviousHandler = SetDispatchHandler([this](const char* text) { AnswerDispatch(text); });
-  PreviousClipboardObserver = clipboard::SetObserver([this](const std::string& text) {
-    Front_.SetClipboardText(text);
-    Host->SetStatus(CopiedNote(text));
+  PreviousClipboardObserver = clipboard::SetObserver([this](const clipboard::Content& content) {
+    Front_.SetClipboard(content);
+    Host->SetStatus(CopiedNote(content.Text));
   });
   if (settings.DeliverPrints) Delivery.emplace(settings.PdfFolder);
   PreviousPrintObserver = printer::SetJobObserver([this, folder = settings.PrintDir,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "module_loader.h"
+#include "platform/artctl/clipboard.h"
 #include "platform/artctl/printer.h"
 #include "platform/frame/dispatch.h"
 #include "print_delivery.h"
@@ -90,7 +91,7 @@ class HostSession {
   std::unique_ptr<TApplication> Application;
   std::unique_ptr<THostWindow> Host;
   DispatchHandler PreviousHandler;
-  std::function<void(const std::string&)> PreviousClipboardObserver;
+  clipboard::Observer PreviousClipboardObserver;
   printer::JobObserver PreviousPrintObserver;
   std::optional<PrintDelivery> Delivery;
 };

@@ -1,9 +1,15 @@
 #include "host_window.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "article_list.h"
 #include "bookmark_list.h"
 #include "find_bar.h"
+#include "keys_panel.h"
 #include "message_names.h"
+#include "platform/artctl/article_child_window.h"
 #include "platform/frame/bookmark.h"
 #include "platform/frame/idle.h"
 #include "platform/frame/messages.h"
@@ -41,8 +47,37 @@ constexpr TRect kArticlesPlace{28, 404, 28 + 340, 404 + 168};
 constexpr TRect kBookmarksPlace{380, 404, 380 + 408, 404 + 168};
 constexpr TRect kStatusLine{0, 578, THostWindow::kWidth, THostWindow::kHeight};
 constexpr TPoint kFindPlace{THostWindow::kWidth - TFindBar::kWidth - 8, 3};
-constexpr UINT kFindKey = 'F';
 constexpr UINT kFindNextKey = VK_F3;
+
+// The keys that other windows take, for the panel of keys after the host's own.
+const TKeysPanel::Line kOtherKeys[] = {
+    {"F3, Shift+F3", "The next and the previous place found"},
+    {"Tab, Shift+Tab", "The next and the previous control"},
+    {"Space, Enter", "Press the button that has the keyboard"},
+    {"Space on a media button", "Its menu; Up and Down step it, Enter chooses"},
+    {"Escape", "Close the find field, a list, a menu or a dialog"},
+    {"Page Up, Page Down", "The article text's page before and after"},
+    {"Up, Down, Home, End", "Move in a list; Enter opens, Delete removes"},
+    {"Enter in the box", "Search the work's text; Enter again opens"},
+    {"The wheel", "Page the article text under it, scroll a list"},
+    {"Drag, Shift+click", "Select text of the article"},
+    {"Double click", "Select a word of the article"},
+    {"F11", "Fill the screen, and back"},
+};
+
+// The windows that take the keyboard by Tab: tab stops that are shown and enabled, with their
+// parents, in the order of the window tree, each window's children in the order they were made
+// (the bottom of the z-order first).
+void CollectTabStops(HWND window, std::vector<HWND>& all, std::vector<bool>& stops) {
+  const std::vector<HWND> children = ::GetChildWindows(window);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const HWND child = *it;
+    if (!::IsWindowVisible(child) || !::IsWindowEnabled(child)) continue;
+    all.push_back(child);
+    stops.push_back((::GetWindowStyle(child) & WS_TABSTOP) != 0);
+    CollectTabStops(child, all, stops);
+  }
+}
 
 bool IsHostButton(WPARAM id) { return id >= HOST_BUTTON_FIRST && id <= HOST_BUTTON_LAST; }
 
@@ -57,6 +92,27 @@ const THostWindow::Button THostWindow::Buttons[] = {
     {HOST_BUTTON_ZOOM_OUT, "Zoom out", 226, &THostWindow::Send, WMU_ZOOM, 0},
     {HOST_BUTTON_ENLARGE, "Enlarge", 260, &THostWindow::ToggleSize, WMU_RESIZE, 0},
     {kBookmarkId, "Bookmark", 306, &THostWindow::CreateBookmark},
+};
+
+struct THostWindow::Shortcut {
+  UINT Key;
+  UINT Modifier;  // held with it: 0, VK_CONTROL or VK_MENU
+  WPARAM Button;  // pressed by the key, or 0 for the action
+  void (THostWindow::*Action)();
+  const char* Keys;  // as the panel of keys names them
+  const char* Does;
+};
+
+const THostWindow::Shortcut THostWindow::Shortcuts[] = {
+    {VK_LEFT, VK_MENU, kBackId, nullptr, "Alt+Left", "Back to the window shown before"},
+    {VK_RIGHT, VK_MENU, kForwardId, nullptr, "Alt+Right", "Forward again"},
+    {'C', VK_CONTROL, 0, &THostWindow::CopyKey, "Ctrl+C",
+     "Copy the text selected, else as the Copy button"},
+    {'P', VK_CONTROL, HOST_BUTTON_PRINT, nullptr, "Ctrl+P", "Print, as the Print button"},
+    {'D', VK_CONTROL, kBookmarkId, nullptr, "Ctrl+D", "Bookmark what is shown"},
+    {'L', VK_CONTROL, 0, &THostWindow::FilterKey, "Ctrl+L", "To the box of the list of articles"},
+    {'F', VK_CONTROL, 0, &THostWindow::FindKey, "Ctrl+F", "Find in the article text"},
+    {VK_F1, 0, 0, &THostWindow::KeysKey, "F1", "This list of keys"},
 };
 
 const THostWindow::Button* THostWindow::FindButton(WPARAM id) {
@@ -137,16 +193,101 @@ LRESULT THostWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 bool THostWindow::PreProcessMsg(MSG& msg) {
   if (msg.message == WM_KEYDOWN) {
     const bool shift = ::GetKeyState(VK_SHIFT) < 0;
-    if (msg.wParam == kFindKey && ::GetKeyState(VK_CONTROL) < 0) {
-      OpenFind();
+    const bool control = ::GetKeyState(VK_CONTROL) < 0;
+    const bool alt = ::GetKeyState(VK_MENU) < 0;
+    for (const Shortcut& s : Shortcuts) {
+      if (s.Key != msg.wParam || control != (s.Modifier == VK_CONTROL) ||
+          alt != (s.Modifier == VK_MENU)) {
+        continue;
+      }
+      if (s.Button) {
+        Press(s.Button);
+      } else {
+        (this->*s.Action)();
+      }
       return true;
     }
     if (msg.wParam == kFindNextKey && FindPanel && FindPanel->IsOpen()) {
       FindPanel->Next(shift ? 0 : 1);
       return true;
     }
+    if (msg.wParam == VK_TAB && !control && !alt) {
+      MoveKeyboard(shift);
+      return true;
+    }
   }
+  // Tab's character goes with the key.
+  if (msg.message == WM_CHAR && msg.wParam == '\t') return true;
   return TWindow::PreProcessMsg(msg);
+}
+
+void THostWindow::Press(WPARAM id) {
+  const Button* button = FindButton(id);
+  TWindow* control = ChildWithId(static_cast<int>(id));
+  if (button && control && ::IsWindowEnabled(control->GetHandle()))
+    (this->*button->Action)(*button);
+}
+
+void THostWindow::CopyKey() {
+  ZArticleChildWindow* text = FindTarget();
+  if (text && text->HasSelection()) {
+    text->CopySelection();
+  } else {
+    Press(HOST_BUTTON_COPY);
+  }
+}
+
+void THostWindow::FilterKey() {
+  if (!Articles) return;
+  Articles->FocusFilter();
+  // What is typed then replaces what the box held.
+  ::SendMessage(::GetFocus(), EM_SETSEL, 0, -1);
+}
+
+void THostWindow::FindKey() { OpenFind(); }
+
+void THostWindow::KeysKey() {
+  if (KeysPanel) {
+    KeysPanel->ShutDownWindow();
+    return;
+  }
+  std::vector<TKeysPanel::Line> lines;
+  for (const Shortcut& s : Shortcuts) lines.push_back({s.Keys, s.Does});
+  lines.insert(lines.end(), std::begin(kOtherKeys), std::end(kOtherKeys));
+  KeysPanel = new TKeysPanel(this, std::move(lines));
+  KeysPanel->Create();
+}
+
+void THostWindow::MoveKeyboard(bool back) {
+  // Round the popup that has the keyboard (a dialog), else round the host window.
+  HWND root = HWindow;
+  for (HWND h = ::GetFocus(); h && h != HWindow; h = ::GetParent(h)) {
+    if (!(::GetWindowStyle(h) & WS_CHILD)) {
+      root = h;
+      break;
+    }
+  }
+  std::vector<HWND> all;
+  std::vector<bool> stops;
+  CollectTabStops(root, all, stops);
+  const int count = static_cast<int>(all.size());
+  if (count == 0) return;
+  // From where the keyboard is: the focus, or the nearest of its parents in the order.
+  int at = back ? 0 : -1;
+  for (HWND h = ::GetFocus(); h && h != root; h = ::GetParent(h)) {
+    const auto found = std::find(all.begin(), all.end(), h);
+    if (found != all.end()) {
+      at = static_cast<int>(found - all.begin());
+      break;
+    }
+  }
+  for (int step = 1; step <= count; ++step) {
+    const int next = ((at + (back ? -step : step)) % count + count) % count;
+    if (stops[static_cast<std::size_t>(next)]) {
+      ::SetFocus(all[static_cast<std::size_t>(next)]);
+      return;
+    }
+  }
 }
 
 ZArticleChildWindow* THostWindow::FindTarget() const {

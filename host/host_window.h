@@ -5,6 +5,11 @@
 // work's articles with its filter box and the list of bookmarks; along the bottom a status line.
 // Ctrl+F opens the find field in the title strip over the article text that has the keyboard,
 // or else the main article's; F3 and Shift+F3 go to the next and the previous place found.
+// Alt+Left and Alt+Right go back and forward, Ctrl+P prints, Ctrl+C copies (the text selected in
+// the article, else as the Copy button), Ctrl+D bookmarks, each as its button does while the
+// button applies; Ctrl+L gives the article list's box the keyboard; F1 opens the panel of every
+// key. Tab and Shift+Tab move the keyboard round every control that takes it, the host's and
+// the module's (within the popup that has it, when one has).
 // It answers WMU_ENABLEBUTTON for its buttons 500 to 504, traces `host MSG WPARAM LPARAM` for
 // every private message that reaches it and `status "TEXT"` for each new status line.
 #pragma once
@@ -21,6 +26,7 @@
 
 class TArticleList;
 class TFindBar;
+class TKeysPanel;
 class ZArticleChildWindow;
 class TBookmarkList;
 class TRelatedArticles;
@@ -71,7 +77,7 @@ class THostWindow : public TWindow {
   void SetStatusLifetime(std::chrono::seconds lifetime);
 
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-  // The find keys, pressed anywhere in the host window.
+  // The host's keys, pressed anywhere in the host window.
   bool PreProcessMsg(MSG& msg) override;
   void SetupWindow() override;
   bool IdleAction(long idleCount) override;
@@ -82,6 +88,8 @@ class THostWindow : public TWindow {
   struct Button;
   static const Button Buttons[];
   static const Button* FindButton(WPARAM id);
+  struct Shortcut;
+  static const Shortcut Shortcuts[];
 
   // The buttons' actions.
   void Send(const Button& button);
@@ -89,6 +97,16 @@ class THostWindow : public TWindow {
   void CreateBookmark(const Button& button);
   void GoBack(const Button& button);
   void GoForward(const Button& button);
+  // A button's action when the button applies (is enabled).
+  void Press(WPARAM id);
+
+  // The keys' actions.
+  void CopyKey();
+  void FilterKey();
+  void KeysKey();
+  void FindKey();
+  // Tab: the keyboard to the next control that takes it (the previous with `back`).
+  void MoveKeyboard(bool back);
 
   // Browsing (browsing.cpp).
   void Open(const std::string& entry, const std::string& command);
@@ -133,4 +151,5 @@ class THostWindow : public TWindow {
   TWindowRef<TBookmarkList> BookmarkPanel;
   TWindowRef<TRelatedArticles> Related;
   TWindowRef<TFindBar> FindPanel;
+  TWindowRef<TKeysPanel> KeysPanel;
 };

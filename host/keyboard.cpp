@@ -17,6 +17,7 @@ constexpr std::array kKeys = {
     MX_NAMED(VK_SPACE),   MX_NAMED(VK_PRIOR),   MX_NAMED(VK_NEXT),    MX_NAMED(VK_END),
     MX_NAMED(VK_HOME),    MX_NAMED(VK_LEFT),    MX_NAMED(VK_UP),      MX_NAMED(VK_RIGHT),
     MX_NAMED(VK_DOWN),    MX_NAMED(VK_DELETE),  MX_NAMED(VK_F1),      MX_NAMED(VK_F3),
+    MX_NAMED(VK_MENU),
 };
 #undef MX_NAMED
 

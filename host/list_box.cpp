@@ -127,10 +127,20 @@ LRESULT THostListBox::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       Invalidate(false);
       break;
+    case WM_MOUSEWHEEL:
+      Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
     default:
       break;
   }
   return TWindow::WindowProc(msg, wParam, lParam);
+}
+
+void THostListBox::Wheel(int delta) {
+  WheelTurn += delta;
+  const int notches = WheelTurn / WHEEL_DELTA;
+  WheelTurn -= notches * WHEEL_DELTA;
+  if (notches != 0) ScrollTo(Top - kWheelLines * notches);
 }
 
 void THostListBox::Click(TPoint point) {

@@ -1,7 +1,8 @@
 // THostListBox: the host's list of lines (articles, bookmarks, related articles). A click on a
 // line marks it and chooses it; Up, Down, Page Up, Page Down, Home and End move the mark,
 // Enter chooses the marked line, Delete and Escape tell the owner. When the lines do not fit,
-// a strip on the right scrolls them: its arrows by a line, the rest of it by a page. A line too
+// a strip on the right scrolls them: its arrows by a line, the rest of it by a page, the wheel by
+// three lines a notch. A line too
 // long for the list ends after its last word that fits, with an ellipsis.
 #pragma once
 
@@ -30,6 +31,7 @@ class THostListBox : public TWindow {
   using LineAction = std::function<void(int line)>;
   static constexpr int kLineHeight = 18;
   static constexpr int kStripWidth = 14;
+  static constexpr int kWheelLines = 3;  // scrolled by a notch of the wheel
 
   THostListBox(TWindow* parent, int id, int x, int y, int w, int h, const char* emptyText);
 
@@ -57,6 +59,7 @@ class THostListBox : public TWindow {
   void ScrollTo(int top);
   void Click(TPoint point);
   void ClickStrip(int y);
+  void Wheel(int delta);
   bool Key(UINT vk);
   void Choose(int line, const LineAction& action) const;
   void DrawStrip(TDC& dc, const TRect& strip) const;
@@ -65,4 +68,5 @@ class THostListBox : public TWindow {
   std::string EmptyText;
   int Mark = -1;
   int Top = 0;  // the first line shown
+  int WheelTurn = 0;
 };

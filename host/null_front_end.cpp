@@ -10,7 +10,7 @@ class NullFrontEnd : public FrontEnd {
     return true;
   }
   frame::AudioDevice* Audio() override { return nullptr; }
-  void SetClipboardText(const std::string&) override {}
+  void SetClipboard(const clipboard::Content&) override {}
   std::optional<WindowPlace> Place() const override { return std::nullopt; }
 };
 

@@ -155,6 +155,8 @@ const ScenarioRunner::Command* ScenarioRunner::FindCommand(std::string_view name
       Command{"up", &R::Up, 2, 2, true, "up X Y"},
       Command{"click", &R::Click, 2, 2, true, "click X Y"},
       Command{"rclick", &R::RightClick, 2, 2, true, "rclick X Y"},
+      Command{"dblclick", &R::DoubleClick, 2, 2, true, "dblclick X Y"},
+      Command{"wheel", &R::Wheel, 3, 3, true, "wheel X Y NOTCHES"},
       Command{"movew", &R::MoveToWindow, 1, 1, true, "movew H"},
       Command{"clickw", &R::ClickWindow, 1, 1, true, "clickw H"},
       Command{"key", &R::Key, 1, 1, true, "key VK"},
@@ -326,6 +328,18 @@ void ScenarioRunner::Click(const Args& args) {
   PointerAt(args);
   Button(true, true);
   Button(true, false);
+}
+
+void ScenarioRunner::DoubleClick(const Args& args) {
+  Click(args);
+  Deliver([&] { win::InjectMouseButton(true, true, true); });
+  Button(true, false);
+}
+
+void ScenarioRunner::Wheel(const Args& args) {
+  PointerAt(args);
+  const int notches = ParseInt(args[2]);
+  Deliver([&] { win::InjectMouseWheel(notches * WHEEL_DELTA); });
 }
 
 void ScenarioRunner::RightClick(const Args& args) {

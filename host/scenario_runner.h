@@ -43,6 +43,8 @@ class ScenarioRunner {
   void Up(const Args& args);
   void Click(const Args& args);
   void RightClick(const Args& args);
+  void DoubleClick(const Args& args);
+  void Wheel(const Args& args);
   void MoveToWindow(const Args& args);
   void ClickWindow(const Args& args);
   void Key(const Args& args);

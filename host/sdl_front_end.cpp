@@ -16,6 +16,7 @@
 #include "screen_fit.h"
 #include "sdl_audio.h"
 #include "sdl_keys.h"
+#include "x_clipboard.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ class SdlFrontEnd : public FrontEnd {
 
   bool FeedInput(int waitMs, bool& fed) override {
     Sound->CloseWhenQuiet();
+    if (Desktop) Desktop->Serve();
     fed = false;
     SDL_Event event;
     if (!(waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) : SDL_PollEvent(&event))) return true;
@@ -94,8 +96,15 @@ class SdlFrontEnd : public FrontEnd {
 
   frame::AudioDevice* Audio() override { return Sound.get(); }
 
-  // The X clipboard is served by this window while the program runs.
-  void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+  // On an X display the host serves the clipboard itself, a picture beside the text; elsewhere
+  // SDL serves the text.
+  void SetClipboard(const clipboard::Content& content) override {
+    if (Desktop) {
+      Desktop->Set(content.Text, content.Png);
+    } else {
+      SDL_SetClipboardText(content.Text.c_str());
+    }
+  }
 
   std::optional<WindowPlace> Place() const override {
     WindowPlace place = Windowed;
@@ -216,6 +225,8 @@ class SdlFrontEnd : public FrontEnd {
   SDL_Window* Window;
   SDL_Renderer* Renderer;
   std::unique_ptr<SdlAudio> Sound;
+  std::unique_ptr<XClipboard> Desktop =
+      SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 ? XClipboard::Open() : nullptr;
   SDL_Texture* Texture = nullptr;
   TSize TextureSize;
   TSize ScreenSize;

@@ -1,6 +1,8 @@
-// The keyboard among the media buttons: Tab and Shift+Tab move it from button to button, and
-// the keys that an open media menu uses go to the menu while the keyboard is on a media button.
-// Keys pressed anywhere else in the window (the article text) stay there.
+// The keyboard among the media buttons: while it is on one, Tab and Shift+Tab move it to the next
+// and the previous button, and past the last and the first they leave it to the host, which
+// moves it on among the other controls; the keys that an open media menu uses go to the menu
+// while the keyboard is on a media button. Keys pressed anywhere else in the window (the article
+// text) stay there.
 #include <algorithm>
 #include <vector>
 
@@ -16,18 +18,11 @@ bool MxArticleMedia::MediaKey(uint key) {
   const auto focused = std::find(buttons.begin(), buttons.end(), focus);
   const bool onButton = focus && focused != buttons.end();
   if (key != VK_TAB) return onButton && MediaMenu && MediaMenu->MenuKey(key);
-
-  // From outside the buttons Tab brings the keyboard onto them, unless a menu that the pointer
-  // opened is open: the keys then belong to where the keyboard is.
-  if (buttons.empty() || (!onButton && MediaMenu)) return false;
-  const int count = static_cast<int>(buttons.size());
-  const bool back = ::GetKeyState(VK_SHIFT) < 0;
-  int next = back ? count - 1 : 0;
-  if (onButton) {
-    const int at = static_cast<int>(focused - buttons.begin());
-    next = (at + (back ? count - 1 : 1)) % count;
-  }
+  if (!onButton) return false;
+  const int at = static_cast<int>(focused - buttons.begin());
+  const int next = at + (::GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
   DestroyMediaMenu();
+  if (next < 0 || next >= static_cast<int>(buttons.size())) return false;
   ::SetFocus(buttons[static_cast<std::size_t>(next)]);
   return true;
 }

@@ -1,7 +1,9 @@
-// The keyboard among the media buttons and in an open media menu: Tab and Shift+Tab move it
-// from button to button, Space opens the focused button's menu, Up and Down move the menu's
-// highlight as the pointer does, Enter chooses as a release does and Escape closes the menu.
-// With a menu open that the pointer opened, keys pressed in the article text act on the text.
+// The keyboard among the media buttons and in an open media menu: once the host's Tab has
+// brought it onto a button, Tab and Shift+Tab move it from button to button and leave it to the
+// host past the last and the first, Space opens the focused button's menu, Up and Down move the
+// menu's highlight as the pointer does, Enter chooses as a release does and Escape closes the
+// menu. With a menu open that the pointer opened, keys pressed in the article text act on the
+// text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,9 +66,14 @@ class MediaKeys : public ArticleMediaWorkTest {
     win::InjectKey(VK_SHIFT, false);
     Pump();
   }
-  // Tab to the picture button and Space on it: the picture menu opens.
+  // The keyboard on a media button, as the host's Tab brings it there.
+  void KeyboardOn(Kind kind) {
+    ::SetFocus(ButtonOf(kind));
+    Pump();
+  }
+  // Space on the picture button: the picture menu opens.
   void OpenPictureMenu() {
-    Key(VK_TAB, 9);
+    KeyboardOn(Kind::PictureKind);
     Key(VK_SPACE, ' ');
     ASSERT_TRUE(Window->MediaMenu) << "Space opens the focused button's menu";
   }
@@ -74,14 +81,21 @@ class MediaKeys : public ArticleMediaWorkTest {
   MxArticleMedia* Window = nullptr;
 };
 
-TEST_F(MediaKeys, TabAndShiftTabGoRoundTheMediaButtonsAndFrameTheFocusedOne) {
+// Past the last button and the first, the keyboard stays where it is here: the host, which has
+// its own controls, moves it on.
+TEST_F(MediaKeys, TabAndShiftTabGoAlongTheMediaButtonsAndFrameTheFocusedOne) {
+  Key(VK_TAB, 9);
+  EXPECT_EQ(::GetFocus(), Window->MainArticle->ArticleChild->GetTextWindow())
+      << "from the text the host moves the keyboard on, not the window";
+  KeyboardOn(Kind::PictureKind);
   struct Step {
     bool Shift;
     Kind Focused;
   };
-  const Step steps[] = {{false, Kind::PictureKind}, {false, Kind::VideoKind},
-                        {false, Kind::SoundKind},   {false, Kind::PictureKind},
-                        {true, Kind::SoundKind},    {true, Kind::VideoKind}};
+  const Step steps[] = {{false, Kind::VideoKind}, {false, Kind::SoundKind},
+                        {false, Kind::SoundKind}, {true, Kind::VideoKind},
+                        {true, Kind::PictureKind}, {true, Kind::PictureKind},
+                        {false, Kind::VideoKind}};
   for (const Step& step : steps) {
     if (step.Shift) {
       Shifted(VK_TAB);

@@ -329,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"Enter", "key VK_RETURN", {"keydown 13", "char 13", "keyup 13"}},
                       KeyCase{"Escape", "key VK_ESCAPE", {"keydown 27", "char 27", "keyup 27"}},
                       KeyCase{"Backspace", "key VK_BACK", {"keydown 8", "char 8", "keyup 8"}},
-                      KeyCase{"Tab", "key VK_TAB", {"keydown 9", "char 9", "keyup 9"}},
+                      // The host takes Tab: it moves the keyboard on.
+                      KeyCase{"Tab", "key VK_TAB", {}},
                       KeyCase{"Letter", "key a", {"keydown 65", "char 97", "keyup 65"}},
                       KeyCase{"Digit", "key 7", {"keydown 55", "char 55", "keyup 55"}},
                       KeyCase{"KeyByNumber", "key 0x22", {"keydown 34", "keyup 34"}},

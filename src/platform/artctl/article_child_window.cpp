@@ -72,8 +72,12 @@ ZArticleChildWindow::ZArticleChildWindow(TWindow& container) : TWindow(&containe
   Attr.W = client.Width();
   Attr.H = client.Height();
   SetBkgndColor(TColor::Transparent);
-  View = new artctl::ZArticleTextView(this, 0, 0, Attr.W, Attr.H,
-                                      [this](int direction) { Page(direction); });
+  View = new artctl::ZArticleTextView(
+      this, 0, 0, Attr.W, Attr.H, [this](int direction) { Page(direction); },
+      [this](const artctl::TextSelection& selection) {
+        Trace(trace::article::Select(selection.Begin().Paragraph, selection.Begin().Offset,
+                                     selection.End().Paragraph, selection.End().Offset));
+      });
 }
 
 void ZArticleChildWindow::SetupWindow() {
@@ -183,6 +187,14 @@ void ZArticleChildWindow::CopyArticle() {
   } else {
     clipboard::SetText(Shown->Title + "\n\n" + WholeText());
   }
+}
+
+bool ZArticleChildWindow::HasSelection() const { return View && !View->Selection().Empty(); }
+
+void ZArticleChildWindow::CopySelection() {
+  if (!HasSelection()) return;
+  Trace(trace::article::CopySelection());
+  clipboard::SetText(View->SelectedText());
 }
 
 void ZArticleChildWindow::PrintArticle() {

@@ -7,8 +7,9 @@
 // the page of the current one shown; the next and the previous go round from the last place to
 // the first. A load ends a find.
 //
-// Every load, copy, print, page and go-to is traced as `article H ...` with H this window's
-// handle; a load made before the native window exists is traced when the window is created.
+// Every load, copy, print, page, go-to and selection the reader makes is traced as
+// `article H ...` with H this window's handle; a load made before the native window exists is
+// traced when the window is created.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,10 @@ class ZArticleChildWindow : public TWindow {
   virtual bool LoadArticle(const char* command);
   // The clipboard gets the page shown, or with "copyentirearticle" the title and the whole text.
   virtual void CopyArticle();
+  // Whether the reader has selected characters of the text (a drag, a double click), and a
+  // copy of them to the clipboard, paragraphs one a line (nothing without a selection).
+  bool HasSelection() const;
+  void CopySelection();
   // A print job: the first three lines of the article's print header file (when it names a
   // readable one inside the content folder), then the title and the whole text.
   virtual void PrintArticle();

@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "../gdi/png.h"
 #include "../win/trace_lines.h"
 
 namespace clipboard {
 namespace {
 
-std::string& Held() {
-  static std::string text;
-  return text;
+Content& Held() {
+  static Content content;
+  return content;
 }
 
 Observer& Installed() {
@@ -17,16 +18,28 @@ Observer& Installed() {
   return observer;
 }
 
+void Put(Content content) {
+  Held() = std::move(content);
+  if (const Observer observer = Installed()) observer(Held());
+}
+
 }  // namespace
 
 void SetText(std::string_view text) {
-  Held() = std::string(text);
   trace::Clipboard(text);
-  if (const Observer observer = Installed()) observer(Held());
+  Put({std::string(text), {}});
+}
+
+void SetTextAndPicture(std::string_view text, const Surface& picture) {
+  trace::Clipboard(text);
+  trace::ClipboardPicture(picture.Width(), picture.Height());
+  Put({std::string(text), PngBytes(picture, picture.Bounds())});
 }
 
 Observer SetObserver(Observer observer) { return std::exchange(Installed(), std::move(observer)); }
 
-const std::string& Text() { return Held(); }
+const std::string& Text() { return Held().Text; }
+
+const std::string& Picture() { return Held().Png; }
 
 }  // namespace clipboard

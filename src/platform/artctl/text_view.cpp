@@ -1,11 +1,14 @@
 #include "text_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "../base/utf8.h"
 #include "../gdi/dc.h"
 #include "../settings/sys_color.h"
+#include "../toolkit/control_look.h"
 #include "../toolkit/window_dc.h"
 
 namespace artctl {
@@ -50,22 +53,36 @@ constexpr PagingKey kPagingKeys[] = {{VK_UP, 0}, {VK_PRIOR, 0}, {VK_DOWN, 1}, {V
 DEFINE_RESPONSE_TABLE1(ZArticleTextView, TWindow)
   EV_WM_KEYDOWN,
   EV_WM_LBUTTONDOWN,
+  EV_WM_MOUSEMOVE,
+  EV_WM_LBUTTONUP,
+  EV_WM_LBUTTONDBLCLK,
   EV_WM_SIZE,
+  EV_MESSAGE(WM_MOUSEWHEEL, EvMouseWheel),
 END_RESPONSE_TABLE;
 // clang-format on
 
-ZArticleTextView::ZArticleTextView(TWindow* parent, int x, int y, int w, int h, PageRequest onPage)
-    : TWindow(parent), OnPage(std::move(onPage)), Font("MS Sans Serif", kTextHeight) {
+ZArticleTextView::ZArticleTextView(TWindow* parent, int x, int y, int w, int h, PageRequest onPage,
+                                   SelectionMade onSelect)
+    : TWindow(parent),
+      OnPage(std::move(onPage)),
+      OnSelect(std::move(onSelect)),
+      Font("MS Sans Serif", kTextHeight) {
   Attr.X = x;
   Attr.Y = y;
   Attr.W = w;
   Attr.H = h;
+  Attr.Style |= WS_TABSTOP;
   SetBkgndColor(GetAppSysColor(5));
 }
 
 void ZArticleTextView::SetBlocks(std::vector<TextBlock> blocks) {
   Blocks = std::make_shared<const std::vector<TextBlock>>(std::move(blocks));
+  Selected = {};
   Relayout({});
+}
+
+std::string ZArticleTextView::SelectedText() const {
+  return artctl::SelectedText(*Blocks, Selected);
 }
 
 void ZArticleTextView::SetOptions(const ArticleOptions& options) {
@@ -138,6 +155,7 @@ void ZArticleTextView::Paint(TDC& dc, bool, TRect&) {
     if (line.Icon.empty()) {
       DrawMatches(dc, line, kMargin, y);
       dc.TextOut(kMargin, y, line.Text.c_str());
+      DrawSelection(dc, line, kMargin, y);
     } else {
       DrawIconLine(dc, line, kMargin, y);
     }
@@ -178,6 +196,61 @@ void ZArticleTextView::DrawMatches(TDC& dc, const LaidOutLine& line, int x, int 
   }
 }
 
+void ZArticleTextView::DrawSelection(TDC& dc, const LaidOutLine& line, int x, int y) const {
+  int from = 0, to = 0;
+  if (!Selected.InParagraph(line.Paragraph, from, to)) return;
+  const int length = base::CharactersIn(line.Text, line.Text.size());
+  from = std::max(from, line.Offset) - line.Offset;
+  to = std::min(to, line.Offset + length) - line.Offset;
+  if (from >= to) return;
+  const std::size_t first = base::BytesOf(line.Text, from);
+  const std::size_t last = base::BytesOf(line.Text, to);
+  const auto width = [&](std::size_t bytes) {
+    TSize extent;
+    dc.GetTextExtentPoint(line.Text.c_str(), static_cast<int>(bytes), extent);
+    return static_cast<int>(extent.cx);
+  };
+  const int left = x + width(first);
+  dc.FillRect(TRect(left, y, x + width(last), y + Layout().LineHeight()),
+              TBrush(toolkit::kSelectionColor));
+  dc.SetTextColor(toolkit::kSelectionTextColor);
+  const std::string selected = line.Text.substr(first, last - first);
+  dc.TextOut(left, y, selected.c_str());
+  dc.SetTextColor(GetAppSysColor(8));
+}
+
+TextPosition ZArticleTextView::PositionAt(TPoint point) const {
+  const std::span<const LaidOutLine> lines = Layout().PageLines(Shown);
+  const LaidOutLine* at = nullptr;
+  for (const LaidOutLine& line : lines) {
+    if (!at || point.y >= kMargin + line.Y) at = &line;
+  }
+  if (!at) return Layout().PageStart(Shown);
+  if (!at->Icon.empty()) return {at->Paragraph, 0};
+  // The character boundary nearest the point.
+  TScreenDC dc;
+  dc.SelectObject(Font);
+  const int length = base::CharactersIn(at->Text, at->Text.size());
+  int best = 0;
+  int bestDistance = std::abs(point.x - kMargin);
+  for (int c = 1; c <= length; ++c) {
+    TSize extent;
+    dc.GetTextExtentPoint(at->Text.c_str(), static_cast<int>(base::BytesOf(at->Text, c)), extent);
+    const int distance = std::abs(point.x - kMargin - static_cast<int>(extent.cx));
+    if (distance < bestDistance) {
+      best = c;
+      bestDistance = distance;
+    }
+  }
+  dc.RestoreFont();
+  return {at->Paragraph, at->Offset + best};
+}
+
+void ZArticleTextView::Select(const TextSelection& selection) {
+  Selected = selection;
+  Invalidate();
+}
+
 void ZArticleTextView::DrawPositionBar(TDC& dc) const {
   const int left = Attr.W - kMargin - kBarWidth;
   const TRect track(left, kMargin, left + kBarWidth, Attr.H - kMargin);
@@ -198,9 +271,68 @@ void ZArticleTextView::EvKeyDown(uint key, uint, uint) {
   DefaultProcessing();
 }
 
-void ZArticleTextView::EvLButtonDown(uint, TPoint& point) {
+void ZArticleTextView::EvLButtonDown(uint modKeys, TPoint& point) {
   SetFocus();
-  if (Options.SingleClick && OnPage) OnPage(point.y < Attr.H / 2 ? 0 : 1);
+  PressPoint = point;
+  PressedAt = PositionAt(point);
+  PagedBefore = std::exchange(Paged, -1);
+  Dragging = true;
+  DoubleClicked = false;
+  // Shift and a click move the selection's end: that is no click that pages.
+  Moved = (modKeys & MK_SHIFT) != 0;
+  if (Moved) Select({Selected.Anchor, PressedAt});
+  ::SetCapture(GetHandle());
+}
+
+void ZArticleTextView::EvMouseMove(uint modKeys, TPoint& point) {
+  if (!Dragging) return;
+  if (!Moved && std::abs(point.x - PressPoint.x) <= kDragSlop &&
+      std::abs(point.y - PressPoint.y) <= kDragSlop) {
+    return;
+  }
+  const TextPosition at = PositionAt(point);
+  if (!Moved) {
+    Moved = true;
+    if (!(modKeys & MK_SHIFT)) Selected = {PressedAt, PressedAt};
+  }
+  if (!(at == Selected.Caret)) Select({Selected.Anchor, at});
+}
+
+void ZArticleTextView::EvLButtonUp(uint, TPoint&) {
+  if (!Dragging) return;
+  Dragging = false;
+  ::ReleaseCapture();
+  if (Moved || DoubleClicked) {
+    if (!Selected.Empty() && OnSelect) OnSelect(Selected);
+    return;
+  }
+  // A click: the selection goes, and with "singleclick" the text pages.
+  if (!Selected.Empty()) Select({});
+  if (!Options.SingleClick || !OnPage) return;
+  const int direction = PressPoint.y < Attr.H / 2 ? 0 : 1;
+  const int before = Shown;
+  OnPage(direction);
+  if (Shown != before) Paged = direction;
+}
+
+void ZArticleTextView::EvLButtonDblClk(uint, TPoint& point) {
+  DoubleClicked = true;
+  // The double click's first click paged the text: it goes back to the page clicked on.
+  if (PagedBefore >= 0 && OnPage) OnPage(1 - PagedBefore);
+  PagedBefore = -1;
+  const TextPosition at = PositionAt(point);
+  Select(WordAt(*Blocks, at.Paragraph, at.Offset));
+}
+
+LRESULT ZArticleTextView::EvMouseWheel(WPARAM wParam, LPARAM) {
+  WheelTurn += GET_WHEEL_DELTA_WPARAM(wParam);
+  for (; WheelTurn >= WHEEL_DELTA; WheelTurn -= WHEEL_DELTA) {
+    if (OnPage) OnPage(0);
+  }
+  for (; WheelTurn <= -WHEEL_DELTA; WheelTurn += WHEEL_DELTA) {
+    if (OnPage) OnPage(1);
+  }
+  return 0;
 }
 
 void ZArticleTextView::EvSize(uint sizeType, TSize& size) {

@@ -1,22 +1,11 @@
 #include "anim_menu_button.h"
 
-#include "../gdi/dc.h"
-
-namespace {
-
-constexpr int kFocusFrame = 2;  // the width of the focus frame, inside the button's edge
-constexpr TColor kFocusColor(0, 0, 128);
-
-}  // namespace
-
 // clang-format off
 DEFINE_RESPONSE_TABLE1(MxAnimMenuButton, MxAnimButton)
   EV_WM_MOUSEMOVE,
   EV_WM_MOUSELEAVE,
   EV_WM_LBUTTONUP,
   EV_WM_KEYDOWN,
-  EV_WM_SETFOCUS,
-  EV_WM_KILLFOCUS,
 END_RESPONSE_TABLE;
 // clang-format on
 
@@ -55,32 +44,10 @@ void MxAnimMenuButton::EvLButtonUp(uint modKeys, TPoint& point) {
   if (!self.Deleted()) PointerNowInside(inside);
 }
 
-void MxAnimMenuButton::Paint(TDC& dc, bool erase, TRect& rect) {
-  MxAnimButton::Paint(dc, erase, rect);
-  if (::GetFocus() != GetHandle()) return;
-  const TRect r = GetClientRect();
-  const TBrush brush(kFocusColor);
-  const int f = kFocusFrame;
-  dc.FillRect(TRect(r.left, r.top, r.right, r.top + f), brush);
-  dc.FillRect(TRect(r.left, r.bottom - f, r.right, r.bottom), brush);
-  dc.FillRect(TRect(r.left, r.top + f, r.left + f, r.bottom - f), brush);
-  dc.FillRect(TRect(r.right - f, r.top + f, r.right, r.bottom - f), brush);
-}
-
-void MxAnimMenuButton::EvKeyDown(uint key, uint, uint) {
+void MxAnimMenuButton::EvKeyDown(uint key, uint repeatCount, uint flags) {
   if (key != VK_SPACE) {
-    DefaultProcessing();
+    MxAnimButton::EvKeyDown(key, repeatCount, flags);
     return;
   }
   ::SendMessage(GetParentH(), WM_COMMAND, static_cast<WPARAM>(EnterId), 0);
-}
-
-void MxAnimMenuButton::EvSetFocus(HWND lostFocus) {
-  TWindow::EvSetFocus(lostFocus);
-  Invalidate(false);
-}
-
-void MxAnimMenuButton::EvKillFocus(HWND gainFocus) {
-  TWindow::EvKillFocus(gainFocus);
-  Invalidate(false);
 }

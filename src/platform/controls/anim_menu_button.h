@@ -1,9 +1,8 @@
 // MxAnimMenuButton: a media button. Besides clicking like an MxAnimButton (the click command),
 // it follows the pointer: when the pointer comes onto it, it sends the enter command to its
 // parent, and when the pointer goes off it, the leave command, each once per crossing. While
-// the button is held (the pointer captured) crossings are told the same way. It can take the
-// keyboard: it is then framed, and Space sends the enter command as the pointer coming onto it
-// does.
+// the button is held (the pointer captured) crossings are told the same way. With the keyboard
+// on it, Space sends the enter command as the pointer coming onto it does.
 #pragma once
 
 #include "anim_button.h"
@@ -16,15 +15,10 @@ class MxAnimMenuButton : public MxAnimButton {
 
   const char* GetClassName() override { return "MxAnimMenuButton"; }
 
-  // The button, framed while it has the keyboard focus.
-  void Paint(TDC& dc, bool erase, TRect& rect) override;
-
   void EvMouseMove(uint modKeys, TPoint& point);
   void EvMouseLeave();
   void EvLButtonUp(uint modKeys, TPoint& point);
   void EvKeyDown(uint key, uint repeatCount, uint flags);
-  void EvSetFocus(HWND lostFocus);
-  void EvKillFocus(HWND gainFocus);
 
  private:
   // Sends the enter or leave command when the pointer's side changed; false when that

@@ -12,6 +12,8 @@ class ZAnimButtonGadget : public ZBitmapGadget {
 
   // Plays the click sound and returns when it has finished (qelPlaySound).
   void PlayMouseUpSound();
+  // A click made from the keyboard: what a click of the pointer does, its sound first.
+  void Click() { Activate(); }
 
  protected:
   void Activate() override;

@@ -26,7 +26,7 @@ void PutBig32(std::uint8_t* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
-bool WriteChunk(std::FILE* file, const char* type, const std::uint8_t* data, std::size_t size) {
+void AppendChunk(std::string& out, const char* type, const std::uint8_t* data, std::size_t size) {
   std::uint8_t head[8];
   PutBig32(head, static_cast<std::uint32_t>(size));
   std::memcpy(head + 4, type, 4);
@@ -34,9 +34,9 @@ bool WriteChunk(std::FILE* file, const char* type, const std::uint8_t* data, std
   if (size > 0) crc = crc32_z(crc, data, size);
   std::uint8_t tail[4];
   PutBig32(tail, static_cast<std::uint32_t>(crc));
-  return std::fwrite(head, 1, sizeof head, file) == sizeof head &&
-         (size == 0 || std::fwrite(data, 1, size, file) == size) &&
-         std::fwrite(tail, 1, sizeof tail, file) == sizeof tail;
+  out.append(reinterpret_cast<const char*>(head), sizeof head);
+  if (size > 0) out.append(reinterpret_cast<const char*>(data), size);
+  out.append(reinterpret_cast<const char*>(tail), sizeof tail);
 }
 
 // Byte by byte a - b, for the four bytes of two pixels at once.
@@ -77,27 +77,34 @@ gdi::Bytes ImageData(const Surface& surface, const TRect& part) {
 
 }  // namespace
 
-bool WritePng(const Surface& surface, const TRect& area, const std::string& path) {
+std::string PngBytes(const Surface& surface, const TRect& area) {
   const TRect part = area & surface.Bounds();
-  if (part.IsEmpty()) {
-    std::cerr << "gdi: nothing to write to " << path << " (empty area)\n";
-    return false;
-  }
+  if (part.IsEmpty()) return {};
   const gdi::Bytes data = ImageData(surface, part);
   std::vector<std::uint8_t> header(13);
   PutBig32(header.data(), static_cast<std::uint32_t>(part.Width()));
   PutBig32(header.data() + 4, static_cast<std::uint32_t>(part.Height()));
   header[8] = 8;  // bits per channel
   header[9] = 2;  // RGB
+  std::string out(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
+  AppendChunk(out, "IHDR", header.data(), header.size());
+  AppendChunk(out, "IDAT", data.Data.get(), data.Size);
+  AppendChunk(out, "IEND", nullptr, 0);
+  return out;
+}
+
+bool WritePng(const Surface& surface, const TRect& area, const std::string& path) {
+  const std::string bytes = PngBytes(surface, area);
+  if (bytes.empty()) {
+    std::cerr << "gdi: nothing to write to " << path << " (empty area)\n";
+    return false;
+  }
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
     std::cerr << "gdi: cannot write " << path << ": " << std::strerror(errno) << "\n";
     return false;
   }
-  bool written = std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature &&
-                 WriteChunk(file, "IHDR", header.data(), header.size()) &&
-                 WriteChunk(file, "IDAT", data.Data.get(), data.Size) &&
-                 WriteChunk(file, "IEND", nullptr, 0);
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   int error = errno;
   if (std::fclose(file) != 0 && written) {
     written = false;

@@ -7,6 +7,9 @@ DEFINE_RESPONSE_TABLE1(TButton, TWindow)
   EV_WM_LBUTTONDOWN,
   EV_WM_MOUSEMOVE,
   EV_WM_LBUTTONUP,
+  EV_WM_KEYDOWN,
+  EV_WM_SETFOCUS,
+  EV_WM_KILLFOCUS,
 END_RESPONSE_TABLE;
 // clang-format on
 
@@ -36,6 +39,10 @@ void TButton::Paint(TDC& dc, bool, TRect&) {
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(::IsWindowEnabled(HWindow) ? toolkit::kFrameColor : toolkit::kDisabledTextColor);
   dc.DrawText(text.c_str(), -1, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (::GetFocus() == HWindow) {
+    toolkit::DrawFrame(dc, TRect(face.left + 2, face.top + 2, face.right - 2, face.bottom - 2),
+                       toolkit::kFrameColor, toolkit::kFrameColor);
+  }
 }
 
 void TButton::SetPressed(bool pressed) {
@@ -59,8 +66,28 @@ void TButton::EvLButtonUp(uint, TPoint& point) {
   Tracking = false;
   if (::GetCapture() == HWindow) ::ReleaseCapture();
   SetPressed(false);
-  if (!GetClientRect().Contains(point)) return;
-  // Last: the parent may delete this button while it handles the command.
+  if (GetClientRect().Contains(point)) Command();
+}
+
+void TButton::EvKeyDown(uint key, uint, uint) {
+  if ((key == VK_SPACE || key == VK_RETURN) && ::IsWindowEnabled(HWindow)) {
+    Command();
+    return;
+  }
+  DefaultProcessing();
+}
+
+void TButton::EvSetFocus(HWND lostFocus) {
+  TWindow::EvSetFocus(lostFocus);
+  Invalidate(false);
+}
+
+void TButton::EvKillFocus(HWND gainFocus) {
+  TWindow::EvKillFocus(gainFocus);
+  Invalidate(false);
+}
+
+void TButton::Command() {
   ::SendMessage(GetParentH(), WM_COMMAND, static_cast<WPARAM>(Attr.Id),
                 static_cast<LPARAM>(HWindow));
 }

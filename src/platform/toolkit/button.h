@@ -1,5 +1,6 @@
 // TButton: a push button with a caption. It looks pressed while the left mouse button is held
 // on it, and sends WM_COMMAND with its id to its parent when the button is released over it.
+// With the keyboard on it, it shows a frame inside its edge, and Space or Enter press it.
 #pragma once
 
 #include "window.h"
@@ -19,9 +20,14 @@ class TButton : public TWindow {
   void EvLButtonDown(uint modKeys, TPoint& point);
   void EvMouseMove(uint modKeys, TPoint& point);
   void EvLButtonUp(uint modKeys, TPoint& point);
+  void EvKeyDown(uint key, uint repeatCount, uint flags);
+  void EvSetFocus(HWND lostFocus);
+  void EvKillFocus(HWND gainFocus);
 
  private:
   void SetPressed(bool pressed);
+  // WM_COMMAND with its id to the parent; last, since the parent may delete the button.
+  void Command();
 
   bool Tracking = false;
   bool Pressed = false;

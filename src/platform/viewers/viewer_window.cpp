@@ -117,7 +117,20 @@ std::string ZViewerWindow::Description() const {
 
 std::string ZViewerWindow::PrintText() const { return Description(); }
 
-void ZViewerWindow::CmMediaCopy() { clipboard::SetText(Description()); }
+void ZViewerWindow::CmMediaCopy() {
+  // A picture or a map goes to the clipboard itself, beside its description.
+  const TDib* picture = PrintPicture();
+  if (!picture || !picture->IsOK()) {
+    clipboard::SetText(Description());
+    return;
+  }
+  Surface pixels(picture->Width(), picture->Height());
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x)
+      pixels.Set(x, y, Surface::FromColor(picture->GetPixelColor(x, y)));
+  }
+  clipboard::SetTextAndPicture(Description(), pixels);
+}
 
 void ZViewerWindow::CmMediaPrint() {
   printer::Job job;

@@ -96,6 +96,13 @@ std::string LoadChunk(std::size_t length) { return "load chunk=" + std::to_strin
 
 std::string Copy() { return "copy"; }
 
+std::string CopySelection() { return "copy selection"; }
+
+std::string Select(int fromParagraph, int fromOffset, int toParagraph, int toOffset) {
+  return "select " + std::to_string(fromParagraph) + " " + std::to_string(fromOffset) + " " +
+         std::to_string(toParagraph) + " " + std::to_string(toOffset);
+}
+
 std::string Print() { return "print"; }
 
 std::string Page(int direction) { return "page " + Number(direction); }
@@ -118,6 +125,10 @@ std::string FindEnd() { return "find end"; }
 
 void Clipboard(std::string_view text) {
   if (Enabled()) Line("clipboard " + Quote(text));
+}
+
+void ClipboardPicture(int width, int height) {
+  if (Enabled()) Line("clipboard-picture " + std::to_string(width) + " " + std::to_string(height));
 }
 
 void PrintJob(std::string_view file) {

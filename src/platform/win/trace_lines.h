@@ -54,6 +54,8 @@ std::string LoadName(std::string_view name);
 std::string LoadNumber(long number);
 std::string LoadChunk(std::size_t length);
 std::string Copy();
+std::string CopySelection();
+std::string Select(int fromParagraph, int fromOffset, int toParagraph, int toOffset);
 std::string Print();
 std::string Page(int direction);
 std::string GoTo(unsigned paragraph, unsigned offset);
@@ -62,8 +64,10 @@ std::string FindStep(bool next, int place);
 std::string FindEnd();
 }  // namespace article
 
-// The clipboard and the printer: `clipboard "TEXT"`, `print-job "FILE"`, `print-pdf "FILE"`.
+// The clipboard and the printer: `clipboard "TEXT"`, `clipboard-picture WIDTH HEIGHT`,
+// `print-job "FILE"`, `print-pdf "FILE"`.
 void Clipboard(std::string_view text);
+void ClipboardPicture(int width, int height);
 void PrintJob(std::string_view file);
 void PrintPdf(std::string_view file);
 
