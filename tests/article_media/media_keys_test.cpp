@@ -92,8 +92,8 @@ TEST_F(MediaKeys, TabAndShiftTabGoAlongTheMediaButtonsAndFrameTheFocusedOne) {
     bool Shift;
     Kind Focused;
   };
-  const Step steps[] = {{false, Kind::VideoKind}, {false, Kind::SoundKind},
-                        {false, Kind::SoundKind}, {true, Kind::VideoKind},
+  const Step steps[] = {{false, Kind::VideoKind},  {false, Kind::SoundKind},
+                        {false, Kind::SoundKind},  {true, Kind::VideoKind},
                         {true, Kind::PictureKind}, {true, Kind::PictureKind},
                         {false, Kind::VideoKind}};
   for (const Step& step : steps) {
