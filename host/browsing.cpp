@@ -44,6 +44,15 @@ void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
   SetButtonText(HOST_BUTTON_ENLARGE, "Enlarge");
   if (!Revisiting) Visits.Add({entry, command, ItemTitle(command)});
   ShowNavigation();
+  // The keyboard went with the window before (Back, Forward, a bookmark opened in its place):
+  // the new window's text takes it, so that the keys go on working.
+  if (!::GetFocus()) {
+    if (ZArticleChildWindow* text = MainArticleText()) {
+      text->SetFocus();
+    } else {
+      SetFocus();
+    }
+  }
 }
 
 void THostWindow::OpenFirstArticle() {

@@ -54,7 +54,7 @@ const TKeysPanel::Line kOtherKeys[] = {
     {"F3, Shift+F3", "The next and the previous place found"},
     {"Tab, Shift+Tab", "The next and the previous control"},
     {"Space, Enter", "Press the button that has the keyboard"},
-    {"Space on a media button", "Its menu; Up and Down step it, Enter chooses"},
+    {"Space, Up, Down", "On a media button: its menu, stepped; Enter chooses"},
     {"Escape", "Close the find field, a list, a menu or a dialog"},
     {"Page Up, Page Down", "The article text's page before and after"},
     {"Up, Down, Home, End", "Move in a list; Enter opens, Delete removes"},
