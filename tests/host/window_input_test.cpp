@@ -30,6 +30,8 @@ class WindowInput : public WindowSession {
                  -1, Folder / "out.txt", Folder / "errors.txt");
     ASSERT_TRUE(Host->Started());
     ASSERT_FALSE(AwaitLine("ready").empty());
+    // The window takes the pointer once the display shows it.
+    Pointer(*Xdotool, "search --sync --onlyvisible --name \"Article media host\"");
   }
   // What another program reads from the clipboard as `target`.
   std::string Pasted(const std::string& target) const {
@@ -56,7 +58,11 @@ TEST_F(WindowInput, TheWheelPagesTheTextAndAltLeftGoesBack) {
 
 TEST_F(WindowInput, ASelectionCopiedByCtrlCIsOnTheDesktopsClipboard) {
   Start("call article \"name=Volcanoes\"\n");
-  Pointer(*Xdotool, "mousemove 31 127 mousedown 1 mousemove 150 127 mousemove 270 127 mouseup 1");
+  // The pointer comes to the text first, as a reader's hand does.
+  Pointer(*Xdotool, "mousemove --sync 200 200 sleep 0.3");
+  Pointer(*Xdotool,
+          "mousemove --sync 31 127 mousedown 1 mousemove --sync 150 127 mousemove --sync "
+          "270 127 mouseup 1");
   EXPECT_FALSE(AwaitLine(R"(article \d+ select 0 0 0 36)").empty());
   Pointer(*Xdotool, "key ctrl+c");
   EXPECT_FALSE(AwaitLine(R"(clipboard "A volcano is an opening in the crust")").empty());
