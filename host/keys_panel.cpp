@@ -18,7 +18,6 @@ constexpr int kKeysWidth = 170;
 constexpr int kButtonW = 88;
 constexpr int kButtonH = 26;
 constexpr const char* kTitle = "Keys";
-constexpr TColor kTitleStrip(0, 0, 128);
 
 const TFont& LineFont() {
   static const TFont font("MS Sans Serif", -12);
@@ -64,9 +63,7 @@ LRESULT TKeysPanel::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void TKeysPanel::Paint(TDC& dc, bool, TRect&) {
   const TRect all = GetClientRect();
-  toolkit::DrawFrame(dc, all, toolkit::kHighlightColor, toolkit::kFrameColor);
-  dc.FillRect(TRect(1, 1, all.right - 1, kTitleHeight), TBrush(kTitleStrip));
-  DrawPanelLabel(dc, kTitle, TRect(kMargin, 1, all.right - kMargin, kTitleHeight), TColor::White);
+  DrawTitledPanel(dc, all, kTitle, kTitleHeight, kMargin);
   int y = kTitleHeight + kMargin / 2;
   for (const Line& line : Lines) {
     DrawPanelLabel(dc, line.Keys.c_str(), TRect(kMargin, y, kMargin + kKeysWidth, y + kLineHeight));

@@ -70,6 +70,13 @@ void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect, TColor color)
   dc.RestoreFont();
 }
 
+void DrawTitledPanel(TDC& dc, const TRect& all, const char* title, int titleHeight, int margin) {
+  static constexpr TColor kTitleStrip(0, 0, 128);
+  toolkit::DrawFrame(dc, all, toolkit::kHighlightColor, toolkit::kFrameColor);
+  dc.FillRect(TRect(1, 1, all.right - 1, titleHeight), TBrush(kTitleStrip));
+  DrawPanelLabel(dc, title, TRect(margin, 1, all.right - margin, titleHeight), TColor::White);
+}
+
 THostListBox::THostListBox(TWindow* parent, int id, int x, int y, int w, int h,
                            const char* emptyText)
     : TWindow(parent, nullptr), EmptyText(emptyText ? emptyText : "") {

@@ -20,6 +20,9 @@ const TFont& PanelLabelFont();
 // height.
 void DrawPanelLabel(TDC& dc, const char* label, const TRect& rect,
                     TColor color = toolkit::kFrameColor);
+// The look of the panels that the host opens over its window (the related articles, the keys):
+// a raised edge round `all` and a title strip `titleHeight` high with the title at `margin`.
+void DrawTitledPanel(TDC& dc, const TRect& all, const char* title, int titleHeight, int margin);
 
 // The line as it fits in `width` in the font selected into `dc`: whole, or cut after the last
 // word that fits, its trailing punctuation dropped, with an ellipsis (a first word too long for

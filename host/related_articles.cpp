@@ -13,7 +13,6 @@ constexpr int kMargin = 10;
 constexpr int kButtonW = 88;
 constexpr int kButtonH = 26;
 constexpr const char* kTitle = "Related articles";
-constexpr TColor kTitleStrip(0, 0, 128);
 
 }  // namespace
 
@@ -71,8 +70,5 @@ void TRelatedArticles::ShowArticle(int index) {
 }
 
 void TRelatedArticles::Paint(TDC& dc, bool, TRect&) {
-  const TRect all = GetClientRect();
-  toolkit::DrawFrame(dc, all, toolkit::kHighlightColor, toolkit::kFrameColor);
-  dc.FillRect(TRect(1, 1, all.right - 1, kTitleHeight), TBrush(kTitleStrip));
-  DrawPanelLabel(dc, kTitle, TRect(kMargin, 1, all.right - kMargin, kTitleHeight), TColor::White);
+  DrawTitledPanel(dc, GetClientRect(), kTitle, kTitleHeight, kMargin);
 }

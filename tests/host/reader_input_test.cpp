@@ -12,6 +12,7 @@
 #include "host_process.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/surface.h"
+#include "reader_scenarios.h"
 
 namespace fs = std::filesystem;
 
@@ -203,14 +204,7 @@ TEST_F(ReaderInput, ADragOrADoubleClickSelectsTextThatCtrlCCopies) {
 }
 
 TEST_F(ReaderInput, ACopiedPictureGoesToTheClipboardAsAPictureBesideItsCaption) {
-  const HostRun run =
-      Run("call picture \"id=flag-france md=FLAG viewer=5\" as pic\n"
-          "find caption=Copy in $host as copy\n"
-          "clickw $copy\n"
-          "click 295 230\n"
-          "find caption=CopyWindow as dialog\n"
-          "find id=1 in $dialog as ok\n"
-          "clickw $ok\n");
+  const HostRun run = Run(kCopyThePictureOfFrance);
   std::smatch size;
   bool besideItsText = false;
   for (std::size_t i = 1; i < run.Lines.size(); ++i) {

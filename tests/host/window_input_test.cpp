@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/png.h"
+#include "reader_scenarios.h"
 #include "window_session.h"
 
 namespace fs = std::filesystem;
@@ -70,14 +71,7 @@ TEST_F(WindowInput, ASelectionCopiedByCtrlCIsOnTheDesktopsClipboard) {
 }
 
 TEST_F(WindowInput, ACopiedPictureIsOnTheDesktopsClipboardAsAPNGBesideItsCaption) {
-  Start(
-      "call picture \"id=flag-france md=FLAG viewer=5\" as pic\n"
-      "find caption=Copy in $host as copy\n"
-      "clickw $copy\n"
-      "click 295 230\n"
-      "find caption=CopyWindow as dialog\n"
-      "find id=1 in $dialog as ok\n"
-      "clickw $ok\n");
+  Start(kCopyThePictureOfFrance);
   const std::vector<std::string> size = AwaitLine(R"(clipboard-picture (\d+) (\d+))");
   ASSERT_EQ(size.size(), 3u);
   const std::string png = Pasted("image/png");
