@@ -96,7 +96,8 @@ Usage:
   mxhost [OPTIONS]             open the host in a real window. The window shows the screen;
                                pointer and keys go to the windows in it. Without a display it
                                says so and exits with status 3 (an off-screen SDL video driver
-                               is used only when SDL_VIDEODRIVER names it).
+                               is used only when SDL_VIDEODRIVER names it). The window may
+                               be resized, F11 fills the screen, F1 lists every key.
   mxhost run SCRIPT [OPTIONS]  run a scenario headless and print its trace on standard output
                                (SCRIPT "-" reads standard input). The exit status is 1 when a
                                line of the scenario gave an error, 2 when nothing could run.
