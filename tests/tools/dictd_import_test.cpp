@@ -213,4 +213,22 @@ TEST_P(DamagedDictdImport, NamesTheIndexLineAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Indexes, DamagedDictdImport, ::testing::ValuesIn(kDamaged),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A database named by one of its files or by its folder, as one easily does, is refused by the
+// file looked for, with how to name it.
+TEST_F(DictdImport, ADatabaseNamedWronglyIsRefusedWithWhatWasLookedFor) {
+  const std::string how =
+      ": a dictd database is named by its path without .index and .dict.dz, as "
+      "/usr/share/dictd/foldoc\n";
+  const std::string named = Database.string() + ".index";
+  const ProgramRun byIndex = RunProgram("mxcontent", {"import", "dictd", named, Source.string()});
+  EXPECT_EQ(byIndex.Status, 1);
+  EXPECT_EQ(byIndex.Errors, "mxcontent: " + named + ".dict.dz: there is no such file (nor " +
+                                named + ".dict)" + how);
+  fs::remove(named);
+  const ProgramRun noIndex = Import(Source);
+  EXPECT_EQ(noIndex.Status, 1);
+  EXPECT_EQ(noIndex.Errors, "mxcontent: " + named + ": there is no such file" + how);
+  EXPECT_FALSE(fs::exists(Source));
+}
+
 }  // namespace

@@ -58,7 +58,17 @@ DictdDatabase::DictdDatabase(const std::string& path)
     : FileName(std::filesystem::path(path).filename().string()) {
   const std::string index = path + ".index";
   const std::string compressed = path + ".dict.dz";
-  Text = ReadCompressed(std::filesystem::exists(compressed) ? compressed : path + ".dict");
+  // A database named by one of its files, or by its folder, is named by what was looked for.
+  const std::string how =
+      ": a dictd database is named by its path without .index and .dict.dz, as "
+      "/usr/share/dictd/foldoc";
+  std::error_code error;
+  const bool isCompressed = std::filesystem::exists(compressed, error);
+  if (!isCompressed && !std::filesystem::exists(path + ".dict", error))
+    throw SourceError(compressed, 0, "there is no such file (nor " + path + ".dict)" + how);
+  if (!std::filesystem::exists(index, error))
+    throw SourceError(index, 0, "there is no such file" + how);
+  Text = ReadCompressed(isCompressed ? compressed : path + ".dict");
   for (const SourceLine& line : ReadSourceLines(index)) {
     if (line.text.empty()) continue;
     const std::string_view text = line.text;
