@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "content_report.h"
@@ -37,6 +38,23 @@ SessionSettings SettingsFrom(const HostOptions& options) {
   return settings;
 }
 
+// A folder of screenshots named by an option that stands there as something else: every
+// screenshot would fail, so the run does not start. "" when each is a folder or not there yet.
+// (A print folder that cannot be used is said on the status line at each print, as a full disk
+// is.)
+std::string FolderOptionProblem(const HostOptions& options) {
+  const std::pair<const char*, const std::string*> folders[] = {{"--shots", &options.ShotsDir},
+                                                                {"--docs", &options.DocsDir}};
+  for (const auto& [name, path] : folders) {
+    std::error_code error;
+    if (path->empty() || !fs::exists(*path, error) || fs::is_directory(*path, error)) continue;
+    return std::string(name) + " " + *path + " is " +
+           (fs::is_regular_file(*path, error) ? "a file" : "no folder") +
+           ": it names the folder to write into";
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +71,10 @@ int main(int argc, char** argv) {
   if (options.Mode == HostMode::Help) {
     std::cout << HostHelpText();
     return 0;
+  }
+  if (const std::string problem = FolderOptionProblem(options); !problem.empty()) {
+    std::cerr << "mxhost: " << problem << "\n";
+    return 2;
   }
   try {
     SessionSettings settings = SettingsFrom(options);

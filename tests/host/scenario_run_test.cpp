@@ -657,7 +657,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    "the profile /dev/null is a device, not a file"},
                       BadArguments{"ProfileThatIsAFolder",
                                    {"tour", "--profile", "/"},
-                                   "the profile / is a folder, not a file"}),
+                                   "the profile / is a folder, not a file"},
+                      BadArguments{"ShotsThatIsAFile",
+                                   {"tour", "--shots", MX_SOURCE_DIR "/Makefile"},
+                                   "--shots " MX_SOURCE_DIR
+                                   "/Makefile is a file: it names the folder to write into"},
+                      BadArguments{"ShotsThatIsADevice",
+                                   {"run", "/nonexistent/x.scn", "--shots", "/dev/null"},
+                                   "--shots /dev/null is no folder"},
+                      BadArguments{"DocsThatIsAFile",
+                                   {"tour", "--docs", MX_SOURCE_DIR "/Makefile"},
+                                   "--docs " MX_SOURCE_DIR "/Makefile is a file"}),
     [](const ::testing::TestParamInfo<BadArguments>& info) {
       return std::string(info.param.Name);
     });
