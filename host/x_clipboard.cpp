@@ -78,13 +78,15 @@ void XClipboard::Serve() {
     answer.property = None;
     const bool text = request.target == X->Utf8 || request.target == X->TextAtom ||
                       request.target == X->PlainUtf8 || request.target == X->Plain;
-    const std::string* data = !X->Owning                                      ? nullptr
-                              : text                                          ? &Text
-                              : request.target == X->ImagePng && !Png.empty() ? &Png
-                                                                              : nullptr;
+    // A picture too large for one property is not offered (no incremental transfer).
+    const bool picture =
+        !Png.empty() && static_cast<long>(Png.size()) <= LargestProperty(X->Display);
+    const std::string* data = nullptr;
+    if (X->Owning && text) data = &Text;
+    if (X->Owning && request.target == X->ImagePng && picture) data = &Png;
     if (X->Owning && request.target == X->Targets) {
       std::vector<Atom> targets = {X->Targets, X->Utf8, X->TextAtom, X->PlainUtf8, X->Plain};
-      if (!Png.empty()) targets.push_back(X->ImagePng);
+      if (picture) targets.push_back(X->ImagePng);
       XChangeProperty(X->Display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
                       reinterpret_cast<const unsigned char*>(targets.data()),
                       static_cast<int>(targets.size()));
