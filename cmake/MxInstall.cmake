@@ -37,7 +37,13 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${MX_INSTALL_SOURCE_D
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/example/ DESTINATION ${CMAKE_INSTALL_DATADIR}/articlemedia/example)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${MX_API_DOCS_DIR}/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/api OPTIONAL)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README stands beside the docs there, not above docs/: its links into docs/ are made links
+# beside it, so that its pictures show.
+file(READ ${CMAKE_SOURCE_DIR}/README.md mx_readme)
+string(REPLACE "](docs/" "](" mx_readme "${mx_readme}")
+file(WRITE ${CMAKE_BINARY_DIR}/installed/README.md "${mx_readme}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/README.md)
+install(FILES ${CMAKE_BINARY_DIR}/installed/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # A host built against a module built with the sanitizers links their runtime too.
 set(MX_PACKAGE_LINK_OPTIONS)

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/gdi/png.h"
 #include "platform/gdi/surface.h"
 #include "program_run.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -70,6 +72,15 @@ TEST(Install, InstalledProgramsFindEachOtherAndAnotherProjectLinksTheModule) {
         "share/articlemedia/source/articles/danube.art", "lib/pkgconfig/articlemedia.pc",
         "share/articlemedia/example/CMakeLists.txt", "share/articlemedia/example/main.cpp"})
     EXPECT_TRUE(fs::is_regular_file(moved / file)) << file;
+  // Each picture and page that the installed README links to is installed where it points.
+  const fs::path docs = moved / "share/doc/articlemedia";
+  const std::string readme = ReadText(docs / "README.md");
+  const std::regex link(R"(\]\(([^):]+)\))");
+  int links = 0;
+  for (auto m = std::sregex_iterator(readme.begin(), readme.end(), link);
+       m != std::sregex_iterator(); ++m, ++links)
+    EXPECT_TRUE(fs::exists(docs / (*m)[1].str())) << "the README links to " << (*m)[1];
+  EXPECT_GT(links, 0);
 
   const std::string script =
       scratch.Write("open.scn", "call article \"name=Danube\" as w\necho w=$w\n");
