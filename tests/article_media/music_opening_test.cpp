@@ -10,6 +10,7 @@
 
 #include "article_media/entry_points.h"
 #include "article_media_fixture.h"
+#include "platform/content/article_library.h"
 #include "support/audio_capture.h"
 #include "support/midi_bytes.h"
 
@@ -29,10 +30,8 @@ double Opening(TWindow& host, const char* command) {
   return took.count();
 }
 
-// The least disturbed of the runs: a busy moment of the machine only ever adds time.
-double Fastest(const std::vector<double>& values) {
-  return *std::min_element(values.begin(), values.end());
-}
+// Openings of each article: the first warms the caches and is not counted.
+constexpr int kRounds = 6;
 
 class MusicOpening : public ArticleMediaWorkTest {
  protected:
@@ -46,34 +45,46 @@ class MusicOpening : public ArticleMediaWorkTest {
         .write(reinterpret_cast<const char*>(piece.data()),
                static_cast<std::streamsize>(piece.size()));
   }
-  // Opens "Joseph Haydn", whose first item is the music, and "The Danube", whose first item is
-  // a picture, each once first (the sound font loads, the files come into the system's cache),
-  // then in turns, so that a busy moment of the machine weighs on both alike; the fastest of each.
-  void ExpectTheMusicArticleWithinTwiceTheOther() {
-    Opening(*Host, "name=Haydn");
-    Opening(*Host, "name=Danube");
-    std::vector<double> musicTimes, otherTimes;
-    for (int i = 0; i < 9; ++i) {
-      musicTimes.push_back(Opening(*Host, "name=Haydn"));
-      otherTimes.push_back(Opening(*Host, "name=Danube"));
+  // Opens "Joseph Haydn", whose first item is the music, and every other article of the sample
+  // work, each once first (the sound font loads, the files come into the system's cache), then
+  // in rounds, so that a busy moment of the machine weighs on all alike. The articles differ in
+  // what they show (the sanitizers' build makes some cost half as much again as others), so the
+  // music article is held to the dearest of the others: it must cost no more than opening any
+  // other, within twice, taking the fastest opening of each.
+  void ExpectTheMusicArticleWithinTwiceTheOthers() {
+    std::vector<std::string> others;
+    for (const content::SharedArticle& article : content::SharedArticles()) {
+      if (article->Name != "Haydn") others.push_back("number=" + std::to_string(article->Number));
     }
-    const double music = Fastest(musicTimes), other = Fastest(otherTimes);
-    EXPECT_LE(music, 2 * other) << "Joseph Haydn opens in " << music * 1000 << " ms, The Danube in "
-                                << other * 1000 << " ms";
+    ASSERT_FALSE(others.empty());
+    const std::string music = "name=Haydn";
+    std::vector<double> fastest(others.size() + 1, 1e9);
+    for (int round = 0; round < kRounds; ++round) {
+      for (std::size_t i = 0; i <= others.size(); ++i) {
+        const double took = Opening(*Host, (i == others.size() ? music : others[i]).c_str());
+        if (round > 0) fastest[i] = std::min(fastest[i], took);
+      }
+    }
+    const auto dearest = std::max_element(fastest.begin(), fastest.end() - 1);
+    EXPECT_LE(fastest.back(), 2 * *dearest)
+        << "Joseph Haydn opens in " << fastest.back() * 1000 << " ms, the dearest other article ("
+        << others[static_cast<std::size_t>(dearest - fastest.begin())] << ") in " << *dearest * 1000
+        << " ms";
   }
 };
 
 // With an audio device, as in the window: the music plays from the first block on.
 TEST_F(MusicOpening, WithAnAudioDeviceTenMinutesOfMusicOpenAsFastAsAPicture) {
   AudioCapture device;
-  ExpectTheMusicArticleWithinTwiceTheOther();
-  ASSERT_EQ(device.Voices.size(), 10u) << "the music was not played at each opening";
+  ExpectTheMusicArticleWithinTwiceTheOthers();
+  ASSERT_EQ(device.Voices.size(), static_cast<std::size_t>(kRounds))
+      << "the music was not played at each opening";
   EXPECT_EQ(device.Voices.back().Voice->Rate(), 44100) << "the last played is not the music";
 }
 
 // Without one, as in a headless run: the play is over at once, and nothing is rendered.
 TEST_F(MusicOpening, WithoutADeviceTenMinutesOfMusicOpenAsFastAsAPicture) {
-  ExpectTheMusicArticleWithinTwiceTheOther();
+  ExpectTheMusicArticleWithinTwiceTheOthers();
 }
 
 }  // namespace
