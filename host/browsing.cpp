@@ -27,6 +27,15 @@ std::optional<long> ArticleNumberOf(const std::string& command) {
   return std::nullopt;
 }
 
+// Whether `above` hides every pixel of `below`: both children of `parent`, the one's rectangle
+// inside the other's.
+bool Hides(HWND above, HWND below, HWND parent) {
+  RECT a{}, b{};
+  return ::GetParent(above) == parent && ::GetParent(below) == parent &&
+         ::GetWindowRect(above, &a) && ::GetWindowRect(below, &b) && a.left <= b.left &&
+         a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom;
+}
+
 }  // namespace
 
 void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
@@ -35,6 +44,9 @@ void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
   // with that one.
   if (StatusWindow && StatusWindow != window) ClearStatus();
   if (!StatusWindow) StatusWindow = window;
+  if (window != ArticleMedia && ::IsWindow(ArticleMedia) &&
+      Hides(window, ArticleMedia, GetHandle()))
+    CloseHidden(ArticleMedia);
   ArticleMedia = window;
   ArticleMediaEntry = entry;
   if (FindPanel) FindPanel->Close();
@@ -52,6 +64,24 @@ void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
     } else {
       SetFocus();
     }
+  }
+}
+
+void THostWindow::CloseHidden(HWND hidden) {
+  // A window that the one shown hides can no more be seen or reached by the reader, and the
+  // history opens it again when asked; left open, each would stay beneath the next for as long
+  // as the host runs. As it closes it turns the host's buttons off: they are set again as the
+  // window shown had them.
+  std::vector<std::pair<WPARAM, bool>> buttons;
+  for (WPARAM id = HOST_BUTTON_FIRST; id <= HOST_BUTTON_LAST; ++id) {
+    const TWindow* button = ChildWithId(static_cast<int>(id));
+    buttons.emplace_back(id, button && ::IsWindowEnabled(button->GetHandle()));
+  }
+  ::SendMessage(hidden, WM_CLOSE, 0, 0);
+  for (const auto& [id, enabled] : buttons) {
+    const TWindow* button = ChildWithId(static_cast<int>(id));
+    if (button && ::IsWindowEnabled(button->GetHandle()) != enabled)
+      ::SendMessage(GetHandle(), WMU_ENABLEBUTTON, id, enabled ? 1 : 0);
   }
 }
 

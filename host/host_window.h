@@ -111,6 +111,8 @@ class THostWindow : public TWindow {
   // Browsing (browsing.cpp).
   void Open(const std::string& entry, const std::string& command);
   void Revisit(const Visit* visit);
+  // Closes the article-media window shown before, which the one shown now hides.
+  void CloseHidden(HWND hidden);
   void ShowBookmark(int index);
   void RemoveBookmark(int index);
   void ShowRelated(const ZBookmark& article, HWND asker);

@@ -437,6 +437,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A status message says what the reader did with the window shown: it goes once another
 // article-media window is shown. One said at start stays with the first window.
+// An article-media window made in the host over the one shown takes its place, as one opened
+// from the list does: the window beneath closes, none of it shows through the new one's bar, and
+// the host's buttons are as the new window set them. Back opens the one closed again.
+TEST_F(Browser, AWindowMadeOverTheOneShownTakesItsPlace) {
+  const HostRun alone = Run("call article \"name=Haydn\"\nshot alone.png\n");
+  const HostRun run =
+      Run("call article \"name=Volcanoes\" as vol\n"  // six media buttons, Haydn three
+          "call article \"name=Haydn\" as hay\n"
+          "echo vol=$vol\n"
+          "echo hay=$hay\n"
+          "shot over.png\n"
+          "tree\n"
+          "find caption=Back in $host as back\n"
+          "clickw $back\n");
+  ASSERT_EQ(alone.Status, 0) << Joined(alone.Lines);
+  ASSERT_EQ(run.Status, 0) << Joined(run.Lines);
+  const std::string vol = Echoed(run, "vol");
+  const int made = FindLine(run.Lines, "call article -> " + Echoed(run, "hay"));
+  ASSERT_GE(made, 0) << Joined(run.Lines);
+  EXPECT_GT(FindLine(run.Lines, "destroyed " + vol, made), made) << "closed once Haydn's stands";
+  EXPECT_EQ(Count(run, R"( +\d+ TWindow "ArticleMediaWindow" .*)"), 1) << Joined(run.Lines);
+  EXPECT_EQ(Loads(run).back(), "name=Volcanoes") << "Back opens the window closed";
+  Surface a, b;
+  ASSERT_TRUE(ReadPng((Folder / "alone.png").string(), a));
+  ASSERT_TRUE(ReadPng((Folder / "over.png").string(), b));
+  // The article-media window and the host buttons 500 to 504 beside it, pixel for pixel.
+  for (const TRect& area : {TRect(28, 36, 668, 396), TRect(672, 124, 788, 288)}) {
+    int differing = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) differing += a.Get(x, y) != b.Get(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "pixels differ in (" << area.left << ", " << area.top << ")";
+  }
+}
+
 TEST_F(Browser, AStatusMessageGoesWhenTheReaderMovesOnToAnotherWindow) {
   WriteFile(Folder / "bookmarks.txt", "not a bookmark\n");
   const HostRun run =

@@ -150,9 +150,9 @@ TEST_P(FaultInjection, IsReportedAndTheRunEndsNormallyKeepingTheOldFiles) {
   const std::string header = ReadFile(Content / "headers/encyclopedia.hdr");
   const std::string profile = ReadFile(Profile);
   WriteFile(Folder / "run.scn",
-            "call article \"name=Danube\" as w\n"
+            "call article \"name=Danube\"\n"
             "call timeline \"seqnum=1\"\n"
-            "call picture \"id=danube-delta md=PIC viewer=5\"\n"
+            "call picture \"id=danube-delta md=PIC viewer=5\" as w\n"
             "call printdlg \"ArticleMedia=$w\"\n"
             "type \"Ann Example of the Long Name\"\n"
             "key VK_RETURN\n"
