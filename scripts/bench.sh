@@ -9,6 +9,7 @@
 #   goal:memory      the label also holds FirstPeakKiB=N and LastPeakKiB=N (peak resident
 #                    sizes); the figure is the last, the ratio last to first, and the goal that
 #                    the last is no higher
+#   goal:memory=R    the same, the goal that the last is at most R times the first
 #   goal:disk=L-H    beside another goal: the label also holds disk=Rx, the size of what the
 #                    benchmark wrote on disk against the size of what it read, to be L to H
 #   goal:peak=R      beside another goal: the label also holds peak=Px, the memory that the
@@ -91,6 +92,14 @@ for program in "${programs[@]}"; do
             printf "%-48s %9.1f MiB  %-22s %s\n", name, last[name] / 1024,
                    sprintf("%.3f x first 1,000", ratio),
                    sprintf("last 1,000 no higher than first: %s", last[name] <= first[name] ? "met" : "MISSED")
+            continue
+          }
+          if ((limit = word(label, "goal:memory=")) != "") {
+            ratio = first[name] > 0 ? last[name] / first[name] : 0
+            printf "%-48s %9.1f MiB  %-22s %s\n", name, last[name] / 1024,
+                   sprintf("%.3f x the first", ratio),
+                   sprintf("at most %.2f x the first (%.1f MiB): %s", limit + 0, first[name] / 1024,
+                           first[name] > 0 && ratio <= limit + 0 ? "met" : "MISSED")
             continue
           }
           if (isBaseline(label)) {
