@@ -433,7 +433,8 @@ const NoContent kNoContent[] = {
        fs::create_directory(s / "empty");
        return s / "empty";
      },
-     {"articles/: no article: a content folder holds its articles as articles/*.art",
+     {"articles/: no article: a content folder holds its articles as articles/*.art and "
+      "articles/*.arts",
       "profile.ini: missing: a content folder holds the profile"}},
     {"SourceFolder",
      [](const fs::path& s) {

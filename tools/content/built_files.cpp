@@ -17,10 +17,15 @@ BuiltFiles::BuiltFiles(OutputFolder& folder) : Folder(folder) {
   }
 }
 
-void BuiltFiles::Finish() {
+void BuiltFiles::RemoveStale() {
   for (const std::string& path : Before) {
     if (!Now.count(path)) Folder.Remove(path);
   }
+  Removed = true;
+}
+
+void BuiltFiles::Finish() {
+  if (!Removed) RemoveStale();
   ByteBuffer list;
   for (const std::string& path : Now) list.Text(path + "\n");
   Folder.Write(kBuiltFilesList, list.Bytes());

@@ -21,7 +21,10 @@ class BuiltFiles {
   // Notes a file written now, by its path inside the folder.
   void Wrote(const std::string& path) { Now.insert(path); }
   // Removes the files of the earlier list that were not written now (none through a symbolic
-  // link), and writes the new list. Throws std::runtime_error when the list cannot be written.
+  // link), so that what the build writes of the folder afterwards sees it as it stays.
+  void RemoveStale();
+  // Removes them when that is not done yet, and writes the new list. Throws std::runtime_error
+  // when the list cannot be written.
   void Finish();
 
  private:
@@ -29,4 +32,5 @@ class BuiltFiles {
   std::set<std::string> Before;
   std::set<std::string> Now;
   bool HadList = false;
+  bool Removed = false;
 };

@@ -13,8 +13,11 @@
 #include "generated_media.h"
 #include "named_bitmap_files.h"
 #include "output_folder.h"
+#include "platform/base/file_stamp.h"
+#include "platform/content/article_catalogue.h"
 #include "platform/content_check/check_record.h"
 #include "platform/content_check/content_check.h"
+#include "platform/settings/cd_path.h"
 #include "source_text.h"
 #include "timeline_list.h"
 #include "unread_media.h"
@@ -37,7 +40,8 @@ struct CopiedTexts {
   const char* Folder;
   const char* Extension;
 };
-constexpr CopiedTexts kCopiedTexts[] = {{"articles", ".art"}, {"headers", ".hdr"}};
+constexpr CopiedTexts kCopiedTexts[] = {
+    {"articles", ".art"}, {"articles", ".arts"}, {"headers", ".hdr"}};
 
 bool Inside(const fs::path& folder, const fs::path& other) {
   const fs::path relative = other.lexically_relative(folder);
@@ -161,6 +165,24 @@ Files HandMade(const SourceFolder& source, const Files& fromSources) {
   return files;
 }
 
+// The catalogue of the articles of the content folder as they now stand, so that the host reads
+// none of them at start: read as a reader of that folder reads them.
+std::string ArticleCatalogueOf(const fs::path& out) {
+  const std::string before = ContentFolder();
+  SetContentFolder(out.string());
+  const std::string articles = (out / "articles").string();
+  std::string catalogue;
+  try {
+    catalogue = content::WriteArticleCatalogue(content::ReadArticleFiles(articles, false),
+                                               base::StampOf(articles));
+  } catch (...) {
+    SetContentFolder(before);
+    throw;
+  }
+  SetContentFolder(before);
+  return catalogue;
+}
+
 }  // namespace
 
 std::vector<std::string> BuildContentFolder(const std::string& sourceFolder,
@@ -185,6 +207,11 @@ std::vector<std::string> BuildContentFolder(const std::string& sourceFolder,
     folder.Write(name, bytes);
     built.Wrote(name);
   }
+  built.RemoveStale();
+  const std::string articles = ArticleCatalogueOf(out);
+  folder.Write(content::kArticleCatalogue,
+               std::vector<std::uint8_t>(articles.begin(), articles.end()));
+  built.Wrote(content::kArticleCatalogue);
   // The work as a reader's host checks it, recorded so that the host need not check it again.
   if (const std::optional<std::string> record =
           contentcheck::CheckRecordText(out, contentcheck::CheckContentFolder(out))) {

@@ -1,6 +1,7 @@
 #include "case_fold.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 #include <bit>
@@ -157,6 +158,14 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (i == text.size() || NextFolded(text, i) != NextFolded(prefix, j)) return false;
   }
   return true;
+}
+
+std::string CaseFoldingVersion() {
+  UVersionInfo version;
+  u_getUnicodeVersion(version);
+  char text[U_MAX_VERSION_STRING_LENGTH];
+  u_versionToString(version, text);
+  return text;
 }
 
 }  // namespace base

@@ -24,4 +24,8 @@ int CompareNoCase(std::string_view a, std::string_view b);
 // hashed eight bytes at a step.
 std::uint64_t HashNoCase(std::string_view text);
 
+// The version of Unicode whose case folding these follow ("15.0"): a table of folded texts or
+// their hashes made under another holds for this one only where that version says the same.
+std::string CaseFoldingVersion();
+
 }  // namespace base

@@ -22,20 +22,60 @@ bool IsTypeCode(std::string_view code) {
          std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// The paragraphs of a text section, a line at a time.
+class Paragraphs {
+ public:
+  explicit Paragraphs(std::vector<std::string>& out) : Out(out) {}
+
+  void Line(std::string_view line) {
+    if (line.empty()) return End();
+    if (!Paragraph.empty()) Paragraph += ' ';
+    Paragraph += line;
+  }
+  void End() {
+    if (!Paragraph.empty()) Out.push_back(std::move(Paragraph));
+    Paragraph.clear();
+  }
+
+ private:
+  std::vector<std::string>& Out;
+  std::string Paragraph;
+};
+
+// Each line of the text, without its line end.
+template <class Each>
+bool ForEachLine(std::string_view text, Each each) {
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (!each(text.substr(start, end - start))) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// What a fault of a bundle's article adds when the article may have been cut off from the one
+// before it by a line of its text.
+constexpr const char* kMarkerHint =
+    " (a line [article] begins an article in a bundle, so no line of a text may be exactly "
+    "[article])";
+
 class ArticleParser {
  public:
-  ArticleParser(Article& article, std::string& error) : article_(article), error_(error) {}
+  ArticleParser(Article& article, std::string& error, const ArticleTextPlace& place)
+      : article_(article), error_(error), place_(place), line_(place.FirstLine - 1) {}
 
   bool Parse(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string_view::npos) end = text.size();
+    bool faulty = false;
+    ForEachLine(text, [&](std::string_view raw) {
       ++line_;
-      if (!Line(text.substr(start, end - start))) return false;
-      start = end + 1;
-    }
-    EndParagraph();
+      // Without the body, reading ends where it begins.
+      if (section_ == Section::Text && !place_.Body) return false;
+      faulty = !Line(raw);
+      return !faulty;
+    });
+    if (faulty) return false;
+    paragraphs_.End();
     return Finish();
   }
 
@@ -47,15 +87,19 @@ class ArticleParser {
     return false;
   }
 
+  // A fault that may come of an article of a bundle cut in two by a line of its text: what
+  // follows the line has no Name, and lines of text where keys were expected.
+  bool FailCut(const std::string& message) {
+    const bool cut = article_.Name.empty() && seenKeys_.empty() && article_.Attributes.empty();
+    return Fail(place_.MarkerLine > 0 && (cut || message.ends_with("no Name"))
+                    ? message + kMarkerHint
+                    : message);
+  }
+
   bool Line(std::string_view raw) {
     const std::string_view line = TrimLine(raw);
     if (section_ == Section::Text) {
-      if (line.empty()) {
-        EndParagraph();
-      } else {
-        if (!paragraph_.empty()) paragraph_ += ' ';
-        paragraph_ += line;
-      }
+      paragraphs_.Line(line);
       return true;
     }
     if (line.empty() || line.front() == '#') return true;
@@ -74,7 +118,7 @@ class ArticleParser {
 
   bool HeaderLine(std::string_view line) {
     const auto colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return Fail("expected KEY: VALUE");
+    if (colon == std::string_view::npos || colon == 0) return FailCut("expected KEY: VALUE");
     const std::string key(TrimLine(line.substr(0, colon)));
     const std::string value(TrimLine(line.substr(colon + 1)));
     for (const auto& [name, unused] : article_.Attributes) {
@@ -95,6 +139,8 @@ class ArticleParser {
     } else if (base::EqualNoCase(key, "SeqNum")) {
       if (!ParseNumber(value, article_.SeqNum))
         return Fail("SeqNum must be a whole number above 0");
+    } else if (base::EqualNoCase(key, "Passages")) {
+      if (!PassagesLine(value)) return false;
     } else {
       article_.Attributes.emplace_back(key, value);
       return true;
@@ -116,14 +162,27 @@ class ArticleParser {
     return true;
   }
 
-  void EndParagraph() {
-    if (!paragraph_.empty()) article_.Paragraphs.push_back(std::move(paragraph_));
-    paragraph_.clear();
+  // The passages of the bundle whose paragraphs begin the body: whole numbers above 0.
+  bool PassagesLine(std::string_view value) {
+    if (!place_.Passages)
+      return Fail("Passages names passages of a bundle (.arts): a file of one article has none");
+    place_.Passages->clear();
+    for (std::size_t at = 0; at < value.size();) {
+      const std::size_t end = std::min(value.find(' ', at), value.size());
+      long number = 0;
+      if (!ParseNumber(value.substr(at, end - at), number))
+        return Fail("Passages lists the numbers of passages, whole numbers above 0");
+      place_.Passages->push_back(number);
+      at = value.find_first_not_of(' ', end);
+      if (at == std::string_view::npos) break;
+    }
+    if (place_.Passages->empty()) return Fail("Passages lists no passage");
+    return true;
   }
 
   bool Finish() {
-    line_ = 0;
-    if (article_.Name.empty()) return Fail("the article has no Name");
+    line_ = place_.MarkerLine;
+    if (article_.Name.empty()) return FailCut("the article has no Name");
     if (article_.Number == 0) return Fail("the article has no Number");
     if (article_.Title.empty()) return Fail("the article has no Title");
     if (article_.Tag.empty() != (article_.SeqNum == 0)) {
@@ -134,11 +193,12 @@ class ArticleParser {
 
   Article& article_;
   std::string& error_;
+  const ArticleTextPlace& place_;
   int line_ = 0;
   Section section_ = Section::Header;
   bool seenMedia_ = false;
   std::vector<std::string> seenKeys_;
-  std::string paragraph_;
+  Paragraphs paragraphs_{article_.Paragraphs};
 };
 
 }  // namespace
@@ -151,8 +211,26 @@ std::string Article::Attribute(std::string_view name) const {
 }
 
 bool ParseArticle(std::string_view text, Article& article, std::string& error) {
+  return ParseArticle(text, article, error, ArticleTextPlace{});
+}
+
+bool ParseArticle(std::string_view text, Article& article, std::string& error,
+                  const ArticleTextPlace& place) {
   article = Article{};
-  return ArticleParser(article, error).Parse(text);
+  error.clear();
+  if (place.Passages) place.Passages->clear();
+  return ArticleParser(article, error, place).Parse(text);
+}
+
+std::vector<std::string> ParseParagraphs(std::string_view text) {
+  std::vector<std::string> out;
+  Paragraphs paragraphs(out);
+  ForEachLine(text, [&](std::string_view line) {
+    paragraphs.Line(TrimLine(line));
+    return true;
+  });
+  paragraphs.End();
+  return out;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
-// An article of the reference work as its text file gives it: its names, title, attributes,
-// body and ordered media list. docs/content.md describes the file format.
+// An article of the reference work as its text gives it: its names, title, attributes, body and
+// ordered media list. An article is a file of its own (articles/NAME.art) or one of the many of a
+// bundle (articles/NAME.arts, article_bundle.h). docs/content.md describes the format.
 #pragma once
 
 #include <string>
@@ -26,7 +27,8 @@ struct Article {
   std::vector<std::pair<std::string, std::string>> Attributes;  // in file order
   std::vector<std::string> Paragraphs;                          // the body
   std::vector<MediaListEntry> Media;                            // in article order
-  std::string SourceFile;                                       // where it was read from
+  std::string SourceFile;        // where it was read from: its own file, or its bundle
+  std::size_t SourceOffset = 0;  // where its text begins in SourceFile (after its [article] line)
 
   // The attribute's value ("" when absent); names compare without regard to case.
   std::string Attribute(std::string_view name) const;
@@ -35,5 +37,22 @@ struct Article {
 // Parses the text of an article file. On a fault, returns false and sets `error` to
 // "LINE: what is wrong", or to "what is wrong" when a required key is missing.
 bool ParseArticle(std::string_view text, Article& article, std::string& error);
+
+// How the text of one article is read: where it stands in its file, and whether its body is made.
+struct ArticleTextPlace {
+  int FirstLine = 1;   // the file's line that the text begins on
+  int MarkerLine = 0;  // in a bundle, the line of its [article] (faults of the whole article name
+                       // it); 0 for a file of its own
+  bool Body = true;    // false: the paragraphs are not made (nothing in them can be at fault)
+  // In a bundle, where the numbers of its Passages key go; null: the key is refused (a file of
+  // its own has no passages to name).
+  std::vector<long>* Passages = nullptr;
+};
+bool ParseArticle(std::string_view text, Article& article, std::string& error,
+                  const ArticleTextPlace& place);
+
+// The paragraphs of a text written as an article's [text] section: blank lines separate them,
+// the lines of each are joined with one blank.
+std::vector<std::string> ParseParagraphs(std::string_view text);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include "../base/file_stamp.h"
 #include "../base/regular_file.h"
 #include "../settings/cd_path.h"
+#include "article_bundle.h"
 
 namespace content {
 namespace {
@@ -22,161 +24,253 @@ namespace {
 using base::FileStamp;
 using base::StampOf;
 
-// An .art entry of the folder: a file to read, or what stands in its place (a folder, a FIFO,
-// a device), which is reported rather than opened. A regular file that is no link lies where the
-// (confined) folder does, so only a link needs its real name found.
-struct ArticleFile {
-  std::filesystem::path Path;
-  bool Link = false;
-};
+// How many parsed articles a library read through its catalogue keeps for the next lookups.
+constexpr std::size_t kKeptArticles = 32;
 
-// The .art entries of the folder, sorted by name.
-std::vector<ArticleFile> ListArticleFiles(const std::string& folder) {
-  namespace fs = std::filesystem;
-  std::vector<ArticleFile> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() != ".art") continue;
-    std::error_code link;
-    files.push_back({it->path(), it->is_symlink(link) || link});
-  }
-  // Names of one folder sort as their paths do.
-  std::sort(files.begin(), files.end(), [](const ArticleFile& a, const ArticleFile& b) {
-    return a.Path.native() < b.Path.native();
-  });
-  return files;
+// Whether an article parsed from its file is the one the catalogue lists there.
+bool Agrees(const Article& article, const ArticleEntry& entry) {
+  return article.Name == entry.Name && article.Number == entry.Number && article.Tag == entry.Tag &&
+         article.SeqNum == entry.SeqNum && article.Title == entry.Title;
 }
 
 }  // namespace
 
-// The articles read from one folder's files, with the faults of those that were left out.
+// The articles of one reading of the folder: through its catalogue, mapped, each article parsed
+// when asked for; or from its files, every article parsed and kept, with a catalogue of them made
+// in memory for the lookups.
 struct ArticleLibrary {
   std::string Folder;
   std::optional<FileStamp> Stamp;
-  std::vector<SharedArticle> Articles;
+  std::string FolderShown;  // the folder as traces and reports show it
+  std::optional<ArticleCatalogue> Catalogue;
+  bool Mapped = false;  // the catalogue is the folder's own
   std::vector<std::string> Errors;
-  // Each article's place in Articles by its name (folded), its number, and its tag (folded) and
-  // sequence number: each is unique among the articles kept.
-  std::unordered_map<std::string, std::size_t> ByName;
-  std::unordered_map<long, std::size_t> ByNumber;
-  struct PlaceHash {
-    std::size_t operator()(const std::pair<std::string, long>& place) const {
-      return std::hash<std::string>()(place.first) * 31 + std::hash<long>()(place.second);
-    }
-  };
-  std::unordered_map<std::pair<std::string, long>, std::size_t, PlaceHash> ByPlace;
-  // Each article file's stamp as it was read, by the article.
-  std::unordered_map<const Article*, std::optional<FileStamp>> FileStamps;
-  // The folder as traces and reports show it, and the articles whose file is a link (shown as
-  // where the link leads).
-  std::string FolderShown;
-  std::unordered_set<const Article*> Linked;
-  // Where each media item id is first listed: (article, entry) by the id, made the first time an
-  // id is looked for, so that reading the folder does not parse every media line.
-  mutable bool MediaListed = false;  // the index is made on the window system's thread
-  mutable std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> MediaById;
+  // Read from the files: every article, and the stamp each file had when it was read, by its
+  // path; the files that are links (shown as where the link leads).
+  std::vector<SharedArticle> Parsed;
+  std::unordered_map<std::string, std::optional<FileStamp>> FileStamps;
+  std::unordered_set<std::string> Linked;
 
-  std::optional<ListedMedia> FindListedMedia(std::string_view id) const {
-    for (std::size_t a = 0; !MediaListed && a < Articles.size(); ++a) {
-      for (std::size_t e = 0; e < Articles[a]->Media.size(); ++e) {
-        std::string itemId;
-        if (ZCmdLine(Articles[a]->Media[e].Reference).GetValue("id", itemId) && !itemId.empty())
-          MediaById.try_emplace(std::move(itemId), a, e);
+  // Through the catalogue: the last articles parsed, the latest last; all of them once someone
+  // asks for all; whether a file was found to hold other than the catalogue says.
+  mutable std::mutex Guard;
+  mutable std::vector<std::pair<std::size_t, SharedArticle>> Kept;
+  mutable std::optional<std::vector<SharedArticle>> All;
+  mutable bool Stale = false;
+
+  std::string FilePath(std::size_t file) const {
+    const std::string_view name = Catalogue->FileName(file);
+    return name.empty() ? std::string() : Folder + "/" + std::string(name);
+  }
+
+  void MarkStale() const {
+    const std::lock_guard lock(Guard);
+    Stale = true;
+  }
+
+  // The article `at` parsed from the text `bytes` of its file (the whole file), or read from the
+  // file when `bytes` is null; null when the file holds other than the catalogue says.
+  SharedArticle ParseAt(std::size_t at, const std::string* bytes) const {
+    const CataloguedText place = Catalogue->TextOf(at);
+    const std::string path = FilePath(place.File);
+    auto article = std::make_shared<Article>();
+    std::string error;
+    const bool bundled = std::filesystem::path(path).extension() == kBundleExtension;
+    bool read = false;
+    if (!path.empty() && bytes == nullptr) {
+      read = ReadArticleText(path, place.Text, place.MarkerLine, place.Passages, bundled, *article,
+                             error);
+    } else if (!path.empty()) {
+      read = ParseFrom(*bytes, place, bundled, *article);
+      article->SourceFile = path;
+      article->SourceOffset = place.Text.Offset;
+    }
+    if (!read || !Agrees(*article, Catalogue->Entry(at))) {
+      MarkStale();
+      return nullptr;
+    }
+    return article;
+  }
+
+  static bool ParseFrom(const std::string& bytes, const CataloguedText& place, bool bundled,
+                        Article& article) {
+    const auto within = [&bytes](const TextSpan& span) {
+      return span.Offset <= bytes.size() && span.Length <= bytes.size() - span.Offset;
+    };
+    if (!within(place.Text)) return false;
+    std::vector<long> numbers;
+    ArticleTextPlace how{place.Text.FirstLine, place.MarkerLine, true,
+                         bundled ? &numbers : nullptr};
+    std::string error;
+    if (!ParseArticle(std::string_view(bytes).substr(place.Text.Offset, place.Text.Length), article,
+                      error, how))
+      return false;
+    std::vector<std::string> body;
+    for (const TextSpan& passage : place.Passages) {
+      if (!within(passage)) return false;
+      std::vector<std::string> paragraphs =
+          ParseParagraphs(std::string_view(bytes).substr(passage.Offset, passage.Length));
+      body.insert(body.end(), std::make_move_iterator(paragraphs.begin()),
+                  std::make_move_iterator(paragraphs.end()));
+    }
+    if (!body.empty()) {
+      body.insert(body.end(), std::make_move_iterator(article.Paragraphs.begin()),
+                  std::make_move_iterator(article.Paragraphs.end()));
+      article.Paragraphs = std::move(body);
+    }
+    return true;
+  }
+
+  // Whether the file of the article `at` is still as the catalogue saw it.
+  bool FileAsCatalogued(std::size_t at) const {
+    const std::size_t file = Catalogue->TextOf(at).File;
+    const std::string path = FilePath(file);
+    return !path.empty() && Catalogue->SameFile(file, StampOf(path));
+  }
+
+  SharedArticle At(std::size_t at) const {
+    if (!Mapped) return at < Parsed.size() ? Parsed[at] : nullptr;
+    if (at >= Catalogue->Count()) return nullptr;
+    if (!FileAsCatalogued(at)) {
+      MarkStale();
+      return nullptr;
+    }
+    {
+      const std::lock_guard lock(Guard);
+      if (All) return (*All)[at];
+      const auto kept = std::find_if(Kept.begin(), Kept.end(),
+                                     [at](const auto& entry) { return entry.first == at; });
+      if (kept != Kept.end()) {
+        std::rotate(kept, kept + 1, Kept.end());
+        return Kept.back().second;
       }
     }
-    MediaListed = true;
-    const auto found = MediaById.find(std::string(id));
-    if (found == MediaById.end()) return std::nullopt;
-    const SharedArticle& article = Articles[found->second.first];
-    return ListedMedia{article, &article->Media[found->second.second]};
+    SharedArticle article = ParseAt(at, nullptr);
+    if (!article) return nullptr;
+    const std::lock_guard lock(Guard);
+    if (Kept.size() == kKeptArticles) Kept.erase(Kept.begin());
+    Kept.emplace_back(at, article);
+    return article;
+  }
+
+  // Each article in turn, each file read once.
+  bool ForEach(const std::function<bool(std::size_t, const SharedArticle&)>& each) const {
+    if (!Mapped) {
+      for (std::size_t at = 0; at < Parsed.size(); ++at)
+        if (!each(at, Parsed[at])) return true;
+      return true;
+    }
+    std::size_t file = Catalogue->FileCount();
+    std::string bytes;
+    for (std::size_t at = 0; at < Catalogue->Count(); ++at) {
+      const std::size_t next = Catalogue->TextOf(at).File;
+      if (next != file) {
+        file = next;
+        const std::string path = FilePath(file);
+        base::RegularFile opened = base::RegularFile::Open(path);
+        std::optional<std::string> text;
+        if (!path.empty() && opened && Catalogue->SameFile(file, StampOf(path)))
+          text = opened.ReadAll();
+        if (!text) {
+          MarkStale();
+          return false;
+        }
+        bytes = std::move(*text);
+      }
+      const SharedArticle article = ParseAt(at, &bytes);
+      if (!article) return false;
+      if (!each(at, article)) return true;
+    }
+    return true;
+  }
+
+  const std::vector<SharedArticle>& Articles() const {
+    if (!Mapped) return Parsed;
+    {
+      const std::lock_guard lock(Guard);
+      if (All) return *All;
+    }
+    std::vector<SharedArticle> all;
+    all.reserve(Catalogue->Count());
+    ForEach([&all](std::size_t, const SharedArticle& article) {
+      all.push_back(article);
+      return true;
+    });
+    const std::lock_guard lock(Guard);
+    if (!All) All = std::move(all);
+    return *All;
+  }
+
+  // Where each media item id is first listed, the article parsed.
+  std::optional<ListedMedia> FindListedMedia(std::string_view id) const {
+    const auto place = Catalogue->FindMedia(id);
+    if (!place) return std::nullopt;
+    const SharedArticle article = At(place->Article);
+    if (!article || place->Entry >= article->Media.size()) return std::nullopt;
+    return ListedMedia{article, &article->Media[place->Entry]};
   }
 
   // True while the article's file is as it was read.
   bool StillAsRead(const SharedArticle& article) const {
-    const auto found = FileStamps.find(article.get());
+    if (Mapped) return true;  // the file's stamp was asked for when it was found
+    const auto found = FileStamps.find(article->SourceFile);
     return found == FileStamps.end() || found->second == StampOf(article->SourceFile);
-  }
-
-  SharedArticle At(const auto& index, const auto& key) const {
-    const auto found = index.find(key);
-    return found == index.end() ? nullptr : Articles[found->second];
   }
 };
 
 namespace {
 
-// Names and tags as the library compares them: without regard to case.
-std::string Folded(std::string_view text) { return base::FoldCase(text); }
-
-// The earliest article kept that the new one would repeat, by name, number or place.
-const SharedArticle* Clash(const ArticleLibrary& library, const Article& article) {
-  std::size_t first = library.Articles.size();
-  const auto earliest = [&first](const auto& index, const auto& key) {
-    if (const auto found = index.find(key); found != index.end())
-      first = std::min(first, found->second);
-  };
-  earliest(library.ByName, Folded(article.Name));
-  earliest(library.ByNumber, article.Number);
-  if (article.SeqNum != 0)
-    earliest(library.ByPlace, std::pair(Folded(article.Tag), article.SeqNum));
-  return first < library.Articles.size() ? &library.Articles[first] : nullptr;
+// The folder through its catalogue, when it has one that still describes it.
+bool ReadCatalogue(ArticleLibrary& library) {
+  if (!library.Stamp) return false;
+  const std::string path = ResolveContentPathUnreported(kArticleCatalogue);
+  if (path.empty()) return false;
+  std::optional<ArticleCatalogue> catalogue = ArticleCatalogue::Map(path);
+  if (!catalogue || catalogue->FolderStamp() != library.Stamp) return false;
+  library.Errors = catalogue->Errors();
+  library.Catalogue = std::move(catalogue);
+  library.Mapped = true;
+  return true;
 }
 
-ArticleLibrary ReadLibrary(std::string folder, std::optional<FileStamp> stamp) {
-  namespace fs = std::filesystem;
-  ArticleLibrary library;
-  library.Folder = std::move(folder);
-  library.Stamp = stamp;
-  if (!library.Folder.empty()) library.FolderShown = ShownContentPath(library.Folder);
-  auto complain = [&library](const fs::path& file, const std::string& message) {
-    library.Errors.push_back(file.filename().string() + ":" + message);
-  };
-  std::vector<SharedArticle>& articles = library.Articles;
-  for (const ArticleFile& entry : ListArticleFiles(library.Folder)) {
-    const fs::path& file = entry.Path;
-    std::string error;
-    Article article;
-    if (entry.Link && ConfinedPath(file.string(), "LoadArticles").empty()) {
-      complain(file, " leads out of the content folder and was not read");
-      continue;
-    }
-    base::RegularFile opened = base::RegularFile::Open(file.string());
-    const std::optional<std::string> text = opened.ReadAll();
-    if (!text) {
-      complain(file, " cannot be read: it " + opened.Problem());
-      continue;
-    }
-    if (!ParseArticle(*text, article, error)) {
-      complain(file, (error.front() >= '0' && error.front() <= '9' ? "" : " ") + error);
-      continue;
-    }
-    if (const SharedArticle* clash = Clash(library, article)) {
-      complain(file, " repeats the name, number or tag and seqnum of " +
-                         fs::path((*clash)->SourceFile).filename().string());
-      continue;
-    }
-    article.SourceFile = file.string();
-    const std::size_t at = articles.size();
-    library.ByName.emplace(Folded(article.Name), at);
-    library.ByNumber.emplace(article.Number, at);
-    if (article.SeqNum != 0)
-      library.ByPlace.emplace(std::pair(Folded(article.Tag), article.SeqNum), at);
-    articles.push_back(std::make_shared<const Article>(std::move(article)));
-    library.FileStamps.emplace(articles.back().get(), StampOf(file.string()));
-    if (entry.Link) library.Linked.insert(articles.back().get());
+std::shared_ptr<const ArticleLibrary> ReadLibrary(std::string folder,
+                                                  std::optional<FileStamp> stamp, bool catalogue,
+                                                  bool body = true) {
+  auto library = std::make_shared<ArticleLibrary>();
+  library->Folder = std::move(folder);
+  library->Stamp = stamp;
+  if (!library->Folder.empty()) library->FolderShown = ShownContentPath(library->Folder);
+  if (catalogue && ReadCatalogue(*library)) return library;
+  ArticleFiles files = ReadArticleFiles(library->Folder, body);
+  auto bytes = std::make_shared<std::string>(WriteArticleCatalogue(files, stamp));
+  library->Catalogue = ArticleCatalogue::Open(bytes, *bytes).value();
+  for (const ArticleFileInfo& file : files.Files) {
+    library->FileStamps.emplace(file.Path, file.Stamp);
+    if (file.Link) library->Linked.insert(file.Path);
   }
+  library->Parsed.reserve(files.Articles.size());
+  for (ReadArticle& article : files.Articles)
+    library->Parsed.push_back(std::make_shared<const Article>(std::move(article.Parsed)));
+  library->Errors = std::move(files.Errors);
   return library;
 }
 
 // The articles of the content folder: read again only when it is another folder or the folder
-// changed. A library read before stays whole for whoever still holds it.
-// `again` reads it again all the same (a file of it was written over in place).
-std::shared_ptr<const ArticleLibrary> CurrentLibrary(bool again = false) {
-  static std::shared_ptr<const ArticleLibrary> library = std::make_shared<const ArticleLibrary>();
+// changed. A library read before stays whole for whoever still holds it. `fromFiles` reads the
+// folder's files again all the same (a file of it was written over in place, or holds other
+// than its catalogue says).
+std::shared_ptr<const ArticleLibrary> CurrentLibrary(bool fromFiles = false) {
+  static std::shared_ptr<const ArticleLibrary> library = ReadLibrary({}, std::nullopt, false);
   std::string folder = ResolveContentPath("articles");
   const std::optional<FileStamp> stamp = StampOf(folder);
-  if (again || folder != library->Folder || stamp != library->Stamp)
-    library = std::make_shared<const ArticleLibrary>(ReadLibrary(std::move(folder), stamp));
+  const bool same = folder == library->Folder && stamp == library->Stamp;
+  bool stale = false;
+  {
+    const std::lock_guard lock(library->Guard);
+    stale = library->Stale;
+  }
+  if (fromFiles || !same || stale)
+    library = ReadLibrary(std::move(folder), stamp, !fromFiles && !(same && stale));
   return library;
 }
 
@@ -195,47 +289,91 @@ std::string Trimmed(std::string_view text) {
 
 ArticleSnapshot::ArticleSnapshot() : Library(CurrentLibrary()) {}
 
+ArticleSnapshot ArticleSnapshot::ReadFiles(bool body) {
+  std::string folder = ResolveContentPath("articles");
+  const std::optional<FileStamp> stamp = StampOf(folder);
+  return ArticleSnapshot(ReadLibrary(std::move(folder), stamp, false, body));
+}
+
+const ArticleCatalogue& ArticleSnapshot::Catalogue() const { return *Library->Catalogue; }
+
 std::vector<Article> ArticleSnapshot::LoadArticles(std::vector<std::string>* errors) const {
   if (errors != nullptr)
     errors->insert(errors->end(), Library->Errors.begin(), Library->Errors.end());
   std::vector<Article> articles;
-  for (const SharedArticle& article : Library->Articles) articles.push_back(*article);
+  ForEachArticle([&articles](std::size_t, const SharedArticle& article) {
+    articles.push_back(*article);
+    return true;
+  });
   return articles;
 }
 
-SharedArticle ArticleSnapshot::FindArticleByName(std::string_view name) const {
-  return Library->At(Library->ByName, Folded(name));
+std::size_t ArticleSnapshot::Count() const { return Library->Catalogue->Count(); }
+
+ArticleEntry ArticleSnapshot::Entry(std::size_t at) const { return Library->Catalogue->Entry(at); }
+
+std::size_t ArticleSnapshot::Listed(std::size_t place) const {
+  return Library->Catalogue->Listed(place);
 }
 
-SharedArticle ArticleSnapshot::FindArticleByNumber(long number) const {
-  return Library->At(Library->ByNumber, number);
+SharedArticle ArticleSnapshot::ArticleAt(std::size_t at) const { return Library->At(at); }
+
+bool ArticleSnapshot::ForEachArticle(
+    const std::function<bool(std::size_t, const SharedArticle&)>& each) const {
+  return Library->ForEach(each);
 }
 
-SharedArticle ArticleSnapshot::FindArticleByTag(std::string_view tag, long seqNum) const {
-  if (seqNum == 0) return nullptr;
-  return Library->At(Library->ByPlace, std::pair(Folded(tag), seqNum));
+bool ArticleSnapshot::FromCatalogue() const { return Library->Mapped; }
+
+std::optional<std::size_t> ArticleSnapshot::FindNumber(long number) const {
+  return Library->Catalogue->FindNumber(number);
 }
 
-SharedArticle ArticleSnapshot::FindArticle(const ZCmdLine& command) const {
+std::optional<std::size_t> ArticleSnapshot::Find(const ZCmdLine& command) const {
   std::string tag, seqNum, name, number;
   long value = 0;
   if (command.GetValue("tag", tag) && command.GetValue("seqnum", seqNum) && !tag.empty()) {
-    if (!ParseLong(seqNum, value)) return nullptr;
-    return FindArticleByTag(tag, value);
+    if (!ParseLong(seqNum, value)) return std::nullopt;
+    return Library->Catalogue->FindPlace(tag, value);
   }
-  if (command.GetValue("name", name) && !name.empty()) return FindArticleByName(name);
-  if (command.GetValue("number", number) && ParseLong(number, value)) {
-    return FindArticleByNumber(value);
+  if (command.GetValue("name", name) && !name.empty()) return Library->Catalogue->FindName(name);
+  if (command.GetValue("number", number) && ParseLong(number, value)) return FindNumber(value);
+  return std::nullopt;
+}
+
+std::optional<std::size_t> ArticleSnapshot::Find(std::string_view commandText) const {
+  if (commandText.find('=') == std::string_view::npos) {
+    const std::string name = Trimmed(commandText);
+    if (name.empty()) return std::nullopt;
+    return Library->Catalogue->FindName(name);
   }
-  return nullptr;
+  return Find(ZCmdLine(std::string(commandText)));
+}
+
+namespace {
+SharedArticle AtFound(const ArticleSnapshot& snapshot, std::optional<std::size_t> at) {
+  return at ? snapshot.ArticleAt(*at) : nullptr;
+}
+}  // namespace
+
+SharedArticle ArticleSnapshot::FindArticleByName(std::string_view name) const {
+  return AtFound(*this, Library->Catalogue->FindName(name));
+}
+
+SharedArticle ArticleSnapshot::FindArticleByNumber(long number) const {
+  return AtFound(*this, FindNumber(number));
+}
+
+SharedArticle ArticleSnapshot::FindArticleByTag(std::string_view tag, long seqNum) const {
+  return AtFound(*this, Library->Catalogue->FindPlace(tag, seqNum));
+}
+
+SharedArticle ArticleSnapshot::FindArticle(const ZCmdLine& command) const {
+  return AtFound(*this, Find(command));
 }
 
 SharedArticle ArticleSnapshot::FindArticle(std::string_view commandText) const {
-  if (commandText.find('=') == std::string_view::npos) {
-    const std::string name = Trimmed(commandText);
-    return name.empty() ? nullptr : FindArticleByName(name);
-  }
-  return FindArticle(ZCmdLine(std::string(commandText)));
+  return AtFound(*this, Find(commandText));
 }
 
 std::vector<Article> LoadArticles(std::vector<std::string>* errors) {
@@ -246,33 +384,44 @@ std::optional<ListedMedia> ArticleSnapshot::FindListedMedia(std::string_view id)
   return Library->FindListedMedia(id);
 }
 
-std::optional<ListedMedia> FindListedMedia(std::string_view id) {
-  return CurrentLibrary()->FindListedMedia(id);
-}
-
-const std::vector<SharedArticle>& ArticleSnapshot::Articles() const { return Library->Articles; }
+const std::vector<SharedArticle>& ArticleSnapshot::Articles() const { return Library->Articles(); }
 
 const std::vector<std::string>& ArticleSnapshot::Errors() const { return Library->Errors; }
 
 std::string ArticleSnapshot::ShownFile(const Article& article) const {
-  if (Library->FolderShown.empty() || Library->Linked.count(&article))
+  if (Library->FolderShown.empty() || Library->Linked.count(article.SourceFile))
     return ShownContentPath(article.SourceFile);
   return Library->FolderShown + "/" + std::filesystem::path(article.SourceFile).filename().string();
 }
 
-std::vector<SharedArticle> SharedArticles() { return CurrentLibrary()->Articles; }
+std::vector<SharedArticle> SharedArticles() { return CurrentLibrary()->Articles(); }
 
 ArticleSnapshot::ArticleSnapshot(std::shared_ptr<const ArticleLibrary> library)
     : Library(std::move(library)) {}
 
 // What `find` finds in the current library, read again first when the file of the article found
-// was written over since it was read.
+// was written over since it was read, or holds other than the folder's catalogue says.
 template <class Find>
 SharedArticle FindCurrent(const Find& find) {
   const std::shared_ptr<const ArticleLibrary> library = CurrentLibrary();
   SharedArticle found = find(ArticleSnapshot(library));
-  if (found && !library->StillAsRead(found)) found = find(ArticleSnapshot(CurrentLibrary(true)));
+  bool stale = false;
+  {
+    const std::lock_guard lock(library->Guard);
+    stale = library->Stale;
+  }
+  if (stale || (found && !library->StillAsRead(found)))
+    found = find(ArticleSnapshot(CurrentLibrary(true)));
   return found;
+}
+
+std::optional<ListedMedia> FindListedMedia(std::string_view id) {
+  std::optional<ListedMedia> listed;
+  FindCurrent([&](const ArticleSnapshot& s) {
+    listed = s.FindListedMedia(id);
+    return listed ? listed->Article : nullptr;
+  });
+  return listed;
 }
 
 SharedArticle FindArticleByName(std::string_view name) {

@@ -1,6 +1,8 @@
 #include "media_location.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "../settings/cd_path.h"
 #include "article_library.h"
@@ -46,8 +48,10 @@ ZMediaLocation* locateMedia(ZCmdLine& command) {
   const content::SharedArticle article = content::FindArticle(command);
   if (!article) return nullptr;
   auto* location = new ZMediaLocation;
+  // An article's place in its file: 0 for a file of its own, where its text begins in a bundle.
   location->DataFile = article->SourceFile;
-  location->Offset = 0;
+  location->Offset = static_cast<std::int32_t>(
+      std::min<std::size_t>(article->SourceOffset, std::numeric_limits<std::int32_t>::max()));
   location->Directory =
       WithSeparator(std::filesystem::path(article->SourceFile).parent_path().string());
   location->MediaType = "ART";

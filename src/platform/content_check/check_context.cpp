@@ -13,7 +13,8 @@ CheckContext::CheckContext(const std::filesystem::path& folder,
       ProfilePath(profile),
       ProfileName(std::move(profileName)),
       Profile(profile),
-      Catalogue(folder / kCatalogueCopy) {}
+      Catalogue(folder / kCatalogueCopy),
+      Library(content::ArticleSnapshot::ReadFiles(false)) {}
 
 bool CheckContext::HasArticle(const std::string& command) {
   const auto [at, added] = KnownArticles.try_emplace(command, false);

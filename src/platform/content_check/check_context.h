@@ -35,7 +35,8 @@ struct CheckContext {
   std::string ProfileName;
   KeyedLines Profile;
   KeyedLines Catalogue;
-  // The articles as the check found them, and the lookups among them.
+  // The articles as their files hold them (without their paragraphs, which nothing checks), and
+  // the lookups among them.
   content::ArticleSnapshot Library;
   std::vector<content::SharedArticle> Articles;
   bool HasPack = false;
@@ -77,5 +78,6 @@ void CheckUsedItems(CheckContext& context);
 void CheckTags(CheckContext& context);
 void CheckBitmaps(CheckContext& context);
 void CheckPrintHeaders(CheckContext& context);
+void CheckArticleCatalogue(CheckContext& context);
 
 }  // namespace contentcheck

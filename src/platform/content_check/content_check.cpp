@@ -84,7 +84,8 @@ bool CheckFolder(CheckContext& context) {
   for (const std::string& error : context.Library.Errors()) AddArticleError(context, error);
   if (context.Articles.empty()) {
     context.Add(Severity::NotContent, "articles/", 0,
-                "no article: a content folder holds its articles as articles/*.art");
+                "no article: a content folder holds its articles as articles/*.art and "
+                "articles/*.arts");
   }
   if (IsNoContentFolder(context.Faults)) return false;
   const std::string packRefused = CheckContext::ReadRefusal(packPath);
@@ -114,6 +115,7 @@ std::vector<Fault> CheckContentFolder(const fs::path& folder, const fs::path& pr
     CheckTags(context);
     CheckBitmaps(context);
     CheckPrintHeaders(context);
+    CheckArticleCatalogue(context);
   }
   std::stable_sort(context.Faults.begin(), context.Faults.end(),
                    [](const Fault& a, const Fault& b) {

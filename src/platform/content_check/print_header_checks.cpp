@@ -3,6 +3,7 @@
 #include <map>
 
 #include "check_context.h"
+#include "platform/content/article_files.h"
 #include "platform/settings/cd_path.h"
 
 namespace contentcheck {
@@ -21,7 +22,7 @@ void CheckPrintHeaders(CheckContext& context) {
     }
     if (at->second.empty()) continue;
     context.Add(Severity::Fault, context.Library.ShownFile(article),
-                KeyedLines(article.SourceFile).KeyLine({}, "Copyright", ':'),
+                content::ArticleKeyLine(article, "Copyright"),
                 "the print header " + header + " " + at->second +
                     ": it is not read, and printing the article stamps no header");
   }

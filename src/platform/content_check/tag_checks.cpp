@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "check_context.h"
+#include "platform/content/article_files.h"
 #include "platform/settings/cmd_line.h"
 
 namespace contentcheck {
@@ -15,12 +16,12 @@ struct Tag {
   std::string Text;
   std::string File;
   int Line = 0;
-  std::string Where;    // how a message names the place
-  std::string Article;  // the article file whose Tag line is the place, read only for a fault
+  std::string Where;               // how a message names the place
+  content::SharedArticle Article;  // the article whose Tag line is the place, read for a fault
 };
 
 int LineOf(const Tag& tag) {
-  return tag.Article.empty() ? tag.Line : KeyedLines(tag.Article).KeyLine({}, "Tag", ':');
+  return tag.Article ? content::ArticleKeyLine(*tag.Article, "Tag") : tag.Line;
 }
 
 void Remember(std::vector<Tag>& tags, Tag tag) {
@@ -52,7 +53,7 @@ void CheckTags(CheckContext& context) {
   for (const content::SharedArticle& shared : context.Articles) {
     const content::Article& article = *shared;
     const std::string& file = context.Library.ShownFile(article);
-    Remember(databases, {article.Tag, file, 0, file, article.SourceFile});
+    Remember(databases, {article.Tag, file, 0, file, shared});
   }
   CheckParts(context, databases,
              "an article reference counts as a related article when its tag occurs anywhere in "

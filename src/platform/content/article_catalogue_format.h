@@ -1,0 +1,115 @@
+// The layout of the article catalogue (articles.cat in the content folder), which `mxcontent
+// build` writes and the reader maps: little-endian, every table at a place that its counts give,
+// so that nothing is searched or unpacked before it is used. docs/content.md gives it as a table.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace content::catalogue {
+
+inline constexpr char kMagic[4] = {'M', 'X', 'A', 'C'};
+inline constexpr std::uint32_t kVersion = 1;
+
+// The header.
+inline constexpr std::size_t kArticleCount = 8;
+inline constexpr std::size_t kFileCount = 12;
+inline constexpr std::size_t kErrorCount = 16;
+inline constexpr std::size_t kPassageCount = 20;
+inline constexpr std::size_t kKeySlots = 24;    // of each of the three key tables: a power of two
+inline constexpr std::size_t kMediaSlots = 28;  // of the media table: a power of two, or 0
+inline constexpr std::size_t kFolding = 32;     // the case folding's version, 16 bytes
+inline constexpr std::size_t kFoldingSize = 16;
+inline constexpr std::size_t kFolderStamp = 48;  // the articles folder's stamp
+inline constexpr std::size_t kStringsSize = 88;  // 8 bytes
+inline constexpr std::size_t kHeaderSize = 96;
+
+// A stamp: device, inode, size (-1: there was no file), modified, changed; 8 bytes each.
+inline constexpr std::size_t kStampSize = 40;
+// A text: its offset in the strings and its length, 4 bytes each.
+inline constexpr std::size_t kTextSize = 8;
+
+// A file: its name in the articles folder, and its stamp.
+inline constexpr std::size_t kFileName = 0;
+inline constexpr std::size_t kFileStamp = 8;
+inline constexpr std::size_t kFileSize = 48;
+
+// An article.
+inline constexpr std::size_t kNumber = 0;  // 8 bytes, signed
+inline constexpr std::size_t kSeqNum = 8;  // 8 bytes, signed
+inline constexpr std::size_t kName = 16;
+inline constexpr std::size_t kTag = 24;
+inline constexpr std::size_t kTitle = 32;
+inline constexpr std::size_t kFoldedTitle = 40;
+inline constexpr std::size_t kDatabase = 48;
+inline constexpr std::size_t kCategory = 56;
+inline constexpr std::size_t kTextOffset = 64;  // 8 bytes: where its own text begins in its file
+inline constexpr std::size_t kTextLength = 72;
+inline constexpr std::size_t kFile = 76;
+inline constexpr std::size_t kFirstLine = 80;
+inline constexpr std::size_t kMarkerLine = 84;
+inline constexpr std::size_t kFirstPassage = 88;  // in the passages table
+inline constexpr std::size_t kPassages = 92;
+inline constexpr std::size_t kArticleSize = 96;
+
+// The list's order: an article's index, 4 bytes, for each place of the list.
+inline constexpr std::size_t kOrderSize = 4;
+// A slot of a key table (by name, by number, by database place): the hash's low 32 bits, and
+// the article's index + 1 (0: the slot is empty). A key's first slot is its hash's high bits
+// masked to the table; the slots after it follow, round the table.
+inline constexpr std::size_t kKeySlotSize = 8;
+// A passage: offset (8 bytes), length, first line.
+inline constexpr std::size_t kPassageSize = 16;
+// A slot of the media table: the hash's low 32 bits, the article's index + 1, the media list
+// entry's index, and the item's id as a text.
+inline constexpr std::size_t kMediaSlotSize = 20;
+// An error: a text.
+inline constexpr std::size_t kErrorSize = kTextSize;
+
+inline constexpr std::size_t kAlign = 8;
+
+inline std::uint32_t U32(const char* at) {
+  std::uint32_t value;
+  std::memcpy(&value, at, 4);
+  return value;
+}
+inline std::uint64_t U64(const char* at) {
+  std::uint64_t value;
+  std::memcpy(&value, at, 8);
+  return value;
+}
+inline void PutU32(char* at, std::uint32_t value) { std::memcpy(at, &value, 4); }
+inline void PutU64(char* at, std::uint64_t value) { std::memcpy(at, &value, 8); }
+
+inline std::size_t Aligned(std::size_t size) { return (size + kAlign - 1) / kAlign * kAlign; }
+
+// Where each table begins, from the header's counts.
+struct Layout {
+  std::size_t Files, Articles, Order, ByName, ByNumber, ByPlace, Passages, Media, Errors, Strings,
+      End;
+
+  Layout(std::uint64_t articles, std::uint64_t files, std::uint64_t errors, std::uint64_t passages,
+         std::uint64_t keySlots, std::uint64_t mediaSlots, std::uint64_t strings) {
+    Files = kHeaderSize;
+    Articles = Files + Aligned(files * kFileSize);
+    Order = Articles + Aligned(articles * kArticleSize);
+    ByName = Order + Aligned(articles * kOrderSize);
+    ByNumber = ByName + Aligned(keySlots * kKeySlotSize);
+    ByPlace = ByNumber + Aligned(keySlots * kKeySlotSize);
+    Passages = ByPlace + Aligned(keySlots * kKeySlotSize);
+    Media = Passages + Aligned(passages * kPassageSize);
+    Errors = Media + Aligned(mediaSlots * kMediaSlotSize);
+    Strings = Errors + Aligned(errors * kErrorSize);
+    End = Strings + Aligned(strings);
+  }
+};
+
+// The hashes of the keys, the same for the writer and the reader.
+std::uint64_t NameHash(std::string_view name);
+std::uint64_t NumberHash(long number);
+std::uint64_t PlaceHash(std::string_view tag, long seqNum);
+std::uint64_t MediaHash(std::string_view id);
+
+}  // namespace content::catalogue
