@@ -1,5 +1,6 @@
 // `mxcontent check DIR` and the same check when mxhost opens DIR, run as an author runs them on
 // the sample's content folder and on copies of it broken one way each.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -219,6 +220,23 @@ const BrokenContent kBroken[] = {
               "the world timeline's index file timeline/world.tmx (Timeline/WORLDTMX) is "
               "damaged: the name of event 2 runs past its end";
      }},
+    {"BundledArticleNamingNoArticle",
+     [](const fs::path& c) {
+       std::ofstream(c / "articles/zz-bundle.arts")
+           << "[article]\nName: Hill\nNumber: 901\nTitle: Hill\n\n"
+              "[article]\nName: Mountain\nNumber: 902\nTitle: Mountain\n[media]\n"
+              "ART | Hill | name=Hill viewer=4\nART | Peak | name=Peak viewer=4\n";
+       return At(c, "articles/zz-bundle.arts", "name=Peak") +
+              "names the article 'name=Peak viewer=4', which the work does not have";
+     }},
+    {"BundledArticleWithAPrintHeaderOutsideTheFolder",
+     [](const fs::path& c) {
+       std::ofstream(c / "articles/zz-bundle.arts")
+           << "[article]\nName: Hill\nNumber: 901\nTitle: Hill\nCopyright: headers/a.hdr\n"
+              "[article]\nName: Dale\nNumber: 902\nTitle: Dale\nCopyright: /etc/passwd\n";
+       return At(c, "articles/zz-bundle.arts", "Copyright: /etc") +
+              "the print header /etc/passwd is outside the content folder";
+     }},
     {"FifoAsArticle",
      [](const fs::path& c) {
        ReplaceWithFifo(c / "articles/zz-more.art");
@@ -294,6 +312,38 @@ TEST_P(BrokenContentCheck, NamesTheFaultWithItsFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, BrokenContentCheck, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A built work whose bundle was written over in place with another title, its size and time of
+// change put back, so that the catalogue's stamps still hold: the check finds that the catalogue
+// lists the article otherwise than the bundle holds it, and names the article's place.
+TEST(ContentCheckOfTheArticleCatalogue, FindsAnArticleListedOtherwiseThanItsBundleHoldsIt) {
+  ScratchFolder scratch;
+  const fs::path source = scratch.Folder() / "source", built = scratch.Folder() / "built";
+  fs::copy(MX_SOURCE_DIR "/content", source, fs::copy_options::recursive);
+  std::ofstream(source / "articles/zz-bundle.arts")
+      << "[article]\nName: Hill\nNumber: 901\nTitle: Hill\n"
+         "[article]\nName: Dale\nNumber: 902\nTitle: Dale\n";
+  ASSERT_EQ(RunProgram("mxcontent", {"build", source.string(), built.string()}).Status, 0);
+  ASSERT_EQ(RunProgram("mxcontent", {"check", built.string()}).Status, 0);
+
+  const fs::path bundle = built / "articles/zz-bundle.arts";
+  struct stat before {};
+  ASSERT_EQ(stat(bundle.c_str(), &before), 0);
+  {
+    std::fstream out(bundle, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(ReadText(bundle).find("Title: Dale")));
+    out << "Title: Vale";
+  }
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, bundle.c_str(), times, 0), 0);
+  const ProgramRun run = RunProgram("mxcontent", {"check", built.string()});
+  EXPECT_EQ(run.Status, 1);
+  const int marker = LineHolding(bundle, "Name: Dale") - 1;
+  EXPECT_TRUE(HasLineStartingWith(
+      run.Lines(), "articles/zz-bundle.arts:" + std::to_string(marker) +
+                       ": the article catalogue (articles.cat) lists this article otherwise"))
+      << run.Out;
+}
 
 // The check finds an event as the timeline does: by the first 20 characters of its name, without
 // regard to case (Unicode's simple folding).
