@@ -77,7 +77,10 @@ if [ ! -f "$out/.mxcontent-files" ] || [ "$source/.imported" -nt "$out/.mxconten
   echo "mxcontent build $source $out"
   "$bin/mxcontent" build "$source" "$out" >"$build/$name-unread.txt"
 fi
-echo "$out: $(ls "$out/articles" | wc -l) articles"
+# An article is a file of its own or one [article] of a bundle.
+loose=$(find "$out/articles" -maxdepth 1 -name '*.art' | wc -l)
+bundled=$(find "$out/articles" -maxdepth 1 -name '*.arts' -exec cat {} + | grep -cx '\[article\]' || true)
+echo "$out: $((loose + bundled)) articles"
 
 [ "$open" = --no-open ] && exit 0
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

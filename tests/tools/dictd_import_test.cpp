@@ -123,6 +123,11 @@ TEST_F(DictdImport, WritesAnArticlePerHeadwordWithItsRelatedArticlesAndCategory)
       << "references are resolved without regard to case";
   EXPECT_NE(articles.at("dogfood").find("Title: dogfood\n"), std::string::npos);
   EXPECT_NE(articles.at("dogfooding").find("Using one's own software."), std::string::npos);
+  std::string bundles;
+  for (const auto& entry : fs::directory_iterator(Source / "articles"))
+    if (entry.path().extension() == ".arts") bundles += ReadText(entry.path());
+  EXPECT_EQ(bundles.find("Using one's own"), bundles.rfind("Using one's own"))
+      << "the entry of two headwords is written once, a passage that both articles name";
   const std::string& bank = articles.at("bank");
   EXPECT_NE(bank.find("Tag: [SMALL]\n"), std::string::npos) << "no category: the database";
   EXPECT_NE(bank.find("A place that keeps money.\n\nThe side of a river; see Danube."),
@@ -207,6 +212,19 @@ TEST_P(DamagedDictdImport, NamesTheIndexLineAndWritesNothing) {
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Errors, "mxcontent: " + Database.string() + ".index:" + std::to_string(line) +
                             ": " + GetParam().Message + "\n");
+  EXPECT_FALSE(fs::exists(Source));
+}
+
+// A bundle would read a paragraph "[article]" as the start of the next article.
+TEST_F(DictdImport, RefusesAnEntryWithAParagraphThatABundleReadsAsAnArticlesStart) {
+  std::vector<Entry> entries = kMiniDictionary;
+  entries.push_back({{"marker"}, "marker\n\n   [article]\n"});
+  WriteDictd(Database, entries);
+  const ProgramRun run = Import(Source);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Errors, "mxcontent: " + Database.string() +
+                            ": the entry of 'marker' has a paragraph '[article]', which a bundle "
+                            "of articles would read as the start of an article\n");
   EXPECT_FALSE(fs::exists(Source));
 }
 

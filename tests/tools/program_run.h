@@ -70,13 +70,47 @@ inline bool ReplaceInFile(const std::filesystem::path& file, const std::string& 
   return true;
 }
 
-// The article files of a source or content folder, by the names they give.
+// The articles of a source or content folder, in files of their own and in bundles, by the names
+// they give.
 inline std::map<std::string, std::string> ArticlesByName(const std::filesystem::path& folder) {
   std::map<std::string, std::string> articles;
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "articles")) {
-    const std::string text = ReadText(entry.path());
+  const auto add = [&articles](const std::string& text) {
     const std::size_t name = text.find("Name: ") + 6;
     articles[text.substr(name, text.find('\n', name) - name)] = text;
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "articles")) {
+    const std::string text = ReadText(entry.path());
+    if (entry.path().extension() != ".arts") {
+      add(text);
+      continue;
+    }
+    // A bundle: its parts after their marker lines, the passages an article names put at the
+    // start of its text as a reader reads it.
+    std::map<std::string, std::string> passages;
+    std::vector<std::string> bundled;
+    std::string* part = nullptr;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      if (line == "[article]") {
+        part = &bundled.emplace_back();
+      } else if (line.starts_with("[passage ")) {
+        part = &passages[line.substr(9, line.size() - 10)];
+      } else if (part) {
+        *part += line + "\n";
+      }
+    }
+    for (std::string& article : bundled) {
+      const std::size_t key = article.find("Passages: ");
+      if (key != std::string::npos) {
+        std::istringstream numbers(article.substr(key + 10, article.find('\n', key) - key - 10));
+        std::string shared;
+        for (std::string number; numbers >> number;)
+          shared += (shared.empty() ? "" : "\n") + passages[number];
+        const std::size_t body = article.find("[text]\n") + 7;
+        article.insert(body, shared + (article.size() > body ? "\n" : ""));
+      }
+      add(article);
+    }
   }
   return articles;
 }

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "dictd_database.h"
 #include "platform/base/case_fold.h"
+#include "platform/content/article_bundle.h"
 #include "source_text.h"
 #include "source_work.h"
 
@@ -16,14 +19,23 @@ namespace {
 
 // One article: every entry of one headword (compared without regard to case).
 struct Headword {
-  std::string Written;  // as the index writes it
-  std::vector<std::string_view> Texts;
+  std::string Written;               // as the index writes it
+  std::vector<std::size_t> Entries;  // in Entry order
   std::string Title;
-  std::string Category;
-  std::vector<std::string> Paragraphs;
-  std::vector<std::string> References;  // what its cross references name
   std::string Tag;
   int SeqNum = 0;
+};
+
+// An entry's text as every article of a headword that the index gives it shows it: read once
+// however many headwords share it (the inflections of a word share its entry).
+struct Entry {
+  std::string Headword;  // the first that lists it
+  std::string_view Text;
+  std::vector<std::string> Paragraphs;  // its category marker and cross references taken out
+  std::string Category;
+  std::vector<std::string> References;  // what its cross references name
+  std::size_t Uses = 0;                 // the headwords that list it
+  std::optional<std::size_t> Shared;    // its shared text, once one article has written it
 };
 
 // What the library view calls the databases that the large works are made of; any other is
@@ -85,42 +97,6 @@ std::string CategoryOf(std::string& paragraph) {
   return first;
 }
 
-// The entry's first lines that are headwords of the database name the headword and its other
-// spellings: the one that is this headword gives the title as written. The rest is the body:
-// its paragraphs are its blocks between blank lines, and a block ends too where a line goes
-// back to the indentation that the block began with (or less) after lines indented deeper (the
-// next sense of a word, after the hanging lines of the last).
-template <typename IsHeadword>
-void ReadEntry(std::string_view text, Headword& word, const IsHeadword& isHeadword) {
-  const std::vector<std::string_view> lines = Lines(text);
-  std::size_t body = 0;
-  for (; body < lines.size() && !lines[body].empty() && Indent(lines[body]) == 0; ++body) {
-    const std::string spelling(Trim(lines[body]));
-    const std::string folded = base::FoldCase(spelling);
-    if (!isHeadword(folded)) break;
-    if (word.Title.empty() && folded == base::FoldCase(word.Written)) word.Title = spelling;
-  }
-  std::string paragraph;
-  std::size_t first = 0, last = 0;
-  auto end = [&] {
-    if (!paragraph.empty()) word.Paragraphs.push_back(std::move(paragraph));
-    paragraph.clear();
-  };
-  for (std::size_t i = body; i < lines.size(); ++i) {
-    const std::string_view line = Trim(lines[i]);
-    if (line.empty()) {
-      end();
-      continue;
-    }
-    const std::size_t indent = Indent(lines[i]);
-    if (!paragraph.empty() && indent <= first && last > first) end();
-    if (paragraph.empty()) first = indent;
-    last = indent;
-    paragraph += (paragraph.empty() ? "" : "\n") + std::string(line);
-  }
-  end();
-}
-
 // Takes the cross references out of a paragraph: "{like this}" becomes "like this", and what
 // it names is noted.
 std::string WithoutReferences(std::string_view paragraph, std::vector<std::string>& references) {
@@ -139,6 +115,59 @@ std::string WithoutReferences(std::string_view paragraph, std::vector<std::strin
     i = close + 1;
   }
   return Collapsed(out);
+}
+
+// The entry's first lines that are headwords of the database name the headword and its other
+// spellings: the one that is the headword `folded` gives the title as written.
+template <typename IsHeadword>
+void FindTitle(std::string_view text, const std::string& folded, std::string& title,
+               const IsHeadword& isHeadword) {
+  for (const std::string_view line : Lines(text)) {
+    if (line.empty() || Indent(line) != 0) return;
+    const std::string spelling(Trim(line));
+    const std::string spelled = base::FoldCase(spelling);
+    if (!isHeadword(spelled)) return;
+    if (spelled == folded) {
+      title = spelling;
+      return;
+    }
+  }
+}
+
+// The body, after those first lines: its paragraphs are its blocks between blank lines, and a
+// block ends too where a line goes back to the indentation that the block began with (or less)
+// after lines indented deeper (the next sense of a word, after the hanging lines of the last).
+template <typename IsHeadword>
+void ReadEntry(Entry& entry, const IsHeadword& isHeadword) {
+  const std::vector<std::string_view> lines = Lines(entry.Text);
+  std::size_t body = 0;
+  for (; body < lines.size() && !lines[body].empty() && Indent(lines[body]) == 0; ++body) {
+    if (!isHeadword(base::FoldCase(Trim(lines[body])))) break;
+  }
+  std::vector<std::string> paragraphs;
+  std::string paragraph;
+  std::size_t first = 0, last = 0;
+  auto end = [&] {
+    if (!paragraph.empty()) paragraphs.push_back(std::move(paragraph));
+    paragraph.clear();
+  };
+  for (std::size_t i = body; i < lines.size(); ++i) {
+    const std::string_view line = Trim(lines[i]);
+    if (line.empty()) {
+      end();
+      continue;
+    }
+    const std::size_t indent = Indent(lines[i]);
+    if (!paragraph.empty() && indent <= first && last > first) end();
+    if (paragraph.empty()) first = indent;
+    last = indent;
+    paragraph += (paragraph.empty() ? "" : "\n") + std::string(line);
+  }
+  end();
+  if (!paragraphs.empty()) entry.Category = CategoryOf(paragraphs.front());
+  for (std::string& text : paragraphs) text = WithoutReferences(text, entry.References);
+  std::erase(paragraphs, std::string());
+  entry.Paragraphs = std::move(paragraphs);
 }
 
 std::string Upper(std::string text) {
@@ -175,30 +204,52 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
   if (name.empty()) name = database.Name();
 
   std::vector<Headword> words;
+  std::vector<Entry> entries;
   std::unordered_map<std::string, std::size_t> byFolded;
+  std::unordered_map<const char*, std::size_t> entryAt;  // by where its text lies
   for (const DictdEntry& entry : database.Entries()) {
     const std::string folded = base::FoldCase(entry.Headword);
     const auto [at, added] = byFolded.emplace(folded, words.size());
-    if (added) words.push_back({entry.Headword, {}, {}, {}, {}, {}, {}, 0});
+    if (added) words.push_back({entry.Headword, {}, {}, {}, 0});
     Headword& word = words[at->second];
-    if (std::find(word.Texts.begin(), word.Texts.end(), entry.Text) == word.Texts.end())
-      word.Texts.push_back(entry.Text);
+    const auto [text, newText] = entryAt.emplace(entry.Text.data(), entries.size());
+    if (newText) entries.push_back({entry.Headword, entry.Text, {}, {}, {}, 0, std::nullopt});
+    if (std::find(word.Entries.begin(), word.Entries.end(), text->second) == word.Entries.end()) {
+      word.Entries.push_back(text->second);
+      ++entries[text->second].Uses;
+    }
+  }
+  const auto isHeadword = [&](const std::string& folded) { return byFolded.count(folded) > 0; };
+  for (Entry& entry : entries) {
+    ReadEntry(entry, isHeadword);
+    // A bundle would read such a paragraph as the start of the next article: refused before
+    // anything is written.
+    for (const std::string& paragraph : entry.Paragraphs) {
+      if (content::IsBundleMarker(paragraph)) {
+        throw std::runtime_error(path + ": the entry of '" + entry.Headword +
+                                 "' has a paragraph '" + paragraph +
+                                 "', which a bundle of articles would read as the start of "
+                                 "an article");
+      }
+    }
   }
 
   SourceWork work(source, database.Name());
   const std::string header = "headers/" + database.Name() + ".hdr";
   work.WriteFile(header, PrintHeader(database, name));
   std::set<std::string> tags;
-  for (Headword& word : words) {
-    for (std::string_view text : word.Texts) {
-      ReadEntry(text, word, [&](const std::string& folded) { return byFolded.count(folded) > 0; });
+  for (auto& [folded, at] : byFolded) {
+    Headword& word = words[at];
+    for (const std::size_t entry : word.Entries) {
+      FindTitle(entries[entry].Text, folded, word.Title, isHeadword);
+      if (!word.Title.empty()) break;
     }
     if (word.Title.empty()) word.Title = word.Written;
-    if (!word.Paragraphs.empty()) word.Category = CategoryOf(word.Paragraphs.front());
-    for (std::string& paragraph : word.Paragraphs)
-      paragraph = WithoutReferences(paragraph, word.References);
-    std::erase(word.Paragraphs, std::string());
-    word.Tag = "[" + code + (word.Category.empty() ? "" : ":" + word.Category) + "]";
+  }
+  for (Headword& word : words) {
+    const std::string category =
+        word.Entries.empty() ? std::string() : entries[word.Entries.front()].Category;
+    word.Tag = "[" + code + (category.empty() ? "" : ":" + category) + "]";
     word.SeqNum = work.NextSeqNum(word.Tag);
     tags.insert(word.Tag);
   }
@@ -212,15 +263,33 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
     article.Title = word.Title;
     article.Copyright = header;
     std::set<std::size_t> related;
-    for (const std::string& reference : word.References) {
-      const auto found = byFolded.find(base::FoldCase(reference));
-      if (found == byFolded.end() || &words[found->second] == &word) continue;
-      if (!related.insert(found->second).second) continue;
-      const Headword& other = words[found->second];
-      article.Media.push_back({"ART", other.Title, ArticleReference(other.Tag, other.SeqNum)});
+    for (const std::size_t e : word.Entries) {
+      for (const std::string& reference : entries[e].References) {
+        const auto found = byFolded.find(base::FoldCase(reference));
+        if (found == byFolded.end() || &words[found->second] == &word) continue;
+        if (!related.insert(found->second).second) continue;
+        const Headword& other = words[found->second];
+        article.Media.push_back({"ART", other.Title, ArticleReference(other.Tag, other.SeqNum)});
+      }
     }
-    article.Paragraphs = word.Paragraphs;
-    if (article.Paragraphs.empty()) article.Paragraphs.push_back(word.Title);
+    // The entries that other headwords list too are shared texts; the text's own paragraphs
+    // follow the last of them.
+    std::size_t shared = 0;
+    for (std::size_t i = 0; i < word.Entries.size(); ++i)
+      if (entries[word.Entries[i]].Uses > 1) shared = i + 1;
+    for (std::size_t i = 0; i < word.Entries.size(); ++i) {
+      Entry& entry = entries[word.Entries[i]];
+      if (i < shared) {
+        if (!entry.Shared) entry.Shared = work.ShareText(entry.Paragraphs);
+        article.Shared.push_back(*entry.Shared);
+      } else {
+        article.Paragraphs.insert(article.Paragraphs.end(), entry.Paragraphs.begin(),
+                                  entry.Paragraphs.end());
+      }
+    }
+    const bool empty = std::all_of(word.Entries.begin(), word.Entries.end(),
+                                   [&](std::size_t e) { return entries[e].Paragraphs.empty(); });
+    if (empty) article.Paragraphs.push_back(word.Title);
     work.WriteArticle(article);
   }
   std::string library = name;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,6 +12,8 @@
 #include <stdexcept>
 
 #include "platform/base/case_fold.h"
+#include "platform/content/article_bundle.h"
+#include "platform/content/article_files.h"
 #include "source_text.h"
 
 namespace {
@@ -23,10 +24,16 @@ constexpr const char* kProfile = "profile.ini";
 constexpr const char* kCatalogue = "media/catalog.txt";
 constexpr const char* kAbout = "articles/about-this-work.art";
 
-// Whether an article file is one that an import wrote: PREFIX, digits and ".art".
+// A bundle once it holds this much is written, and the next articles go into a new one.
+constexpr std::size_t kBundleBytes = 8 << 20;
+
+// Whether an article file is one that an import wrote: PREFIX, digits and ".arts" (or ".art",
+// as imports wrote them before bundles).
 bool IsImported(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix) || !name.ends_with(".art")) return false;
-  const std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+  const std::size_t extension = name.ends_with(".arts") ? 5 : name.ends_with(".art") ? 4 : 0;
+  if (!name.starts_with(prefix) || extension == 0) return false;
+  const std::string_view number =
+      name.substr(prefix.size(), name.size() - prefix.size() - extension);
   return !number.empty() &&
          std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -167,31 +174,38 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-int Whole(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 // The part of a text that names no article: the blanks and bars that a media line cannot hold.
 std::string MenuTitle(std::string title) {
   std::replace(title.begin(), title.end(), '|', '/');
   return title;
 }
 
-std::string ArticleText(const ArticleDraft& article) {
+// The paragraphs as a text section: one line each, a blank line between them. A paragraph that
+// would read as a bundle's marker line cannot be written into a bundle.
+std::string ParagraphsText(const std::vector<std::string>& paragraphs, const std::string& name) {
+  std::string out;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    if (content::IsBundleMarker(paragraphs[i])) {
+      throw std::runtime_error("the text of the article '" + name + "' has a paragraph '" +
+                               paragraphs[i] +
+                               "', which a bundle would read as the start of an article");
+    }
+    out += (i == 0 ? "" : "\n") + paragraphs[i] + "\n";
+  }
+  return out;
+}
+
+std::string ArticleText(const ArticleDraft& article, const std::string& passages = {}) {
   std::string out = "Name: " + article.Name + "\nNumber: " + std::to_string(article.Number) + "\n";
   if (!article.Tag.empty())
     out += "Tag: " + article.Tag + "\nSeqNum: " + std::to_string(article.SeqNum) + "\n";
   out += "Title: " + article.Title + "\n";
   if (!article.Copyright.empty()) out += "Copyright: " + article.Copyright + "\n";
+  if (!passages.empty()) out += "Passages:" + passages + "\n";
   out += "\n[media]\n";
   for (const MediaLine& media : article.Media)
     out += media.Code + " | " + MenuTitle(media.Title) + " | " + media.Reference + "\n";
-  out += "\n[text]\n";
-  for (std::size_t i = 0; i < article.Paragraphs.size(); ++i)
-    out += (i == 0 ? "" : "\n") + article.Paragraphs[i] + "\n";
-  return out;
+  return out + "\n[text]\n" + ParagraphsText(article.Paragraphs, article.Name);
 }
 
 // The paragraphs of a text: lines separated by blank lines, each paragraph's lines joined.
@@ -234,25 +248,19 @@ SourceWork::SourceWork(const fs::path& folder, const std::string& importName)
   const std::string mine = ImportName + "-";
   for (const fs::directory_entry& entry : fs::directory_iterator(Folder / "articles")) {
     const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file() || entry.path().extension() != ".art") continue;
-    if (IsImported(name, mine) || entry.path() == Folder / kAbout) {
+    if (entry.is_regular_file() && (IsImported(name, mine) || entry.path() == Folder / kAbout))
       fs::remove(entry.path());
-      continue;
+  }
+  // What the other articles have taken: their names, numbers and places.
+  for (const content::ReadArticle& read :
+       content::ReadArticleFiles((Folder / "articles").string(), false).Articles) {
+    const content::Article& article = read.Parsed;
+    Names.insert(Folded(article.Name));
+    LastNumber = std::max(LastNumber, static_cast<int>(std::min<long>(article.Number, 1 << 30)));
+    if (!article.Tag.empty()) {
+      int& last = LastSeqNum[Folded(article.Tag)];
+      last = std::max(last, static_cast<int>(std::min<long>(article.SeqNum, 1 << 30)));
     }
-    std::ifstream in(entry.path());
-    std::string tag;
-    int seqNum = 0;
-    for (std::string line; std::getline(in, line) && line != "[media]" && line != "[text]";) {
-      const std::size_t colon = line.find(':');
-      if (colon == std::string::npos) continue;
-      const std::string key = Folded(std::string(Trim(std::string_view(line).substr(0, colon))));
-      const std::string_view value = Trim(std::string_view(line).substr(colon + 1));
-      if (key == "name") Names.insert(Folded(std::string(value)));
-      if (key == "number") LastNumber = std::max(LastNumber, Whole(value));
-      if (key == "tag") tag = value;
-      if (key == "seqnum") seqNum = Whole(value);
-    }
-    if (!tag.empty()) LastSeqNum[Folded(tag)] = std::max(LastSeqNum[Folded(tag)], seqNum);
   }
 }
 
@@ -263,9 +271,31 @@ std::string SourceWork::FreeName(const std::string& wanted, const std::string& q
   return name;
 }
 
+std::size_t SourceWork::ShareText(std::vector<std::string> paragraphs) {
+  SharedTexts.push_back(std::move(paragraphs));
+  return SharedTexts.size() - 1;
+}
+
 void SourceWork::WriteArticle(const ArticleDraft& article) {
-  WriteWhole(Folder / "articles" / (ImportName + "-" + std::to_string(++Written) + ".art"),
-             ArticleText(article));
+  std::string passages;
+  for (const std::size_t shared : article.Shared) {
+    const auto [at, added] = InBundle.try_emplace(shared, static_cast<long>(InBundle.size() + 1));
+    if (added) {
+      Bundle += content::PassageMarker(at->second) + "\n" +
+                ParagraphsText(SharedTexts.at(shared), article.Name);
+    }
+    passages += " " + std::to_string(at->second);
+  }
+  Bundle += std::string(content::kArticleMarker) + "\n" + ArticleText(article, passages);
+  if (Bundle.size() >= kBundleBytes) WriteBundle();
+}
+
+void SourceWork::WriteBundle() {
+  if (Bundle.empty()) return;
+  WriteWhole(Folder / "articles" / (ImportName + "-" + std::to_string(++Written) + ".arts"),
+             Bundle);
+  Bundle.clear();
+  InBundle.clear();
 }
 
 void SourceWork::WriteFile(const std::string& inside, std::string_view bytes) {
@@ -337,6 +367,7 @@ void SourceWork::WriteAbout() {
 }
 
 void SourceWork::Finish() {
+  WriteBundle();
   WriteAbout();
   WriteWhole(Folder / kProfile, Profile);
   WriteWhole(Folder / kCatalogue, Catalogue);

@@ -28,6 +28,9 @@ struct ArticleDraft {
   std::string Title;
   std::string Copyright;  // the print header file, "headers/NAME.hdr"
   std::vector<MediaLine> Media;
+  // The texts that begin its body, each shared with other articles (SourceWork::ShareText), and
+  // then its own paragraphs.
+  std::vector<std::size_t> Shared;
   std::vector<std::string> Paragraphs;
 };
 
@@ -48,7 +51,12 @@ class SourceWork {
   int NextNumber() { return ++LastNumber; }
   int NextSeqNum(const std::string& tag) { return ++LastSeqNum[Folded(tag)]; }
 
-  // Writes the article as articles/IMPORTNAME-N.art, N counted from 1.
+  // A text of paragraphs that several articles begin their body with, kept once in each bundle
+  // that holds one of them; its number for ArticleDraft::Shared.
+  std::size_t ShareText(std::vector<std::string> paragraphs);
+  // Adds the article to the bundle being written, articles/IMPORTNAME-N.arts (N counted from 1,
+  // a new bundle once one holds a few megabytes), with the shared texts it needs. Throws
+  // std::runtime_error when a paragraph would read as the start of an article or passage.
   void WriteArticle(const ArticleDraft& article);
   // Writes a file of the folder (a print header, a hand-made file of files/).
   void WriteFile(const std::string& inside, std::string_view bytes);
@@ -60,12 +68,13 @@ class SourceWork {
   // Replaces the catalogue's items whose ids begin with `idPrefix` by `blocks`.
   void ReplaceCatalogueItems(const std::string& idPrefix, const std::string& blocks);
 
-  // Writes the profile, the catalogue and the "About" article.
+  // Writes the last bundle, the profile, the catalogue and the "About" article.
   void Finish();
 
  private:
   static std::string Folded(const std::string& text);
   void WriteAbout();
+  void WriteBundle();
 
   std::filesystem::path Folder;
   std::string ImportName;
@@ -75,4 +84,7 @@ class SourceWork {
   std::map<std::string, int> LastSeqNum;
   std::string Profile;
   std::string Catalogue;
+  std::vector<std::vector<std::string>> SharedTexts;
+  std::string Bundle;                    // the bundle being written
+  std::map<std::size_t, long> InBundle;  // the shared texts it holds, by their passage numbers
 };
