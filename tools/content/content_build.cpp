@@ -165,22 +165,30 @@ Files HandMade(const SourceFolder& source, const Files& fromSources) {
   return files;
 }
 
-// The catalogue of the articles of the content folder as they now stand, so that the host reads
-// none of them at start: read as a reader of that folder reads them.
-std::string ArticleCatalogueOf(const fs::path& out) {
+// The articles of the content folder as they now stand, read as a reader of that folder reads
+// them, and their catalogue, so that the host reads none of them at start.
+struct BuiltArticles {
+  std::shared_ptr<const std::string> Catalogue;
+  std::optional<content::ArticleSnapshot> Read;
+};
+
+BuiltArticles ReadBuiltArticles(const fs::path& out) {
   const std::string before = ContentFolder();
   SetContentFolder(out.string());
   const std::string articles = (out / "articles").string();
-  std::string catalogue;
+  BuiltArticles built;
   try {
-    catalogue = content::WriteArticleCatalogue(content::ReadArticleFiles(articles, false),
-                                               base::StampOf(articles));
+    content::ArticleFiles files = content::ReadArticleFiles(articles, false);
+    const std::optional<base::FileStamp> stamp = base::StampOf(articles);
+    built.Catalogue =
+        std::make_shared<const std::string>(content::WriteArticleCatalogue(files, stamp));
+    built.Read = content::ArticleSnapshot::FromFiles(std::move(files), stamp, built.Catalogue);
   } catch (...) {
     SetContentFolder(before);
     throw;
   }
   SetContentFolder(before);
-  return catalogue;
+  return built;
 }
 
 }  // namespace
@@ -208,13 +216,13 @@ std::vector<std::string> BuildContentFolder(const std::string& sourceFolder,
     built.Wrote(name);
   }
   built.RemoveStale();
-  const std::string articles = ArticleCatalogueOf(out);
+  const BuiltArticles articles = ReadBuiltArticles(out);
   folder.Write(content::kArticleCatalogue,
-               std::vector<std::uint8_t>(articles.begin(), articles.end()));
+               std::vector<std::uint8_t>(articles.Catalogue->begin(), articles.Catalogue->end()));
   built.Wrote(content::kArticleCatalogue);
   // The work as a reader's host checks it, recorded so that the host need not check it again.
   if (const std::optional<std::string> record =
-          contentcheck::CheckRecordText(out, contentcheck::CheckContentFolder(out))) {
+          contentcheck::CheckRecordText(out, contentcheck::CheckReadFolder(out, *articles.Read))) {
     folder.Write(contentcheck::kCheckRecord,
                  std::vector<std::uint8_t>(record->begin(), record->end()));
     built.Wrote(contentcheck::kCheckRecord);

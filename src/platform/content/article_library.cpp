@@ -220,6 +220,9 @@ struct ArticleLibrary {
 
 namespace {
 
+void TakeFiles(ArticleLibrary& library, ArticleFiles files,
+               std::shared_ptr<const std::string> catalogue);
+
 // The folder through its catalogue, when it has one that still describes it.
 bool ReadCatalogue(ArticleLibrary& library) {
   if (!library.Stamp) return false;
@@ -242,17 +245,23 @@ std::shared_ptr<const ArticleLibrary> ReadLibrary(std::string folder,
   if (!library->Folder.empty()) library->FolderShown = ShownContentPath(library->Folder);
   if (catalogue && ReadCatalogue(*library)) return library;
   ArticleFiles files = ReadArticleFiles(library->Folder, body);
-  auto bytes = std::make_shared<std::string>(WriteArticleCatalogue(files, stamp));
-  library->Catalogue = ArticleCatalogue::Open(bytes, *bytes).value();
-  for (const ArticleFileInfo& file : files.Files) {
-    library->FileStamps.emplace(file.Path, file.Stamp);
-    if (file.Link) library->Linked.insert(file.Path);
-  }
-  library->Parsed.reserve(files.Articles.size());
-  for (ReadArticle& article : files.Articles)
-    library->Parsed.push_back(std::make_shared<const Article>(std::move(article.Parsed)));
-  library->Errors = std::move(files.Errors);
+  auto listed = std::make_shared<const std::string>(WriteArticleCatalogue(files, stamp));
+  TakeFiles(*library, std::move(files), std::move(listed));
   return library;
+}
+
+// The library of what was read from the files, `catalogue` their catalogue.
+void TakeFiles(ArticleLibrary& library, ArticleFiles files,
+               std::shared_ptr<const std::string> catalogue) {
+  library.Catalogue = ArticleCatalogue::Open(catalogue, *catalogue).value();
+  for (const ArticleFileInfo& file : files.Files) {
+    library.FileStamps.emplace(file.Path, file.Stamp);
+    if (file.Link) library.Linked.insert(file.Path);
+  }
+  library.Parsed.reserve(files.Articles.size());
+  for (ReadArticle& article : files.Articles)
+    library.Parsed.push_back(std::make_shared<const Article>(std::move(article.Parsed)));
+  library.Errors = std::move(files.Errors);
 }
 
 // The articles of the content folder: read again only when it is another folder or the folder
@@ -293,6 +302,17 @@ ArticleSnapshot ArticleSnapshot::ReadFiles(bool body) {
   std::string folder = ResolveContentPath("articles");
   const std::optional<FileStamp> stamp = StampOf(folder);
   return ArticleSnapshot(ReadLibrary(std::move(folder), stamp, false, body));
+}
+
+ArticleSnapshot ArticleSnapshot::FromFiles(ArticleFiles files,
+                                           const std::optional<base::FileStamp>& stamp,
+                                           std::shared_ptr<const std::string> catalogue) {
+  auto library = std::make_shared<ArticleLibrary>();
+  library->Folder = ResolveContentPath("articles");
+  library->Stamp = stamp;
+  if (!library->Folder.empty()) library->FolderShown = ShownContentPath(library->Folder);
+  TakeFiles(*library, std::move(files), std::move(catalogue));
+  return ArticleSnapshot(std::move(library));
 }
 
 const ArticleCatalogue& ArticleSnapshot::Catalogue() const { return *Library->Catalogue; }

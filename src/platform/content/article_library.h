@@ -106,6 +106,10 @@ class ArticleSnapshot {
   // The articles of the content folder as its files hold them, whatever its catalogue says; without
   // `body`, the articles have no paragraphs (a check reads none).
   static ArticleSnapshot ReadFiles(bool body);
+  // The same of what ReadArticleFiles read of the content folder's articles folder, whose stamp
+  // was `stamp`: `catalogue` is WriteArticleCatalogue's of them.
+  static ArticleSnapshot FromFiles(ArticleFiles files, const std::optional<base::FileStamp>& stamp,
+                                   std::shared_ptr<const std::string> catalogue);
   // The catalogue that the lookups use: the folder's own, or one made of what its files hold.
   const ArticleCatalogue& Catalogue() const;
 

@@ -8,13 +8,14 @@
 namespace contentcheck {
 
 CheckContext::CheckContext(const std::filesystem::path& folder,
-                           const std::filesystem::path& profile, std::string profileName)
+                           const std::filesystem::path& profile, std::string profileName,
+                           content::ArticleSnapshot articles)
     : Folder(folder),
       ProfilePath(profile),
       ProfileName(std::move(profileName)),
       Profile(profile),
       Catalogue(folder / kCatalogueCopy),
-      Library(content::ArticleSnapshot::ReadFiles(false)) {}
+      Library(std::move(articles)) {}
 
 bool CheckContext::HasArticle(const std::string& command) {
   const auto [at, added] = KnownArticles.try_emplace(command, false);

@@ -28,7 +28,7 @@ inline constexpr const char* kProfile = "profile.ini";
 struct CheckContext {
   // `profile` is the profile's path, `profileName` how faults name it.
   CheckContext(const std::filesystem::path& folder, const std::filesystem::path& profile,
-               std::string profileName);
+               std::string profileName, content::ArticleSnapshot articles);
 
   std::filesystem::path Folder;
   std::filesystem::path ProfilePath;

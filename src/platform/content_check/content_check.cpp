@@ -105,10 +105,14 @@ bool CheckFolder(CheckContext& context) {
 
 }  // namespace
 
-std::vector<Fault> CheckContentFolder(const fs::path& folder, const fs::path& profile) {
+namespace {
+
+std::vector<Fault> Check(const fs::path& folder, const fs::path& profile,
+                         const content::ArticleSnapshot* articles) {
   const fs::path profilePath = profile.empty() ? folder / kProfile : profile;
   const CheckedFolder checked(folder, profilePath);
-  CheckContext context(folder, profilePath, profile.empty() ? kProfile : profile.string());
+  CheckContext context(folder, profilePath, profile.empty() ? kProfile : profile.string(),
+                       articles ? *articles : content::ArticleSnapshot::ReadFiles(false));
   if (CheckFolder(context)) {
     CheckMediaLines(context);
     CheckUsedItems(context);
@@ -122,6 +126,17 @@ std::vector<Fault> CheckContentFolder(const fs::path& folder, const fs::path& pr
                      return std::tie(a.File, a.Line) < std::tie(b.File, b.Line);
                    });
   return std::move(context.Faults);
+}
+
+}  // namespace
+
+std::vector<Fault> CheckContentFolder(const fs::path& folder, const fs::path& profile) {
+  return Check(folder, profile, nullptr);
+}
+
+std::vector<Fault> CheckReadFolder(const fs::path& folder,
+                                   const content::ArticleSnapshot& articles) {
+  return Check(folder, {}, &articles);
 }
 
 }  // namespace contentcheck

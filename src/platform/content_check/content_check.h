@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content_fault.h"
+#include "platform/content/article_library.h"
 
 namespace contentcheck {
 
@@ -18,5 +19,9 @@ namespace contentcheck {
 // folder for the check and set back afterwards.
 std::vector<Fault> CheckContentFolder(const std::filesystem::path& folder,
                                       const std::filesystem::path& profile = {});
+// The same, with the folder's articles as `articles` read them from its files (without their
+// paragraphs), for a caller that has just read them (the build, which wrote their catalogue).
+std::vector<Fault> CheckReadFolder(const std::filesystem::path& folder,
+                                   const content::ArticleSnapshot& articles);
 
 }  // namespace contentcheck
