@@ -7,8 +7,9 @@
 #   goal:speedup=S   at least S times faster than the baseline
 #   goal:time=T      at most the time T (ms, us or ns: "goal:time=3ms"), beside the ratio
 #   goal:memory      the label also holds FirstPeakKiB=N and LastPeakKiB=N (peak resident
-#                    sizes); the figure is the last, the ratio last to first, and the goal that
-#                    the last is no higher
+#                    sizes of the first and the last cycles measured, 1,000 unless the label's
+#                    Measured=N says how many); the figure is the last, the ratio last to first,
+#                    and the goal that the last is no higher
 #   goal:memory=R    the same, the goal that the last is at most R times the first
 #   goal:disk=L-H    beside another goal: the label also holds disk=Rx, the size of what the
 #                    benchmark wrote on disk against the size of what it read, to be L to H
@@ -89,9 +90,11 @@ for program in "${programs[@]}"; do
           name = order[i]; group = groupOf[name]; label = labelOf[name]; t = time[name]
           if ((" " label " ") ~ / goal:memory /) {
             ratio = first[name] > 0 ? last[name] / first[name] : 0
+            measured = word(label, "Measured=")
+            if (measured == "") measured = "1,000"
             printf "%-48s %9.1f MiB  %-22s %s\n", name, last[name] / 1024,
-                   sprintf("%.3f x first 1,000", ratio),
-                   sprintf("last 1,000 no higher than first: %s", last[name] <= first[name] ? "met" : "MISSED")
+                   sprintf("%.3f x first %s", ratio, measured),
+                   sprintf("last %s no higher than first: %s", measured, last[name] <= first[name] ? "met" : "MISSED")
             continue
           }
           if ((limit = word(label, "goal:memory=")) != "") {

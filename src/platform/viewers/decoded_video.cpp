@@ -117,12 +117,19 @@ void DecodedVideo::SeekTo(double at) {
 }
 
 void DecodedVideo::Draw(TDC& dc, const TRect& area) {
-  if (!Frames.IsOpen()) {
-    DrawNotice(dc, area, FailureText(Failure::Read, Path, Frames.Problem()), TColor::White);
+  const TRect place = Frames.IsOpen() ? FitInto(Frames.Size(), area) : TRect();
+  if (place.IsEmpty()) {
+    dc.FillRect(area, TBrush(TColor::Black));
+    if (!Frames.IsOpen())
+      DrawNotice(dc, area, FailureText(Failure::Read, Path, Frames.Problem()), TColor::White);
     return;
   }
-  const TRect place = FitInto(Frames.Size(), area);
-  if (place.IsEmpty()) return;
+  // The black bars beside or above and below the picture, which covers the rest.
+  const TBrush black(TColor::Black);
+  dc.FillRect(TRect(area.left, area.top, area.right, place.top), black);
+  dc.FillRect(TRect(area.left, place.bottom, area.right, area.bottom), black);
+  dc.FillRect(TRect(area.left, place.top, place.left, place.bottom), black);
+  dc.FillRect(TRect(place.right, place.top, area.right, place.bottom), black);
   if (!DrawnCurrent || !Drawn || Drawn->Width() != place.Width() ||
       Drawn->Height() != place.Height()) {
     gdi::SampledRows rows([&place](TSize) { return place.Size(); }, TColor::Black);

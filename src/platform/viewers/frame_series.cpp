@@ -80,6 +80,7 @@ void FrameSeries::SeekTo(double at) {
 }
 
 void FrameSeries::Draw(TDC& dc, const TRect& area) {
+  dc.FillRect(area, TBrush(TColor::Black));
   if (const ShownPicture* frame = Frame(Shown, area); frame && frame->Pixels) {
     TMemoryDC pixels(*frame->Pixels);
     dc.BitBlt(FitInto(frame->Size, area), pixels, TPoint(0, 0), SRCCOPY);

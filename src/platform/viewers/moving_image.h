@@ -36,8 +36,8 @@ class MovingImage {
   // Moves the playing position to `at` along the video (0 to 1), to the frame there.
   virtual void SeekTo(double at) = 0;
 
-  // Draws the frame shown into `area` (fitted into it, its proportions kept), or says in it why
-  // it cannot.
+  // Draws the frame shown into `area` (fitted into it, its proportions kept, on black), or says
+  // in it why it cannot: the whole area.
   virtual void Draw(TDC& dc, const TRect& area) = 0;
   // The frame shown, whole, for a print job (null: none).
   virtual const TDib* Whole() = 0;

@@ -67,11 +67,13 @@ void ZVideoViewer::EvLButtonDown(uint, TPoint& point) {
 
 void ZVideoViewer::Paint(TDC& dc, bool, TRect&) {
   const TRect client = GetClientRect();
-  dc.FillRect(client, TBrush(TColor::Black));
   const TRect bar = ProgressBarArea(client);
   Image->Draw(dc, TRect(client.left, client.top, client.right, bar.top));
   const std::string state = Image->Empty() ? "No video" : Image->Playing() ? "Playing" : "Stopped";
-  if (!Image->Empty()) DrawProgressBar(dc, bar, Image->Done());
+  if (Image->Empty())
+    dc.FillRect(bar, TBrush(TColor::Black));
+  else
+    DrawProgressBar(dc, bar, Image->Done());
   DrawStatusStrip(dc, client, state, Image->Times());
 }
 
