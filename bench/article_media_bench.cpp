@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "entry/startup.h"
 #include "media/media_menu.h"
 #include "platform/win/winapi.h"
+#include "resident_size.h"
 
 namespace {
 
@@ -125,16 +125,6 @@ void BM_Article1000(benchmark::State& state) {
 }
 void BM_Article10000(benchmark::State& state) {
   OpenArticleWithMedia(state, BenchContent::kMedia10000, 10000, "goal:max=12");
-}
-
-// Resident pages of the process now, in KiB.
-long ResidentKiB() {
-  long pages = 0, resident = 0;
-  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return resident * 4;
 }
 
 void BM_OpenCloseCycles(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdarg>
@@ -15,6 +16,7 @@ extern "C" {
 
 #include "../gdi/picture_budget.h"
 #include "../gdi/picture_file.h"
+#include "viewer_drawing.h"
 
 namespace viewers {
 namespace {
@@ -173,6 +175,83 @@ Decoder VideoFile::OpenDecoder(int index, std::string& why) {
   }
   Listen(decoder.get());
   return decoder;
+}
+
+StreamDecoder::StreamDecoder(VideoFile& file, AVMediaType type, const char* what, std::string& why)
+    : File(file), What(what), Index(file.BestStream(type)) {
+  if (Index < 0) {
+    why = std::string("the file holds no ") + what;
+    return;
+  }
+  AVFormatContext* container = File.Format();
+  for (unsigned i = 0; i < container->nb_streams; ++i)
+    if (static_cast<int>(i) != Index) container->streams[i]->discard = AVDISCARD_ALL;
+  Packet.reset(av_packet_alloc());
+  if (!Packet) {
+    why = "not enough memory";
+    return;
+  }
+  Codec = File.OpenDecoder(Index, why);
+}
+
+void StreamDecoder::NoteFault(int error) {
+  if (!First.empty()) return;
+  const std::string said = File.LibraryMessage();
+  if (error >= 0 && said.empty()) return;
+  First = std::string("damaged ") + What + " data";
+  if (Fed != AV_NOPTS_VALUE)
+    First += " at " + PlayingTime(std::max(0.0, Fed * av_q2d(Stream().time_base) - Origin));
+  First += " (" + (said.empty() ? AvReason(error) : said) + ")";
+}
+
+bool StreamDecoder::Next(AVFrame* into) {
+  if (Drained) return false;
+  for (;;) {
+    const int received = avcodec_receive_frame(Codec.get(), into);
+    if (received == 0) {
+      NoteFault(into->decode_error_flags || (into->flags & AV_FRAME_FLAG_CORRUPT)
+                    ? AVERROR_INVALIDDATA
+                    : 0);
+      return true;
+    }
+    if (received == AVERROR_EOF || Flushed) {
+      Drained = true;
+      return false;
+    }
+    if (received != AVERROR(EAGAIN)) NoteFault(received);
+    const int read = av_read_frame(File.Format(), Packet.get());
+    if (read < 0) {
+      NoteFault(read == AVERROR_EOF ? 0 : read);
+      avcodec_send_packet(Codec.get(), nullptr);
+      Flushed = true;
+      continue;
+    }
+    if (Packet->stream_index == Index) {
+      if (Packet->pts != AV_NOPTS_VALUE) Fed = Packet->pts;
+      const int sent = avcodec_send_packet(Codec.get(), Packet.get());
+      NoteFault(sent < 0 && sent != AVERROR(EAGAIN) ? sent : 0);
+    }
+    av_packet_unref(Packet.get());
+  }
+}
+
+void StreamDecoder::Skim() {
+  for (;;) {
+    const int read = av_read_frame(File.Format(), Packet.get());
+    if (read < 0) {
+      NoteFault(read == AVERROR_EOF ? 0 : read);
+      break;
+    }
+    if (Packet->stream_index == Index && Packet->pts != AV_NOPTS_VALUE) Fed = Packet->pts;
+    av_packet_unref(Packet.get());
+    NoteFault(0);
+  }
+  Drained = Flushed = true;
+}
+
+void StreamDecoder::Restart() {
+  avcodec_flush_buffers(Codec.get());
+  Drained = Flushed = false;
 }
 
 int VideoFile::Read(void* self, std::uint8_t* to, int size) {

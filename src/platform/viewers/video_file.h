@@ -14,7 +14,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "../base/c_deleter.h"
 #include "../base/regular_file.h"
 
 namespace viewers {
@@ -55,17 +54,18 @@ class VideoFile {
   AVFormatContext* Format() const { return Container; }
   // The stream of that kind that the file means to be played (-1 when it has none).
   int BestStream(AVMediaType type) const;
-  // A decoder of stream `index` on one thread; null with `why` set when none can be made.
-  Decoder OpenDecoder(int index, std::string& why);
 
   // The first warning or error that the libraries gave while reading the file's data or
   // decoding it, once it was open ("file ended prematurely"); "" while none. Any thread may ask.
   std::string LibraryMessage() const;
 
  private:
+  friend class StreamDecoder;
   explicit VideoFile(base::RegularFile file) : File(std::move(file)) {}
   // Keeps what the libraries say about `object` (the container, a decoder).
   void Listen(const void* object);
+  // A decoder of stream `index` on one thread; null with `why` set when none can be made.
+  Decoder OpenDecoder(int index, std::string& why);
 
   base::RegularFile File;
   std::int64_t At = 0;  // where the next read begins
@@ -75,6 +75,48 @@ class VideoFile {
 
   static int Read(void* self, std::uint8_t* to, int size);
   static std::int64_t Seek(void* self, std::int64_t offset, int whence);
+};
+
+// One stream of a video file decoded: its packets read from the file and handed to its decoder
+// as frames are asked for; the file's other streams are passed over unread. Data that does not
+// decode, or a container that does not read on, is passed over, and the first fault kept.
+class StreamDecoder {
+ public:
+  // The stream of `type` that the file means to be played; !IsOpen() with `why` set when the
+  // file has none or its coding is not decoded. `what` names its data in a fault ("video").
+  StreamDecoder(VideoFile& file, AVMediaType type, const char* what, std::string& why);
+
+  bool IsOpen() const { return Codec != nullptr; }
+  const AVStream& Stream() const { return *File.Format()->streams[Index]; }
+  const AVCodecContext& Context() const { return *Codec; }
+  // Where the times of faults are counted from, in seconds of the stream's time line.
+  void SetOrigin(double seconds) { Origin = seconds; }
+
+  // The next frame into `into`: false at the end of the stream.
+  bool Next(AVFrame* into);
+  // Reads the rest of the file without decoding it, for the faults of its container; no frame
+  // follows afterwards.
+  void Skim();
+  // The file has been sought: the decoder begins anew.
+  void Restart();
+
+  // The first fault ("damaged video data at 0:02.8 (file ended prematurely)"), "" while none.
+  const std::string& Fault() const { return First; }
+
+ private:
+  // Keeps the first fault: a library's error code (below 0), or what the libraries said.
+  void NoteFault(int error);
+
+  VideoFile& File;
+  const char* What;
+  int Index = -1;
+  Decoder Codec;
+  PacketPtr Packet;
+  bool Flushed = false;               // the end of the packets has been handed to the decoder
+  bool Drained = false;               // the decoder has given its last frame
+  std::int64_t Fed = AV_NOPTS_VALUE;  // the stamp of the last packet of the stream read
+  double Origin = 0;
+  std::string First;
 };
 
 }  // namespace viewers

@@ -18,26 +18,20 @@ VideoFrames::VideoFrames(const std::string& path) {
   File = VideoFile::Open(path, Why);
   if (!File) return;
   AVFormatContext* container = File->Format();
-  Index = File->BestStream(AVMEDIA_TYPE_VIDEO);
-  if (Index < 0) {
-    Why = "the file holds no video";
-    return;
-  }
   Track = File->BestStream(AVMEDIA_TYPE_AUDIO) >= 0;
-  for (unsigned i = 0; i < container->nb_streams; ++i)
-    if (static_cast<int>(i) != Index) container->streams[i]->discard = AVDISCARD_ALL;
-  const AVStream* stream = container->streams[Index];
-  const AVCodecParameters* coded = stream->codecpar;
+  Pictures = std::make_unique<StreamDecoder>(*File, AVMEDIA_TYPE_VIDEO, "video", Why);
+  if (!Pictures->IsOpen()) return;
+  const AVStream& stream = Pictures->Stream();
+  const AVCodecParameters* coded = stream.codecpar;
   if (coded->width <= 0 || coded->height <= 0) {
     Why = "the video has no size";
     return;
   }
   if (Why = gdi::BudgetProblem(coded->width, coded->height, gdi::kPictureBudget); !Why.empty())
     return;
-  Codec = File->OpenDecoder(Index, Why);
-  if (!Codec) return;
-  TimeBase = stream->time_base;
-  Start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+  TimeBase = stream.time_base;
+  Start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
+  Pictures->SetOrigin(Origin());
   const AVRational aspect = av_guess_sample_aspect_ratio(container, nullptr, nullptr);
   Seen = {coded->width, coded->height};
   if (aspect.num > 0 && aspect.den > 0 && aspect.num != aspect.den) {
@@ -47,33 +41,27 @@ VideoFrames::VideoFrames(const std::string& path) {
     else
       Seen.cy = static_cast<int>(std::lround(coded->height / ratio));
   }
-  Packet.reset(av_packet_alloc());
   Upcoming.reset(av_frame_alloc());
   FramePtr first(av_frame_alloc());
-  if (!Packet || !Upcoming || !first) {
+  if (!Upcoming || !first) {
     Why = "not enough memory";
     return;
   }
   Seconds = FindLength();
   if (!Decode(first.get())) {
-    Why = Fault.empty() ? "no picture of the video decodes" : Fault;
+    Why = Damage().empty() ? "no picture of the video decodes" : Damage();
     return;
   }
   Shown = std::move(first);
 }
 
+const std::string& VideoFrames::Damage() const {
+  static const std::string none;
+  return Pictures ? Pictures->Fault() : none;
+}
+
 void VideoFrames::Skim() {
-  for (;;) {
-    const int read = av_read_frame(File->Format(), Packet.get());
-    if (read < 0) {
-      NoteFault(read == AVERROR_EOF ? 0 : read);
-      break;
-    }
-    if (Packet->stream_index == Index && Packet->pts != AV_NOPTS_VALUE) FedStamp = Packet->pts;
-    av_packet_unref(Packet.get());
-    NoteFault(0);
-  }
-  Drained = Flushed = true;
+  Pictures->Skim();
   HasUpcoming = false;
 }
 
@@ -93,9 +81,9 @@ std::int64_t VideoFrames::StampOf(double second) const {
 }
 
 double VideoFrames::FindLength() {
-  const AVStream* stream = File->Format()->streams[Index];
-  if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-    return static_cast<double>(stream->duration) * av_q2d(TimeBase);
+  const AVStream& stream = Pictures->Stream();
+  if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0)
+    return static_cast<double>(stream.duration) * av_q2d(TimeBase);
   const AVFormatContext* container = File->Format();
   if (container->duration != AV_NOPTS_VALUE && container->duration > 0) {
     const double start = container->start_time != AV_NOPTS_VALUE
@@ -106,62 +94,27 @@ double VideoFrames::FindLength() {
   }
   // Nothing says: the end of the last picture's packet.
   std::int64_t end = Start;
-  while (av_read_frame(File->Format(), Packet.get()) >= 0) {
-    if (Packet->stream_index == Index && Packet->pts != AV_NOPTS_VALUE)
-      end = std::max(end, Packet->pts + std::max<std::int64_t>(Packet->duration, 0));
-    av_packet_unref(Packet.get());
+  const PacketPtr packet(av_packet_alloc());
+  while (packet && av_read_frame(File->Format(), packet.get()) >= 0) {
+    if (packet->stream_index == Pictures->Stream().index && packet->pts != AV_NOPTS_VALUE)
+      end = std::max(end, packet->pts + std::max<std::int64_t>(packet->duration, 0));
+    av_packet_unref(packet.get());
   }
   SeekToStart();
   return static_cast<double>(end - Start) * av_q2d(TimeBase);
 }
 
-void VideoFrames::NoteFault(int error) {
-  if (!Fault.empty()) return;
-  const std::string said = File->LibraryMessage();
-  if (error >= 0 && said.empty()) return;
-  Fault = "damaged video data";
-  if (FedStamp != AV_NOPTS_VALUE)
-    Fault += " at " + PlayingTime(std::max(0.0, (FedStamp - Start) * av_q2d(TimeBase)));
-  Fault += " (" + (said.empty() ? AvReason(error) : said) + ")";
-}
-
 bool VideoFrames::Decode(AVFrame* into) {
-  if (Drained) return false;
-  for (;;) {
-    const int received = avcodec_receive_frame(Codec.get(), into);
-    if (received == 0) {
-      // A frame without a time of its own follows the one before it, and one stamped before
-      // it is shown after it all the same.
-      if (into->best_effort_timestamp != AV_NOPTS_VALUE)
-        into->pts = into->best_effort_timestamp;
-      else if (into->pts == AV_NOPTS_VALUE)
-        into->pts = LastStamp == AV_NOPTS_VALUE ? Start : LastStamp + 1;
-      if (LastStamp != AV_NOPTS_VALUE) into->pts = std::max(into->pts, LastStamp);
-      LastStamp = into->pts;
-      NoteFault(into->decode_error_flags || (into->flags & AV_FRAME_FLAG_CORRUPT)
-                    ? AVERROR_INVALIDDATA
-                    : 0);
-      return true;
-    }
-    if (received == AVERROR_EOF || Flushed) {
-      Drained = true;
-      return false;
-    }
-    if (received != AVERROR(EAGAIN)) NoteFault(received);
-    const int read = av_read_frame(File->Format(), Packet.get());
-    if (read < 0) {
-      NoteFault(read == AVERROR_EOF ? 0 : read);
-      avcodec_send_packet(Codec.get(), nullptr);
-      Flushed = true;
-      continue;
-    }
-    if (Packet->stream_index == Index) {
-      if (Packet->pts != AV_NOPTS_VALUE) FedStamp = Packet->pts;
-      const int sent = avcodec_send_packet(Codec.get(), Packet.get());
-      NoteFault(sent < 0 && sent != AVERROR(EAGAIN) ? sent : 0);
-    }
-    av_packet_unref(Packet.get());
-  }
+  if (!Pictures->Next(into)) return false;
+  // A frame without a time of its own follows the one before it, and one stamped before it is
+  // shown after it all the same.
+  if (into->best_effort_timestamp != AV_NOPTS_VALUE)
+    into->pts = into->best_effort_timestamp;
+  else if (into->pts == AV_NOPTS_VALUE)
+    into->pts = LastStamp == AV_NOPTS_VALUE ? Start : LastStamp + 1;
+  if (LastStamp != AV_NOPTS_VALUE) into->pts = std::max(into->pts, LastStamp);
+  LastStamp = into->pts;
+  return true;
 }
 
 bool VideoFrames::Peek() {
@@ -184,22 +137,22 @@ bool VideoFrames::MoveTo(double second) {
 }
 
 void VideoFrames::SeekBack(std::int64_t stamp) {
-  if (av_seek_frame(File->Format(), Index, stamp, AVSEEK_FLAG_BACKWARD) < 0) {
+  if (av_seek_frame(File->Format(), Pictures->Stream().index, stamp, AVSEEK_FLAG_BACKWARD) < 0) {
     SeekToStart();
     return;
   }
-  avcodec_flush_buffers(Codec.get());
-  Drained = Flushed = HasUpcoming = false;
+  Pictures->Restart();
+  HasUpcoming = false;
   LastStamp = AV_NOPTS_VALUE;
 }
 
 void VideoFrames::SeekToStart() {
   AVFormatContext* container = File->Format();
-  if (avformat_seek_file(container, Index, std::numeric_limits<std::int64_t>::min(), Start, Start,
-                         0) < 0)
+  if (avformat_seek_file(container, Pictures->Stream().index,
+                         std::numeric_limits<std::int64_t>::min(), Start, Start, 0) < 0)
     av_seek_frame(container, -1, 0, AVSEEK_FLAG_BYTE);
-  avcodec_flush_buffers(Codec.get());
-  Drained = Flushed = HasUpcoming = false;
+  Pictures->Restart();
+  HasUpcoming = false;
   LastStamp = AV_NOPTS_VALUE;
 }
 

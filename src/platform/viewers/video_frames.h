@@ -56,7 +56,7 @@ class VideoFrames {
 
   // The first fault met in the data ("damaged video data at 0:01.2 (file ended prematurely)"),
   // "" while none.
-  const std::string& Damage() const { return Fault; }
+  const std::string& Damage() const;
 
  private:
   // Decodes the next frame into `into`: false at the end of the stream.
@@ -68,13 +68,10 @@ class VideoFrames {
   // Goes back to the key frame at or before `stamp` (the start when there is none).
   void SeekBack(std::int64_t stamp);
   void SeekToStart();
-  // Keeps the first fault: a library's error code (below 0), or what the libraries said.
-  void NoteFault(int error);
   double FindLength();
 
   std::unique_ptr<VideoFile> File;
-  Decoder Codec;
-  int Index = -1;
+  std::unique_ptr<StreamDecoder> Pictures;
   AVRational TimeBase{1, 1};
   std::int64_t Start = 0;  // the stamp of the video's start
   bool Track = false;
@@ -83,13 +80,8 @@ class VideoFrames {
   FramePtr Shown;
   FramePtr Upcoming;
   bool HasUpcoming = false;
-  bool Drained = false;  // the decoder has given its last frame
-  bool Flushed = false;  // the end of the packets has been handed to the decoder
-  PacketPtr Packet;
-  std::int64_t FedStamp = AV_NOPTS_VALUE;   // of the last packet handed to the decoder
   std::int64_t LastStamp = AV_NOPTS_VALUE;  // of the last frame decoded
   std::string Why;
-  std::string Fault;
 
   SwsContext* Converter = nullptr;
   int ConvertedSpace = -1;  // the colour matrix and range that Converter was set up for

@@ -9,8 +9,6 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-#include "viewer_drawing.h"
-
 namespace viewers {
 namespace {
 
@@ -27,35 +25,27 @@ std::unique_ptr<VideoSound> VideoSound::Open(const std::string& path, double ori
   std::unique_ptr<VideoSound> sound(new VideoSound);
   sound->File = VideoFile::Open(path, why);
   if (!sound->File) return nullptr;
-  AVFormatContext* container = sound->File->Format();
-  sound->Index = sound->File->BestStream(AVMEDIA_TYPE_AUDIO);
-  if (sound->Index < 0) {
-    why = "the file holds no sound";
-    return nullptr;
-  }
-  for (unsigned i = 0; i < container->nb_streams; ++i)
-    if (static_cast<int>(i) != sound->Index) container->streams[i]->discard = AVDISCARD_ALL;
-  sound->Codec = sound->File->OpenDecoder(sound->Index, why);
-  if (!sound->Codec) return nullptr;
-  const AVCodecContext& codec = *sound->Codec;
+  sound->Track = std::make_unique<StreamDecoder>(*sound->File, AVMEDIA_TYPE_AUDIO, "sound", why);
+  if (!sound->Track->IsOpen()) return nullptr;
+  const AVCodecContext& codec = sound->Track->Context();
   if (codec.sample_rate <= 0 || codec.ch_layout.nb_channels <= 0) {
     why = "its sound has no rate or no channels";
     return nullptr;
   }
   sound->SampleRate = codec.sample_rate;
   sound->ChannelCount = codec.ch_layout.nb_channels == 1 ? 1 : 2;
-  sound->TimeBase = container->streams[sound->Index]->time_base;
+  sound->TimeBase = sound->Track->Stream().time_base;
   sound->Origin = origin;
+  sound->Track->SetOrigin(origin);
   sound->From = std::max(0.0, fromSecond);
   sound->Block.reset(av_frame_alloc());
-  sound->Packet.reset(av_packet_alloc());
-  if (!sound->Block || !sound->Packet) {
+  if (!sound->Block) {
     why = "not enough memory";
     return nullptr;
   }
   if (sound->From > 0) {
     const auto stamp = static_cast<std::int64_t>((origin + sound->From) / av_q2d(sound->TimeBase));
-    av_seek_frame(container, sound->Index, stamp, AVSEEK_FLAG_BACKWARD);
+    av_seek_frame(sound->File->Format(), sound->Track->Stream().index, stamp, AVSEEK_FLAG_BACKWARD);
   }
   return sound;
 }
@@ -63,14 +53,6 @@ std::unique_ptr<VideoSound> VideoSound::Open(const std::string& path, double ori
 VideoSound::~VideoSound() {
   swr_free(&Resampler);
   av_channel_layout_uninit(&InLayout);
-}
-
-void VideoSound::NoteFault(int error) {
-  if (!Fault.empty()) return;
-  const std::string said = File->LibraryMessage();
-  if (error >= 0 && said.empty()) return;
-  Fault = "damaged sound data at " + PlayingTime(From + static_cast<double>(Given) / SampleRate) +
-          " (" + (said.empty() ? AvReason(error) : said) + ")";
 }
 
 long long VideoSound::Read(float* samples, long long frames) {
@@ -91,28 +73,9 @@ long long VideoSound::Read(float* samples, long long frames) {
 }
 
 bool VideoSound::Refill() {
-  for (;;) {
-    const int received = avcodec_receive_frame(Codec.get(), Block.get());
-    if (received == 0) {
-      Take(*Block);
-      NoteFault(0);
-      return true;
-    }
-    if (received == AVERROR_EOF || Flushed) return false;
-    if (received != AVERROR(EAGAIN)) NoteFault(received);
-    const int read = av_read_frame(File->Format(), Packet.get());
-    if (read < 0) {
-      NoteFault(read == AVERROR_EOF ? 0 : read);
-      avcodec_send_packet(Codec.get(), nullptr);
-      Flushed = true;
-      continue;
-    }
-    if (Packet->stream_index == Index) {
-      const int sent = avcodec_send_packet(Codec.get(), Packet.get());
-      NoteFault(sent < 0 && sent != AVERROR(EAGAIN) ? sent : 0);
-    }
-    av_packet_unref(Packet.get());
-  }
+  if (!Track->Next(Block.get())) return false;
+  Take(*Block);
+  return true;
 }
 
 void VideoSound::Take(const AVFrame& block) {
@@ -140,10 +103,7 @@ void VideoSound::Take(const AVFrame& block) {
     InRate = block.sample_rate;
   }
   av_channel_layout_uninit(&in);
-  if (InFormat < 0) {
-    NoteFault(AVERROR(EINVAL));
-    return;
-  }
+  if (InFormat < 0) return;  // a block of a format that cannot be converted is not heard
   std::vector<float> converted(
       static_cast<std::size_t>(swr_get_out_samples(Resampler, block.nb_samples)) * ChannelCount);
   std::uint8_t* to[] = {reinterpret_cast<std::uint8_t*>(converted.data())};

@@ -30,7 +30,7 @@ class VideoSound : public frame::SampleSource {
   int Rate() const override { return SampleRate; }
   int Channels() const override { return ChannelCount; }
   long long Read(float* samples, long long frames) override;
-  std::string Problem() const override { return Fault; }
+  std::string Problem() const override { return Track->Fault(); }
 
  private:
   VideoSound() = default;
@@ -38,11 +38,9 @@ class VideoSound : public frame::SampleSource {
   bool Refill();
   // Hands the decoded block on, keeping to the time line.
   void Take(const AVFrame& block);
-  void NoteFault(int error);
 
   std::unique_ptr<VideoFile> File;
-  Decoder Codec;
-  int Index = -1;
+  std::unique_ptr<StreamDecoder> Track;
   AVRational TimeBase{1, 1};
   double Origin = 0;
   int SampleRate = 0;
@@ -52,14 +50,11 @@ class VideoSound : public frame::SampleSource {
   int InRate = 0;
   AVChannelLayout InLayout{};
   FramePtr Block;
-  PacketPtr Packet;
-  bool Flushed = false;
   bool First = true;    // no block has been taken since the start
   long long Given = 0;  // frames handed on, from the first second
   double From = 0;      // the second of the first frame handed on
   std::vector<float> Pending;
   std::size_t PendingAt = 0;  // in floats
-  std::string Fault;
 };
 
 }  // namespace viewers
