@@ -1,10 +1,7 @@
 #include "article_list.h"
 
-#include <algorithm>
-
 #include "host_edit.h"
 #include "platform/base/case_fold.h"
-#include "platform/content/article_library.h"
 #include "platform/content/article_search.h"
 #include "platform/gdi/dc.h"
 #include "platform/win/trace_lines.h"
@@ -15,10 +12,23 @@ constexpr int kLabelWidth = 64;
 constexpr int kFilterHeight = 22;
 constexpr int kListTop = 28;
 constexpr const char* kLabel = "Articles";
+constexpr const char* kLibraryLabel = "Library";
 constexpr const char* kFoundLabel = "Found";
 constexpr const char* kFilterHint = "type to narrow, Enter to search the text";
 constexpr const char* kNoTitle = "No article matches";
 constexpr const char* kNoText = "No article holds every word";
+constexpr const char* kDash = "  \xE2\x80\x94  ";  // between a title and what is said of it
+constexpr const char* kBack = "\xE2\x80\xB9 ";     // before the name of the page above
+
+// A count as the reader reads it: 334,508.
+std::string Count(std::size_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+std::string Counted(const std::string& name, std::size_t n) { return name + " (" + Count(n) + ")"; }
 
 }  // namespace
 
@@ -34,6 +44,7 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
       [this] { Filter(); },
       [this](UINT vk) {
         if (!List) return false;
+        const bool empty = !Edit || Edit->Text().empty();
         switch (vk) {
           case VK_UP:
           case VK_DOWN:
@@ -43,16 +54,19 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
             return true;
           case VK_RETURN:
             // The first Enter searches the text for what is typed; the next opens the article
-            // marked in what was found.
-            if (Searched) {
+            // marked in what was found. In the library, Enter in the empty box chooses the line.
+            if (Searched || (Shelves && empty)) {
               Open(List->Marked());
             } else {
               Search();
             }
             return true;
           case VK_ESCAPE:
-            if (Edit) Edit->SetText("");
-            Filter();
+            if (Shelves && empty && !Searched) {
+              GoUp();
+            } else {
+              ShowAll();
+            }
             return true;
           default:
             return false;
@@ -60,41 +74,31 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
       });
   List = new THostListBox(this, kListId, 0, kListTop, w, h - kListTop, kNoTitle);
   List->OnChoose = [this](int line) { Open(line); };
+  List->OnEscape = [this] {
+    if (!Shelves) return;
+    if (Filtered || Searched) {
+      ShowAll();
+    } else {
+      GoUp();
+    }
+  };
   Load();
 }
 
 void TArticleList::Load() {
-  // Each title is folded once, for the sorting and for every keystroke of the filter: the folded
-  // texts' bytes sort as base::CompareNoCase sorts the titles.
-  struct Titled {
-    std::string Folded;
-    Entry Item;
-  };
-  std::vector<Titled> titled;
-  const std::vector<content::SharedArticle> articles = content::SharedArticles();
-  titled.reserve(articles.size());
-  for (const content::SharedArticle& article : articles)
-    titled.push_back({base::FoldCase(article->Title), {article->Title, article->Number, {}}});
-  std::sort(titled.begin(), titled.end(), [](const Titled& a, const Titled& b) {
-    const int order = a.Folded.compare(b.Folded);
-    return order != 0 ? order < 0 : a.Item.Number < b.Item.Number;
-  });
-  All.clear();
-  AllFolded.clear();
-  All.reserve(titled.size());
-  AllFolded.reserve(titled.size());
-  for (Titled& t : titled) {
-    All.push_back(std::move(t.Item));
-    AllFolded.push_back(std::move(t.Folded));
-  }
+  Index = ArticleListIndex::Read();
+  Shelves = LibraryShelves::Make(*Index);
+  Shown = {};
+  LettersOf.reset();
+  ShelfLetters.clear();
   Filter();
 }
 
 std::optional<TArticleList::Entry> TArticleList::First() const {
-  const auto first = std::min_element(
-      All.begin(), All.end(), [](const Entry& a, const Entry& b) { return a.Number < b.Number; });
-  if (first == All.end()) return std::nullopt;
-  return *first;
+  const std::size_t first = Index->First();
+  if (first == Index->Size()) return std::nullopt;
+  const ArticleListIndex::Item& item = (*Index)[first];
+  return Entry{std::string(item.Title), item.Number, {}};
 }
 
 void TArticleList::FocusFilter() {
@@ -104,27 +108,39 @@ void TArticleList::FocusFilter() {
 void TArticleList::MarkShown(std::optional<long> number) {
   if (!List) return;
   int line = -1;
-  for (std::size_t i = 0; number && i < Shown.size(); ++i) {
-    if (Shown[i]->Number == *number) line = static_cast<int>(i);
+  for (std::size_t i = 0; number && i < Choices.size(); ++i) {
+    const Choice& c = Choices[i];
+    if (c.To) continue;
+    const long shown =
+        c.Hit >= 0 ? Found[static_cast<std::size_t>(c.Hit)].Number : (*Index)[c.Place].Number;
+    if (shown == *number) line = static_cast<int>(i);
   }
   List->SetMarked(line);
 }
 
 void TArticleList::Filter() {
   const std::string wanted = Edit ? base::FoldCase(Edit->Text()) : std::string();
+  if (Shelves && wanted.empty()) {
+    ShowPage(Shown);
+    return;
+  }
   Searched = false;
+  Filtered = true;
   Found.clear();
-  Shown.clear();
+  Choices.clear();
   std::vector<std::string> titles;
-  for (std::size_t i = 0; i < All.size(); ++i) {
-    if (!wanted.empty() && AllFolded[i].find(wanted) == std::string::npos) continue;
-    Shown.push_back(&All[i]);
-    titles.push_back(All[i].Title);
+  for (std::size_t place = 0; place < Index->Size(); ++place) {
+    const ArticleListIndex::Item& item = (*Index)[place];
+    if (!wanted.empty() && item.Folded.find(wanted) == std::string_view::npos) continue;
+    Choices.push_back({place, -1, std::nullopt});
+    const std::string& database = Shelves ? Shelves->DatabaseOf(place) : std::string();
+    titles.push_back(database.empty() ? std::string(item.Title)
+                                      : std::string(item.Title) + kDash + database);
   }
   // With a text typed, Enter opens the first title that holds it.
   if (List) {
     List->SetEmptyText(kNoTitle);
-    List->SetLines(std::move(titles), wanted.empty() || Shown.empty() ? -1 : 0);
+    List->SetLines(std::move(titles), wanted.empty() || Choices.empty() ? -1 : 0);
   }
   Invalidate();
 }
@@ -132,28 +148,185 @@ void TArticleList::Filter() {
 void TArticleList::Search() {
   const std::string query = Edit ? Edit->Text() : std::string();
   Searched = true;
+  Filtered = false;
   Found.clear();
-  Shown.clear();
+  Choices.clear();
   std::vector<std::string> lines;
   for (const content::SearchHit& hit : content::SearchContent(query, content::kSearchHitsShown)) {
+    Choices.push_back({0, static_cast<int>(Found.size()), std::nullopt});
     Found.push_back({hit.Article->Title, hit.Article->Number, query});
-    lines.push_back(hit.Article->Title + "  \xE2\x80\x94  " + hit.Context);
+    lines.push_back(hit.Article->Title + kDash + hit.Context);
   }
-  for (const Entry& entry : Found) Shown.push_back(&entry);
-  trace::Search(query, Shown.size());
+  trace::Search(query, Found.size());
   if (List) {
     List->SetEmptyText(kNoText);
-    List->SetLines(std::move(lines), Shown.empty() ? -1 : 0);
+    List->SetLines(std::move(lines), Found.empty() ? -1 : 0);
   }
   Invalidate();
 }
 
-void TArticleList::Open(int line) const {
-  if (line < 0 || line >= static_cast<int>(Shown.size())) return;
-  const Entry chosen = *Shown[static_cast<std::size_t>(line)];
-  OpenArticle(chosen);
+void TArticleList::Open(int line) {
+  if (line < 0 || line >= static_cast<int>(Choices.size())) return;
+  const Choice chosen = Choices[static_cast<std::size_t>(line)];
+  if (chosen.To) {
+    ShowPage(*chosen.To);
+    return;
+  }
+  if (chosen.Hit >= 0) {
+    const Entry found = Found[static_cast<std::size_t>(chosen.Hit)];
+    OpenArticle(found);
+    return;
+  }
+  const ArticleListIndex::Item& item = (*Index)[chosen.Place];
+  OpenArticle({std::string(item.Title), item.Number, {}});
+}
+
+void TArticleList::ShowAll() {
+  if (Edit) Edit->SetText("");
+  Filter();
+}
+
+void TArticleList::GoUp() {
+  if (Shelves && Shown.What != Page::Library) ShowPage(Above(Shown));
+}
+
+TArticleList::Page TArticleList::Above(const Page& page) const {
+  switch (page.What) {
+    case Page::Letter:
+      return {Page::Shelf, page.Database, page.Category, -1};
+    case Page::Shelf:
+      if (page.Database >= 0 &&
+          !Shelves->Databases()[static_cast<std::size_t>(page.Database)].Categories.empty())
+        return {Page::Categories, page.Database, -1, -1};
+      return {};
+    default:
+      return {};
+  }
+}
+
+std::string TArticleList::ShelfName(const Page& page) const {
+  if (page.Database < 0) return "All articles";
+  const LibraryShelves::Shelf& database =
+      Shelves->Databases()[static_cast<std::size_t>(page.Database)];
+  if (page.Category >= 0)
+    return database.Name + ": " + database.Categories[static_cast<std::size_t>(page.Category)].Name;
+  return database.Categories.empty() ? database.Name : "All of " + database.Name;
+}
+
+std::string TArticleList::PageName(const Page& page) {
+  switch (page.What) {
+    case Page::Library:
+      return kLibraryLabel;
+    case Page::Categories:
+      return Shelves->Databases()[static_cast<std::size_t>(page.Database)].Name;
+    default:
+      return ShelfName(page) + (ShelfArticles(page).size() > kIndexedFrom ? ", A to Z" : "");
+  }
+}
+
+const LibraryShelves::Places& TArticleList::ShelfArticles(const Page& page) {
+  if (page.Database < 0) {
+    if (AllPlaces.size() != Index->Size()) {
+      AllPlaces.resize(Index->Size());
+      for (std::size_t place = 0; place < AllPlaces.size(); ++place)
+        AllPlaces[place] = static_cast<std::uint32_t>(place);
+    }
+    return AllPlaces;
+  }
+  const LibraryShelves::Shelf& database =
+      Shelves->Databases()[static_cast<std::size_t>(page.Database)];
+  return page.Category < 0 ? database.Articles
+                           : database.Categories[static_cast<std::size_t>(page.Category)].Articles;
+}
+
+const std::vector<LibraryShelves::Letter>& TArticleList::Letters(const Page& page) {
+  const Page shelf{Page::Shelf, page.Database, page.Category, -1};
+  if (LettersOf != shelf) {
+    ShelfLetters = LibraryShelves::AToZ(*Index, ShelfArticles(shelf));
+    LettersOf = shelf;
+  }
+  return ShelfLetters;
+}
+
+void TArticleList::AddTitles(const LibraryShelves::Places& places, bool withDatabase,
+                             std::vector<std::string>& lines) {
+  for (const std::uint32_t place : places) {
+    Choices.push_back({place, -1, std::nullopt});
+    const std::string title((*Index)[place].Title);
+    const std::string& database = withDatabase ? Shelves->DatabaseOf(place) : std::string();
+    lines.push_back(database.empty() ? title : title + kDash + database);
+  }
+}
+
+void TArticleList::ShowPage(const Page& page) {
+  const Page left = Shown;
+  Shown = page;
+  Searched = false;
+  Filtered = false;
+  Found.clear();
+  Choices.clear();
+  std::vector<std::string> lines;
+  const auto line = [&](std::string text, const Page& to) {
+    lines.push_back(std::move(text));
+    Choices.push_back({0, -1, to});
+  };
+  if (page.What != Page::Library) line(kBack + PageName(Above(page)), Above(page));
+  const std::vector<LibraryShelves::Shelf>& databases = Shelves->Databases();
+  switch (page.What) {
+    case Page::Library: {
+      const Page all{Page::Shelf, -1, -1, -1};
+      line(Counted(PageName(all), Index->Size()), all);
+      for (std::size_t d = 0; d < databases.size(); ++d) {
+        const int at = static_cast<int>(d);
+        line(Counted(databases[d].Name, databases[d].Articles.size()),
+             databases[d].Categories.empty() ? Page{Page::Shelf, at, -1, -1}
+                                             : Page{Page::Categories, at, -1, -1});
+      }
+      AddTitles(Shelves->WithoutDatabase(), false, lines);
+      break;
+    }
+    case Page::Categories: {
+      const LibraryShelves::Shelf& database = databases[static_cast<std::size_t>(page.Database)];
+      const Page all{Page::Shelf, page.Database, -1, -1};
+      line(Counted(PageName(all), database.Articles.size()), all);
+      for (std::size_t c = 0; c < database.Categories.size(); ++c) {
+        const Page category{Page::Shelf, page.Database, static_cast<int>(c), -1};
+        line(Counted(database.Categories[c].Name, database.Categories[c].Articles.size()),
+             category);
+      }
+      break;
+    }
+    case Page::Shelf:
+      if (ShelfArticles(page).size() <= kIndexedFrom) {
+        AddTitles(ShelfArticles(page), page.Database < 0, lines);
+        break;
+      }
+      for (std::size_t l = 0; l < Letters(page).size(); ++l) {
+        const LibraryShelves::Letter& letter = Letters(page)[l];
+        const std::string first((*Index)[letter.Articles.front()].Title);
+        const std::string last((*Index)[letter.Articles.back()].Title);
+        line(Counted(letter.Name, letter.Articles.size()) + "  " + first + " \xE2\x80\x93 " + last,
+             {Page::Letter, page.Database, page.Category, static_cast<int>(l)});
+      }
+      break;
+    case Page::Letter:
+      AddTitles(Letters(page)[static_cast<std::size_t>(page.LetterAt)].Articles, page.Database < 0,
+                lines);
+      break;
+  }
+  // Back up from a page below, the line that leads down to it is marked.
+  int marked = -1;
+  for (std::size_t i = 1; i < Choices.size(); ++i) {
+    if (Choices[i].To == left) marked = static_cast<int>(i);
+  }
+  if (List) {
+    List->SetEmptyText(kNoTitle);
+    List->SetLines(std::move(lines), marked);
+  }
+  Invalidate();
 }
 
 void TArticleList::Paint(TDC& dc, bool, TRect&) {
-  DrawPanelLabel(dc, Searched ? kFoundLabel : kLabel, TRect(0, 0, kLabelWidth, kFilterHeight));
+  const char* label = Searched ? kFoundLabel : Shelves && !Filtered ? kLibraryLabel : kLabel;
+  DrawPanelLabel(dc, label, TRect(0, 0, kLabelWidth, kFilterHeight));
 }

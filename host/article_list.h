@@ -4,6 +4,13 @@
 // typed, best first, each with a line of context, until the text is changed (traced as
 // `search "TEXT" N`). A click on a line, Enter in the list, or Enter again in the box opens the
 // marked article; Up and Down in the box move through the list, Escape empties the box.
+//
+// A work whose profile names its databases ([Library]) is shown as a library instead, a page at
+// a time: its databases (and an A to Z of the whole work), a database's categories, a shelf's
+// articles, or, for a shelf of many, its A to Z index and the articles under one letter. Each
+// page below the library begins with a line back to the page above it, as Escape in the list
+// (or in the empty box) goes back; Enter in the empty box chooses the marked line. Typing
+// narrows the whole work's titles, each then named with its database.
 #pragma once
 
 #include <functional>
@@ -11,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "article_list_index.h"
+#include "article_list_shelves.h"
 #include "list_box.h"
 #include "platform/toolkit/window.h"
 #include "platform/toolkit/window_ref.h"
@@ -28,6 +37,8 @@ class TArticleList : public TWindow {
 
   static constexpr int kFilterId = 601;
   static constexpr int kListId = 602;
+  // A shelf of more articles than this shows its A to Z index first.
+  static constexpr std::size_t kIndexedFrom = 200;
 
   TArticleList(TWindow* parent, int x, int y, int w, int h, OpenAction open);
 
@@ -44,17 +55,54 @@ class TArticleList : public TWindow {
   void Paint(TDC& dc, bool erase, TRect& rect) override;
 
  private:
+  // A page of the library: the library itself, a database's categories, a shelf (a database,
+  // one of its categories, or with no database the whole work) or the articles under one
+  // letter of a shelf's A to Z index.
+  struct Page {
+    enum Kind { Library, Categories, Shelf, Letter } What = Library;
+    int Database = -1;  // -1: the whole work
+    int Category = -1;  // -1: the whole database
+    int LetterAt = -1;  // in the shelf's A to Z index
+    bool operator==(const Page&) const = default;
+  };
+  // What a line stands for: an article (its place in the index, or a search hit), or a page.
+  struct Choice {
+    std::size_t Place = 0;
+    int Hit = -1;
+    std::optional<Page> To;
+  };
+
   void Filter();
   void Search();
-  void Open(int line) const;
+  void Open(int line);
+  // Empties the box: the whole list again, or the library's page shown before.
+  void ShowAll();
+  // In the library: the page above the one shown, the line back down marked.
+  void GoUp();
+
+  void ShowPage(const Page& page);
+  // The page above `page`, and what the line back to it names.
+  Page Above(const Page& page) const;
+  std::string PageName(const Page& page);
+  // The shelf of a shelf's or a letter's page: its name and articles.
+  std::string ShelfName(const Page& page) const;
+  const LibraryShelves::Places& ShelfArticles(const Page& page);
+  // The A to Z index of the shelf of `page`, made when first asked for.
+  const std::vector<LibraryShelves::Letter>& Letters(const Page& page);
+  void AddTitles(const LibraryShelves::Places& places, bool withDatabase,
+                 std::vector<std::string>& lines);
 
   OpenAction OpenArticle;
-  std::vector<Entry> All;              // by title
-  std::vector<std::string> AllFolded;  // the title of each of All, folded, for the filter
-  std::vector<Entry> Found;            // what the text search found, best first
-  std::vector<const Entry*> Shown;     // the lines: those of All that the filter lets through, or
-                                       // those found, in their order
-  bool Searched = false;               // Shown holds what the text search found
+  std::optional<ArticleListIndex> Index;
+  std::optional<LibraryShelves> Shelves;  // with [Library] only
+  Page Shown;
+  std::optional<Page> LettersOf;  // the shelf whose index Letters holds
+  std::vector<LibraryShelves::Letter> ShelfLetters;
+  LibraryShelves::Places AllPlaces;  // the whole work's shelf, made when first asked for
+  std::vector<Entry> Found;          // what the text search found, best first
+  std::vector<Choice> Choices;       // one for each line of the list
+  bool Searched = false;             // the lines are what the text search found
+  bool Filtered = false;             // the lines are the titles that hold the text typed
   TWindowRef<THostEdit> Edit;
   TWindowRef<THostListBox> List;
 };
