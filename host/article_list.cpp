@@ -86,7 +86,7 @@ TArticleList::TArticleList(TWindow* parent, int x, int y, int w, int h, OpenActi
 }
 
 void TArticleList::Load() {
-  Index = ArticleListIndex::Read();
+  Index.emplace();
   Shelves = LibraryShelves::Make(*Index);
   Shown = {};
   LettersOf.reset();
@@ -97,7 +97,7 @@ void TArticleList::Load() {
 std::optional<TArticleList::Entry> TArticleList::First() const {
   const std::size_t first = Index->First();
   if (first == Index->Size()) return std::nullopt;
-  const ArticleListIndex::Item& item = (*Index)[first];
+  const ArticleListIndex::Item item = (*Index)[first];
   return Entry{std::string(item.Title), item.Number, {}};
 }
 
@@ -130,8 +130,9 @@ void TArticleList::Filter() {
   Choices.clear();
   std::vector<std::string> titles;
   for (std::size_t place = 0; place < Index->Size(); ++place) {
-    const ArticleListIndex::Item& item = (*Index)[place];
-    if (!wanted.empty() && item.Folded.find(wanted) == std::string_view::npos) continue;
+    if (!wanted.empty() && Index->FoldedTitle(place).find(wanted) == std::string_view::npos)
+      continue;
+    const ArticleListIndex::Item item = (*Index)[place];
     Choices.push_back({place, -1, std::nullopt});
     const std::string& database = Shelves ? Shelves->DatabaseOf(place) : std::string();
     titles.push_back(database.empty() ? std::string(item.Title)
@@ -177,7 +178,7 @@ void TArticleList::Open(int line) {
     OpenArticle(found);
     return;
   }
-  const ArticleListIndex::Item& item = (*Index)[chosen.Place];
+  const ArticleListIndex::Item item = (*Index)[chosen.Place];
   OpenArticle({std::string(item.Title), item.Number, {}});
 }
 

@@ -1,10 +1,10 @@
 // ArticleListIndex: the work's articles in the order of the host's list (by title without regard
-// to case, then by number), each with its title folded for the filter and the database and
-// category of its tag ("[CODE:category]", "[CODE]", or another tag as its database).
+// to case, then by number), as the article catalogue gives them without reading their text: each
+// one's title folded for the filter, its number, and the database and category of its tag.
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,26 +21,17 @@ class ArticleListIndex {
   };
 
   // The articles of the content folder now.
-  static ArticleListIndex Read();
-  // The items look into what the index holds: it moves, and is not copied.
-  ArticleListIndex(ArticleListIndex&&) = default;
-  ArticleListIndex& operator=(ArticleListIndex&&) = default;
-  ArticleListIndex(const ArticleListIndex&) = delete;
-  ArticleListIndex& operator=(const ArticleListIndex&) = delete;
+  ArticleListIndex();
 
-  std::size_t Size() const { return Items.size(); }
-  const Item& operator[](std::size_t place) const { return Items[place]; }
+  std::size_t Size() const { return Folded.size(); }
+  Item operator[](std::size_t place) const;
+  // The title of the article at `place`, folded, as the filter reads it at every keystroke.
+  std::string_view FoldedTitle(std::size_t place) const { return Folded[place]; }
   // The place of the article with the lowest number; Size() when there is none.
   std::size_t First() const;
 
  private:
-  ArticleListIndex() = default;
-
-  std::vector<content::SharedArticle> Articles;  // what the views look into
-  std::vector<std::string> FoldedTitles;
-  std::vector<Item> Items;
+  content::ArticleSnapshot Snapshot;     // what the views look into
+  std::vector<std::string_view> Folded;  // by place
+  std::vector<std::uint32_t> Entries;    // by place: the article among the snapshot's entries
 };
-
-// The database and category of an article's tag: "[CODE:category]" gives CODE and category,
-// "[CODE]" CODE, any other tag itself with no category.
-void SplitTag(std::string_view tag, std::string_view& database, std::string_view& category);

@@ -58,7 +58,7 @@ std::optional<LibraryShelves> LibraryShelves::Make(const ArticleListIndex& index
   LibraryShelves shelves;
   std::vector<std::size_t> foundOf(index.Size(), 0);  // found + 1, or 0
   for (std::size_t place = 0; place < index.Size(); ++place) {
-    const ArticleListIndex::Item& item = index[place];
+    const ArticleListIndex::Item item = index[place];
     const auto at = static_cast<std::uint32_t>(place);
     if (item.Database.empty()) {
       shelves.Unshelved.push_back(at);
@@ -116,7 +116,7 @@ std::vector<LibraryShelves::Letter> LibraryShelves::AToZ(const ArticleListIndex&
                                                          const Places& articles) {
   std::vector<Places> byLetter(kOther + 1);
   for (const std::uint32_t place : articles)
-    byLetter[LetterOf(index[place].Folded)].push_back(place);
+    byLetter[LetterOf(index.FoldedTitle(place))].push_back(place);
   std::vector<Letter> letters;
   for (int letter = 0; letter <= kOther; ++letter) {
     if (byLetter[letter].empty()) continue;
