@@ -1,29 +1,26 @@
 // Searching the text of a generated work of 10,000 articles (made by mxsearchcontent when the
 // benchmark starts, removed at exit) as the host searches it: each query goes through
 // content::SearchContent, the host's own call, which checks the folder for a change before the
-// index answers. The queries are 1,000 distinct pairs of words drawn at random from the
-// articles' titles and texts, each answered in turn with its context lines; the baseline is the
-// same queries put to the index alone, with the same answers.
+// index answers. The work has no search index file, so that the index is built in memory, as
+// for a folder made by hand. The queries are 1,000 distinct pairs of words drawn at random from
+// the articles' titles and texts, each answered in turn with its context lines; the baseline is
+// the same queries put to the index alone, with the same answers.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "platform/content/article_search.h"
+#include "base/scratch_folder.h"
 #include "platform/settings/cd_path.h"
+#include "search_queries.h"
 
 namespace {
 
+using namespace search_bench;
+
 constexpr int kArticles = 10000;
-constexpr std::size_t kQueries = 1000;
 
 class SearchWork {
  public:
@@ -31,39 +28,21 @@ class SearchWork {
     static const SearchWork work;
     return work;
   }
+  content::ArticleSnapshot Library;
   std::shared_ptr<const content::ArticleIndex> Index;
   std::vector<std::string> Queries;
 
  private:
   SearchWork() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mx-search-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    Root = pattern;
-    const std::string command = std::string(MX_BIN_DIR "/mxsearchcontent ") + Root.string() + " " +
-                                std::to_string(kArticles);
+    const std::string command = std::string(MX_BIN_DIR "/mxsearchcontent ") +
+                                Root.Folder().string() + " " + std::to_string(kArticles);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-    SetContentFolder(Root.string());
+    SetContentFolder(Root.Folder().string());
+    Library = content::ArticleSnapshot();
     Index = content::ContentIndex();
-    // Two words of one article, the first of its title or its text, the second of its text: a
-    // query that finds at least that article, as a reader's would.
-    std::mt19937 random(20270104);
-    std::set<std::string> distinct;
-    const auto& articles = Index->Articles();
-    while (distinct.size() < kQueries) {
-      const content::Article& article = *articles[random() % articles.size()];
-      const auto title = content::ArticleIndex::Words(article.Title);
-      const auto text =
-          content::ArticleIndex::Words(article.Paragraphs[random() % article.Paragraphs.size()]);
-      const auto& first = random() % 4 == 0 ? title : text;
-      std::string query = first[random() % first.size()] + " " + text[random() % text.size()];
-      if (distinct.insert(query).second) Queries.push_back(std::move(query));
-    }
+    Queries = DrawQueries(Library.Articles());
   }
-  ~SearchWork() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Root, ignored);
-  }
-  std::filesystem::path Root;
+  base::ScratchFolder Root{"mx-search"};
 };
 
 // One query a round, the next of the 1,000 each time; the median of the queries' times is a
@@ -71,24 +50,21 @@ class SearchWork {
 template <class Searcher>
 void SearchEach(benchmark::State& state, Searcher search, const char* label) {
   const SearchWork& work = SearchWork::Get();
-  if (work.Index->Articles().size() != kArticles) state.SkipWithError("the work is not whole");
+  if (work.Library.Articles().size() != kArticles) state.SkipWithError("the work is not whole");
   std::vector<double> times;
   times.reserve(work.Queries.size());
   std::size_t next = 0, hits = 0;
   for (auto _ : state) {
     const std::string& query = work.Queries[next];
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const std::vector<content::SearchHit> found = search(work, query);
-    const auto end = std::chrono::steady_clock::now();
+    const auto end = Clock::now();
     benchmark::DoNotOptimize(found.data());
     hits += found.size();
-    if (times.size() < work.Queries.size())
-      times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    if (times.size() < work.Queries.size()) times.push_back(Seconds(end - start) * 1e6);
     next = (next + 1) % work.Queries.size();
   }
-  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
-                   times.end());
-  state.counters["median_us"] = times.empty() ? 0 : times[times.size() / 2];
+  state.counters["median_us"] = Median(times);
   state.counters["hits_per_query"] = static_cast<double>(hits) / state.iterations();
   state.SetLabel(label);
 }

@@ -5,7 +5,8 @@
 # the others their goal:
 #   goal:max=R       at most R times the baseline's time
 #   goal:speedup=S   at least S times faster than the baseline
-#   goal:time=T      at most the time T (ms, us or ns: "goal:time=3ms"), beside the ratio
+#   goal:time=T      at most the time T (ms, us or ns: "goal:time=3ms"), beside the ratio (and
+#                    beside a goal:max or goal:speedup of the same benchmark)
 #   goal:memory      the label also holds FirstPeakKiB=N and LastPeakKiB=N (peak resident
 #                    sizes of the first and the last cycles measured, 1,000 unless the label's
 #                    Measured=N says how many); the figure is the last, the ratio last to first,
@@ -119,10 +120,13 @@ for program in "${programs[@]}"; do
           ratioText = ratio >= 0.1 ? sprintf("%.3f x", ratio) : sprintf("%.0f x faster", 1 / ratio)
           if (paired[name] > 0) ratioText = ratioText " paired"
           goal = timeGoal(label, t)
+          if (goal != "") goal = goal "; "
           if ((limit = word(label, "goal:max=")) != "") {
-            goal = sprintf("at most %.2f x: %s", limit + 0, ratio <= limit + 0 ? "met" : "MISSED")
+            goal = goal sprintf("at most %.2f x: %s", limit + 0, ratio <= limit + 0 ? "met" : "MISSED")
           } else if ((limit = word(label, "goal:speedup=")) != "") {
-            goal = sprintf("at least %d x faster: %s", limit + 0, 1 / ratio >= limit + 0 ? "met" : "MISSED")
+            goal = goal sprintf("at least %d x faster: %s", limit + 0, 1 / ratio >= limit + 0 ? "met" : "MISSED")
+          } else {
+            sub(/; $/, "", goal)
           }
           if ((range = word(label, "goal:disk=")) != "") {
             split(range, bounds, "-"); disk = word(label, "disk=") + 0

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "content/article_search.h"
 #include "program_run.h"
+#include "settings/cd_path.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -22,6 +24,7 @@ class ContentBuild : public ::testing::Test {
   ProgramRun Build() const {
     return RunProgram("mxcontent", {"build", Source.string(), Out.string()});
   }
+  void TearDown() override { SetContentFolder(MX_CONTENT_DIR); }
 
   ScratchFolder Scratch;
   const fs::path Source = Scratch.Folder() / "mywork";
@@ -48,6 +51,17 @@ TEST_F(ContentBuild, RebuildRemovesWhatItNoLongerWritesAndPutsHandMadeFilesOverG
 
   EXPECT_FALSE(fs::exists(Out / "articles/rome.art"));
   EXPECT_TRUE(fs::is_regular_file(Out / "articles/ancient-rome.art"));
+  // What the build made from the articles stands for them as the build left them, the article
+  // of the first build taken away before: its search index, and its check's record.
+  SetContentFolder(Out.string());
+  EXPECT_TRUE(content::ContentIndex()->FromFile());
+  EXPECT_EQ(content::ContentIndex()->NumbersHolding("rome"),
+            content::ArticleIndex(content::SharedArticles()).NumbersHolding("rome"));
+  std::ofstream(Out / "checked.txt", std::ios::app) << "fault F 0 bitmaps/04i03.bmp\tas recorded\n";
+  EXPECT_NE(RunProgram("mxhost",
+                       {"run", Scratch.Write("end.scn", "echo end\n"), "--content", Out.string()})
+                .Errors.find("as recorded"),
+            std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(Out / "notes.txt")) << "a file the build did not write stays";
   EXPECT_EQ(ReadText(Out / "pictures/danube-delta.bmp"), "hand-made");
   EXPECT_NE(generated, "hand-made");

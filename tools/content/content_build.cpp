@@ -14,9 +14,11 @@
 #include "output_folder.h"
 #include "platform/base/file_stamp.h"
 #include "platform/content/article_catalogue.h"
+#include "platform/content/search_index_file.h"
 #include "platform/content_check/check_record.h"
 #include "platform/content_check/content_check.h"
 #include "platform/settings/cd_path.h"
+#include "search_index_writer.h"
 #include "source_text.h"
 #include "timeline_list.h"
 #include "unread_media.h"
@@ -223,6 +225,8 @@ std::vector<std::string> BuildContentFolder(const std::string& sourceFolder,
   folder.Write(content::kArticleCatalogue,
                std::vector<std::uint8_t>(articles.Catalogue->begin(), articles.Catalogue->end()));
   built.Wrote(content::kArticleCatalogue);
+  WriteSearchIndex(folder, out);
+  built.Wrote(content::kSearchIndexFile);
   // The work as a reader's host checks it, recorded so that the host need not check it again.
   if (const std::optional<std::string> record =
           contentcheck::CheckRecordText(out, contentcheck::CheckReadFolder(out, *articles.Read))) {

@@ -2,8 +2,8 @@
 // files copied, the media pack built from the catalogue (which is copied beside it, for the
 // content check to name its lines), the timeline index files built from their event lists, the
 // sample's pictures, maps, videos, sounds and music generated, the named bitmaps drawn, and the
-// author's own files (the source's files/ folder) copied over them. docs/content.md describes
-// the source folder.
+// author's own files (the source's files/ folder) copied over them; then the search index of its
+// articles and the record of its check. docs/content.md describes the source folder.
 #pragma once
 
 #include <string>

@@ -1,59 +1,16 @@
 #include "article_search.h"
 
 #include <algorithm>
-#include <limits>
-#include <optional>
-#include <unordered_map>
 
 #include "../base/case_fold.h"
-#include "../base/text_breaks.h"
 #include "../base/utf8.h"
+#include "article_search_words.h"
+#include "search_index_file.h"
 
 namespace content {
 namespace {
 
-bool IsWordByte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
-}
-
-bool HoldsScriptWithoutSpaces(std::string_view run) {
-  for (std::size_t at = 0; at < run.size();) {
-    if (static_cast<unsigned char>(run[at]) < 0x80) {
-      ++at;
-    } else if (base::WrittenWithoutSpaces(base::NextCharacter(run, at))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The words of a folded text as views into it, with their places: the runs of letters and
-// digits, and in a run of a script written without spaces the words that Unicode's word-break
-// rules find in it.
-template <class Each>
-void ForEachWord(std::string_view folded, Each each) {
-  std::size_t i = 0;
-  while (i < folded.size()) {
-    while (i < folded.size() && !IsWordByte(folded[i])) ++i;
-    const std::size_t begin = i;
-    unsigned char bytes = 0;  // the run's bytes or'ed together: below 0x80 for ASCII
-    for (; i < folded.size() && IsWordByte(folded[i]); ++i)
-      bytes |= static_cast<unsigned char>(folded[i]);
-    if (i == begin) continue;
-    const std::string_view run = folded.substr(begin, i - begin);
-    if (bytes < 0x80 || !HoldsScriptWithoutSpaces(run)) {
-      each(run, begin);
-      continue;
-    }
-    for (const std::string_view word : base::UnicodeWords(run))
-      each(word, begin + static_cast<std::size_t>(word.data() - run.data()));
-  }
-}
-
-std::uint16_t Saturated(int n) {
-  return static_cast<std::uint16_t>(std::min(n, int{std::numeric_limits<std::uint16_t>::max()}));
-}
+using search_words::ForEachWord;
 
 // Cut at word boundaries (spaces) inside [from, to) of the text, with "..." where it is cut.
 std::string Excerpt(const std::string& text, std::size_t from, std::size_t to) {
@@ -71,6 +28,12 @@ std::string Excerpt(const std::string& text, std::size_t from, std::size_t to) {
   return (from > 0 ? "..." : "") + text.substr(from, to - from) + (to < text.size() ? "..." : "");
 }
 
+// The words of the index that a word of the query matches: those that begin with it.
+struct QueryWord {
+  std::uint32_t First = 0, Last = 0;
+  std::uint64_t Cost = 0;  // the bytes of their postings
+};
+
 }  // namespace
 
 std::vector<std::string> ArticleIndex::Words(std::string_view text) {
@@ -80,80 +43,115 @@ std::vector<std::string> ArticleIndex::Words(std::string_view text) {
   return words;
 }
 
-ArticleIndex::ArticleIndex(std::vector<SharedArticle> articles) : Indexed(std::move(articles)) {
-  struct Count {
-    int Title = 0;
-    int Text = 0;
-  };
-  std::unordered_map<std::string, std::vector<Posting>> words;
-  std::unordered_map<std::string_view, Count> counts;
-  for (std::size_t a = 0; a < Indexed.size(); ++a) {
-    counts.clear();
-    const std::string title = base::FoldCase(Indexed[a]->Title);
-    ForEachWord(title, [&](std::string_view w, std::size_t) { ++counts[w].Title; });
-    std::vector<std::string> paragraphs;
-    paragraphs.reserve(Indexed[a]->Paragraphs.size());
-    for (const std::string& paragraph : Indexed[a]->Paragraphs) {
-      paragraphs.push_back(base::FoldCase(paragraph));
-      ForEachWord(paragraphs.back(), [&](std::string_view w, std::size_t) { ++counts[w].Text; });
-    }
-    for (const auto& [word, count] : counts) {
-      words[std::string(word)].push_back(
-          {static_cast<std::uint32_t>(a), Saturated(count.Title), Saturated(count.Text)});
-    }
-  }
-  Vocabulary.reserve(words.size());
-  for (const auto& entry : words) Vocabulary.push_back(entry.first);
-  std::sort(Vocabulary.begin(), Vocabulary.end());
-  Places.reserve(words.size());
-  for (const std::string& word : Vocabulary) Places.push_back(std::move(words[word]));
+ArticleIndex::ArticleIndex(std::vector<SharedArticle> articles)
+    : Built(BuildSearchIndex(articles)),
+      View(*SearchIndexView::Of(Built)),
+      Indexed(std::move(articles)) {}
+
+ArticleIndex::ArticleIndex(std::unique_ptr<const MappedFile> mapped, SearchIndexView view,
+                           const ArticleSnapshot& library)
+    : Mapped(std::move(mapped)), View(view), Library(library) {}
+
+ArticleIndex::~ArticleIndex() = default;
+
+std::shared_ptr<const ArticleIndex> ArticleIndex::FromContentFolder(
+    const ArticleSnapshot& library) {
+  std::unique_ptr<const MappedFile> mapped = MappedFile::Open(kSearchIndexFile);
+  if (!mapped) return nullptr;
+  const std::optional<SearchIndexView> view = SearchIndexView::Of(mapped->Bytes());
+  if (!view || view->Articles() != library.Articles().size() ||
+      view->Stamps() != SearchIndexStamps())
+    return nullptr;
+  return std::shared_ptr<const ArticleIndex>(new ArticleIndex(std::move(mapped), *view, library));
 }
 
-std::vector<SearchHit> ArticleIndex::Search(std::string_view query, std::size_t limit) const {
+SharedArticle ArticleIndex::ArticleAt(std::uint32_t place) const {
+  if (!Library) return Indexed[place];
+  return Library->FindArticleByNumber(static_cast<long>(View.Number(place)));
+}
+
+std::vector<ArticleIndex::Found> ArticleIndex::Holding(std::string_view query) const {
   std::vector<std::string> wanted = Words(query);
   if (wanted.size() > kMaxWords) wanted.resize(kMaxWords);
-  if (wanted.empty() || Indexed.empty()) return {};
+  if (wanted.empty() || View.Articles() == 0) return {};
 
-  // Per article: its score, and how many of the query's words it holds so far, and the last of
-  // them counted, so that a word that several indexed words begin with counts once.
-  std::vector<int> score(Indexed.size(), 0);
-  std::vector<std::uint16_t> held(Indexed.size(), 0);
-  std::vector<std::uint16_t> last(Indexed.size(), 0);
-  for (std::size_t w = 0; w < wanted.size(); ++w) {
-    const std::string& word = wanted[w];
-    const auto marker = static_cast<std::uint16_t>(w + 1);
-    for (auto at = std::lower_bound(Vocabulary.begin(), Vocabulary.end(), word);
-         at != Vocabulary.end() && at->starts_with(word); ++at) {
-      for (const Posting& p : Places[static_cast<std::size_t>(at - Vocabulary.begin())]) {
-        // An article that lacks an earlier word is out already.
-        if (held[p.Article] != w && last[p.Article] != marker) continue;
-        score[p.Article] += kTitleWeight * p.TitlePlaces + p.TextPlaces;
-        if (last[p.Article] != marker) {
-          last[p.Article] = marker;
-          ++held[p.Article];
-        }
+  // An article must hold every word: the words whose postings are the fewest are read first,
+  // and they give the articles that the others can only keep or drop.
+  std::vector<QueryWord> words;
+  for (const std::string& word : wanted) {
+    const auto [first, last] = View.WordsBeginningWith(word);
+    if (first == last) return {};
+    words.push_back({first, last, View.PostingBytes(first, last)});
+  }
+  std::stable_sort(words.begin(), words.end(),
+                   [](const QueryWord& a, const QueryWord& b) { return a.Cost < b.Cost; });
+
+  const std::lock_guard<std::mutex> lock(Work.Lock);
+  if (Work.Seen.size() != View.Articles() || ++Work.Serial == 0) {
+    Work.Seen.assign(View.Articles(), 0);
+    Work.Held.resize(View.Articles());
+    Work.Score.resize(View.Articles());
+    Work.Serial = 1;
+  }
+  const std::uint32_t serial = Work.Serial;
+  std::vector<std::uint32_t> seen;
+  std::uint32_t article = 0, score = 0;
+  for (std::uint32_t w = words.front().First; w < words.front().Last; ++w) {
+    for (PostingReader postings = View.Postings(w); postings.Next(article, score);) {
+      if (Work.Seen[article] != serial) {
+        Work.Seen[article] = serial;
+        Work.Held[article] = 1;
+        Work.Score[article] = 0;
+        seen.push_back(article);
+      }
+      Work.Score[article] += static_cast<int>(score);
+    }
+  }
+  // An article that holds the words before the k-th holds k of them; one that holds k + 1
+  // already has it through another word of the index that begins with it.
+  for (std::size_t k = 1; k < words.size(); ++k) {
+    for (std::uint32_t w = words[k].First; w < words[k].Last; ++w) {
+      for (PostingReader postings = View.Postings(w); postings.Next(article, score);) {
+        if (Work.Seen[article] != serial || Work.Held[article] < k || Work.Held[article] > k + 1)
+          continue;
+        Work.Held[article] = static_cast<std::uint8_t>(k + 1);
+        Work.Score[article] += static_cast<int>(score);
       }
     }
   }
-
-  std::vector<std::uint32_t> found;
-  for (std::size_t a = 0; a < Indexed.size(); ++a) {
-    if (held[a] == wanted.size()) found.push_back(static_cast<std::uint32_t>(a));
+  std::vector<Found> found;
+  for (const std::uint32_t a : seen) {
+    if (Work.Held[a] == words.size()) found.push_back({a, Work.Score[a]});
   }
-  const auto better = [&](std::uint32_t a, std::uint32_t b) {
-    if (score[a] != score[b]) return score[a] > score[b];
-    return Indexed[a]->Title < Indexed[b]->Title;
+  return found;
+}
+
+std::vector<SearchHit> ArticleIndex::Search(std::string_view query, std::size_t limit) const {
+  std::vector<Found> found = Holding(query);
+  const auto better = [&](const Found& a, const Found& b) {
+    if (a.Score != b.Score) return a.Score > b.Score;
+    return View.TitleRank(a.Place) < View.TitleRank(b.Place);
   };
   const std::size_t kept = std::min(limit, found.size());
   std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(),
                     better);
+  const std::string first = kept > 0 ? Words(query).front() : std::string();
   std::vector<SearchHit> hits;
   hits.reserve(kept);
   for (std::size_t i = 0; i < kept; ++i) {
-    const SharedArticle& article = Indexed[found[i]];
-    hits.push_back({article, score[found[i]], ContextOf(*article, wanted.front())});
+    if (SharedArticle article = ArticleAt(found[i].Place)) {
+      std::string context = ContextOf(*article, first);
+      hits.push_back({std::move(article), found[i].Score, std::move(context)});
+    }
   }
   return hits;
+}
+
+std::vector<std::int64_t> ArticleIndex::NumbersHolding(std::string_view query) const {
+  std::vector<std::int64_t> numbers;
+  for (const Found& found : Holding(query)) numbers.push_back(View.Number(found.Place));
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 std::string ArticleIndex::ContextOf(const Article& article, const std::string& word) const {
@@ -175,12 +173,17 @@ std::string ArticleIndex::ContextOf(const Article& article, const std::string& w
   return Excerpt(first, 0, std::min(first.size(), kContextLength));
 }
 
+std::vector<std::uint8_t> ContentSearchIndexFile(const ArticleSnapshot& library) {
+  return BuildSearchIndex(library.Articles(), SearchIndexStamps());
+}
+
 std::shared_ptr<const ArticleIndex> ContentIndex() {
   static std::shared_ptr<const ArticleIndex> index;
   static std::optional<ArticleSnapshot> indexed;
   ArticleSnapshot now;
   if (!index || !indexed || !now.SameReading(*indexed)) {
-    index = std::make_shared<const ArticleIndex>(now.Articles());
+    index = ArticleIndex::FromContentFolder(now);
+    if (!index) index = std::make_shared<const ArticleIndex>(now.Articles());
     indexed = std::move(now);
   }
   return index;

@@ -1,16 +1,20 @@
-// Searching the text of the reference work's articles: an index of their words, made once for
-// a set of articles, that answers which articles hold every word of a query (a word of the
-// query matches the words that begin with it, without regard to case), best first, each with a
-// line of context around the first word found.
+// Searching the text of the reference work's articles: an index of their words that answers
+// which articles hold every word of a query (a word of the query matches the words that begin
+// with it, without regard to case), best first, each with a line of context around the first
+// word found. The index is the content folder's own file (search.idx, written by mxcontent
+// build) while it stands for the folder's articles, and is otherwise built in memory.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "article_library.h"
+#include "search_index_format.h"
 
 namespace content {
 
@@ -20,6 +24,8 @@ struct SearchHit {
   std::string Context;  // a line of the text around the first word's first place
 };
 
+class MappedFile;
+
 class ArticleIndex {
  public:
   static constexpr int kTitleWeight = 10;
@@ -27,7 +33,15 @@ class ArticleIndex {
   static constexpr std::size_t kContextLength = 90;  // and about as many in all
   static constexpr std::size_t kMaxWords = 16;       // of a query; those after are not used
 
+  // The index of the articles, built in memory.
   explicit ArticleIndex(std::vector<SharedArticle> articles);
+  // The index that the content folder's file holds, for the articles of `library`; null unless
+  // the file is whole, of this version, stamped as the articles' folder is now and holds as
+  // many articles as the library.
+  static std::shared_ptr<const ArticleIndex> FromContentFolder(const ArticleSnapshot& library);
+  ~ArticleIndex();
+  ArticleIndex(const ArticleIndex&) = delete;
+  ArticleIndex& operator=(const ArticleIndex&) = delete;
 
   // At most `limit` articles that hold every word of the query, by score and then by title;
   // none for a query without words.
@@ -36,31 +50,64 @@ class ArticleIndex {
   // letter or digit, and a run of a script written without spaces (Chinese, Japanese, Thai...)
   // split into its words by Unicode's word-break rules.
   static std::vector<std::string> Words(std::string_view text);
+  // The numbers of all the articles that hold every word of the query, ascending: what Search
+  // ranks and cuts to its limit.
+  std::vector<std::int64_t> NumbersHolding(std::string_view query) const;
 
-  const std::vector<SharedArticle>& Articles() const { return Indexed; }
+  // Whether it is the content folder's file rather than an index built in memory.
+  bool FromFile() const { return Mapped != nullptr; }
 
  private:
-  struct Posting {
-    std::uint32_t Article;
-    std::uint16_t TitlePlaces;
-    std::uint16_t TextPlaces;
+  ArticleIndex(std::unique_ptr<const MappedFile> mapped, SearchIndexView view,
+               const ArticleSnapshot& library);
+  // An article that holds every word of a query, by its place in the index, with its score.
+  struct Found {
+    std::uint32_t Place;
+    int Score;
   };
+  std::vector<Found> Holding(std::string_view query) const;
+  SharedArticle ArticleAt(std::uint32_t place) const;
   std::string ContextOf(const Article& article, const std::string& word) const;
 
+  // The bytes searched: built here, or the file mapped.
+  std::vector<std::uint8_t> Built;
+  std::unique_ptr<const MappedFile> Mapped;
+  SearchIndexView View;
+  // The articles by their places in the index: those it was built from, or for the file, the
+  // library's articles that have the numbers it gives.
   std::vector<SharedArticle> Indexed;
-  std::vector<std::string> Vocabulary;       // sorted
-  std::vector<std::vector<Posting>> Places;  // by word of the vocabulary, by article
+  std::optional<ArticleSnapshot> Library;
+
+  // What a search keeps for each article, reused from search to search: an article's entries
+  // stand for the search whose serial is its Seen.
+  struct Tally {
+    std::mutex Lock;
+    std::uint32_t Serial = 0;
+    std::vector<std::uint32_t> Seen;
+    std::vector<std::uint8_t> Held;  // how many of the query's words it holds so far
+    std::vector<int> Score;
+  };
+  mutable Tally Work;
 };
 
-// The index of the content folder's articles, made when first asked for and made again only
-// when the articles change (another folder, or a file of it added, removed or changed).
+// The index of the articles as bytes (search_index_format.h) stamped with `stamps`: what
+// mxcontent build writes into a content folder, and what is built in memory for one without.
+std::vector<std::uint8_t> BuildSearchIndex(const std::vector<SharedArticle>& articles,
+                                           const std::vector<SearchIndexStamp>& stamps = {});
+
+// The index file of the content folder's articles as they are now, as mxcontent build writes it.
+std::vector<std::uint8_t> ContentSearchIndexFile(const ArticleSnapshot& library);
+
+// The index of the content folder's articles: its file while that stands for them, else built
+// in memory; found again only when the articles change (another folder, or a file of it added,
+// removed or changed).
 std::shared_ptr<const ArticleIndex> ContentIndex();
 
 // As many hits as a reader's list of them shows.
 inline constexpr std::size_t kSearchHitsShown = 200;
 
 // A search of the content folder's text as a reader runs it: the folder's index as it stands
-// now (ContentIndex: made again only when the articles changed), then its answer.
+// now (ContentIndex: found again only when the articles changed), then its answer.
 std::vector<SearchHit> SearchContent(std::string_view query, std::size_t limit);
 
 }  // namespace content

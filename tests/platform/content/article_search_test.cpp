@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "content/search_index_file.h"
 #include "content_fixture.h"
 
 namespace {
@@ -114,6 +116,119 @@ TEST_F(ContentSearch, TheFoldersIndexIsMadeOnceAndAgainWhenItsArticlesChange) {
   const auto second = content::ContentIndex();
   EXPECT_NE(second, first);
   EXPECT_EQ(TitlesFound(*second, "ash").size(), 2u);
+}
+
+// The index file that mxcontent build writes into a content folder, searched where it is mapped.
+class ContentSearchFile : public ScratchContent {
+ protected:
+  static void WriteArticle(const std::filesystem::path& folder, const std::string& file,
+                           long number, const std::string& title, const std::string& text) {
+    WriteText(folder / "articles" / file, "Name: " + file + "\nNumber: " + std::to_string(number) +
+                                              "\nTitle: " + title + "\n\n[text]\n" + text + "\n");
+  }
+  // The file as the build writes it, for the folder's articles as they stand.
+  static void WriteIndex(const std::filesystem::path& folder) {
+    SetContentFolder(folder.string());
+    WriteBytes(folder / content::kSearchIndexFile,
+               content::ContentSearchIndexFile(content::ArticleSnapshot()));
+  }
+  struct Answer {
+    long Number;
+    int Score;
+    std::string Context;
+    bool operator==(const Answer&) const = default;
+  };
+  static std::vector<Answer> Answers(const ArticleIndex& index, const std::string& query) {
+    std::vector<Answer> answers;
+    for (const content::SearchHit& hit : index.Search(query, 10))
+      answers.push_back({hit.Article->Number, hit.Score, hit.Context});
+    return answers;
+  }
+};
+
+TEST_F(ContentSearchFile, AnswersAsTheIndexBuiltInMemory) {
+  std::string often;  // a word in the title and the text so often that its score takes bytes
+  for (int i = 0; i < 40; ++i) often += "lava ";
+  WriteArticle(root, "a.art", 7, "Lava", "Molten rock. " + often);
+  WriteArticle(root, "b.art", 3, "Lava", "Molten rock again.");  // the same title and score
+  WriteArticle(root, "c.art", 2000000000, "Volcanoes", "A volcano pours out lava and ash.");
+  WriteArticle(root, "d.art", 12, "Caf\xC3\xA9s", "Vienna's CAF\xC3\x89S serve coffee.");
+  WriteArticle(root, "e.art", 5, "Flags", "日の丸は日本の国旗です。");
+  WriteIndex(root);
+  const auto index = content::ContentIndex();
+  ASSERT_TRUE(index->FromFile());
+  const ArticleIndex built(content::ArticleSnapshot().Articles());
+  for (const char* query : {"lava", "molten rock", "LAV", "caf\xC3\xA9", "国旗", "volcano lava",
+                            "ash zebra", "o", ""}) {
+    EXPECT_EQ(Answers(*index, query), Answers(built, query)) << query;
+    EXPECT_EQ(index->NumbersHolding(query), built.NumbersHolding(query)) << query;
+  }
+  const auto lava = Answers(*index, "lava");
+  ASSERT_EQ(lava.size(), 3u);
+  EXPECT_EQ(lava[0].Number, 7);
+  EXPECT_EQ(lava[0].Score, 10 + 40);
+  EXPECT_EQ(lava[1].Number, 3) << "one title and score: by number";
+  EXPECT_EQ(lava[2].Number, 2000000000);
+}
+
+// The file is taken only while it stands for the folder's articles; else the search builds the
+// index in memory, and finds what the articles hold now.
+TEST_F(ContentSearchFile, IsTakenOnlyWhileItStandsForTheArticles) {
+  using Folder = std::filesystem::path;
+  struct Case {
+    const char* What;
+    std::function<void(const Folder&)> Change;
+    bool Taken;
+    std::vector<long> Ash;  // the articles that hold "ash" then
+  };
+  const Case cases[] = {
+      {"as the build left it", [](const Folder&) {}, true, {1}},
+      {"an article added",
+       [](const Folder& folder) { WriteArticle(folder, "z.art", 99, "Ash", "Grey ash."); },
+       false,
+       {99, 1}},
+      {"an article saved anew",
+       [](const Folder& folder) {
+         WriteArticle(folder, "a.tmp", 1, "Alpha", "Lava.");
+         std::filesystem::rename(folder / "articles/a.tmp", folder / "articles/a.art");
+       },
+       false,
+       {}},
+      {"the articles copied",
+       [](const Folder& folder) {
+         std::filesystem::rename(folder / "articles", folder / "before");
+         std::filesystem::copy(folder / "before", folder / "articles");
+       },
+       false,
+       {1}},
+      {"the file cut short",
+       [](const Folder& folder) {
+         const Folder file = folder / content::kSearchIndexFile;
+         std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+       },
+       false,
+       {1}},
+      {"another version of the file",
+       [](const Folder& folder) {
+         std::vector<std::uint8_t> bytes = ReadBytes(folder / content::kSearchIndexFile);
+         PutU32(bytes, 8, 2);
+         WriteBytes(folder / content::kSearchIndexFile, bytes);
+       },
+       false,
+       {1}},
+  };
+  for (const Case& c : cases) {
+    const ScratchFolder scratch;
+    WriteArticle(scratch.Folder(), "a.art", 1, "Alpha", "Lava and ash.");
+    WriteIndex(scratch.Folder());
+    c.Change(scratch.Folder());
+    SetContentFolder(scratch.Folder().string());
+    EXPECT_EQ(content::ContentIndex()->FromFile(), c.Taken) << c.What;
+    std::vector<long> ash;
+    for (const content::SearchHit& hit : content::SearchContent("ash", 10))
+      ash.push_back(hit.Article->Number);
+    EXPECT_EQ(ash, c.Ash) << c.What;
+  }
 }
 
 }  // namespace
