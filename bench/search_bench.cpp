@@ -40,7 +40,8 @@ class SearchWork {
     SetContentFolder(Root.Folder().string());
     Library = content::ArticleSnapshot();
     Index = content::ContentIndex();
-    Queries = DrawQueries(Library.Articles());
+    const auto& articles = Library.Articles();
+    Queries = DrawQueries(articles.size(), [&](std::size_t at) { return articles[at]; });
   }
   base::ScratchFolder Root{"mx-search"};
 };

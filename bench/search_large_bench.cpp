@@ -9,8 +9,9 @@
 //                     and a line of context each (FTS5: ranked by its bm25, with its snippet)
 //   SearchLargeFirst  the first query once the index is opened: the file mapped and checked
 //                     against the articles' folder (FTS5: a new connection to its database)
-//   SearchIndexBuild  the index made from the articles as the build has them, and written
-//                     (FTS5: the table made from their words, and committed)
+//   SearchIndexBuild  the index made as the build makes it, each article read from its bundle
+//                     and parsed in turn, and written (FTS5: the table made from the words of
+//                     the articles, given to it as lines of text, and committed)
 // Each round is the whole of the 1,000 queries (or one build), three rounds of each but FTS5's
 // queries, which take it about a minute and run once.
 #include <benchmark/benchmark.h>
@@ -100,11 +101,12 @@ class LargeWork {
     }
     SetContentFolder(kLargeWork.string());
     Library = content::ArticleSnapshot();
-    if (!content::ContentIndex()->FromFile()) {
+    if (!Library.FromCatalogue() || !content::ContentIndex()->FromFile()) {
       Problem = "the search index of the large work is not of its articles: `make work-large`";
       return;
     }
-    Queries = DrawQueries(Library.Articles());
+    Queries =
+        DrawQueries(Library.Count(), [this](std::size_t at) { return Library.ArticleAt(at); });
     WriteWords();
     if (Fts5("build", Texts, Database).size() != 1) {
       Problem = "the FTS5 table could not be made (python3's sqlite3 with FTS5)";
@@ -138,8 +140,7 @@ class LargeWork {
     }
     const std::vector<std::string> answers = LinesOf(Output);
     std::unordered_map<std::int64_t, std::uint64_t> rowOf;
-    for (std::size_t place = 0; place < Library.Articles().size(); ++place)
-      rowOf[Library.Articles()[place]->Number] = place + 1;
+    for (std::size_t at = 0; at < Library.Count(); ++at) rowOf[Library.Entry(at).Number] = at + 1;
     const auto index = content::ContentIndex();
     for (std::size_t q = 0; q < Queries.size(); ++q) {
       std::uint64_t count = 0, sum = 0, squares = 0;
@@ -253,7 +254,7 @@ void BM_BuildIndex(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Clock::now();
     const std::vector<std::uint8_t> bytes =
-        content::BuildSearchIndex(work->Library.Articles(), content::SearchIndexStamps());
+        content::BuildSearchIndex(work->Library, content::SearchIndexStamps());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

@@ -28,13 +28,17 @@ inline double Median(std::vector<double> values) {
 }
 
 // Two words of one article, the first of its title or its text, the second of its text: a
-// query that finds at least that article, as a reader's would. 1,000 distinct ones.
-inline std::vector<std::string> DrawQueries(const std::vector<content::SharedArticle>& articles) {
+// query that finds at least that article, as a reader's would. 1,000 distinct ones, from the
+// `count` articles that `at` gives.
+template <class ArticleAt>
+std::vector<std::string> DrawQueries(std::size_t count, ArticleAt at) {
   std::mt19937 random(20270104);
   std::set<std::string> distinct;
   std::vector<std::string> queries;
   while (distinct.size() < kQueries) {
-    const content::Article& article = *articles[random() % articles.size()];
+    const content::SharedArticle shared = at(random() % count);
+    if (!shared) continue;
+    const content::Article& article = *shared;
     if (article.Paragraphs.empty()) continue;
     const auto title = content::ArticleIndex::Words(article.Title);
     const auto text =

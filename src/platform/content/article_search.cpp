@@ -48,6 +48,9 @@ ArticleIndex::ArticleIndex(std::vector<SharedArticle> articles)
       View(*SearchIndexView::Of(Built)),
       Indexed(std::move(articles)) {}
 
+ArticleIndex::ArticleIndex(const ArticleSnapshot& library)
+    : Built(BuildSearchIndex(library)), View(*SearchIndexView::Of(Built)), Library(library) {}
+
 ArticleIndex::ArticleIndex(std::unique_ptr<const MappedFile> mapped, SearchIndexView view,
                            const ArticleSnapshot& library)
     : Mapped(std::move(mapped)), View(view), Library(library) {}
@@ -56,11 +59,11 @@ ArticleIndex::~ArticleIndex() = default;
 
 std::shared_ptr<const ArticleIndex> ArticleIndex::FromContentFolder(
     const ArticleSnapshot& library) {
+  if (!library.FromCatalogue()) return nullptr;
   std::unique_ptr<const MappedFile> mapped = MappedFile::Open(kSearchIndexFile);
   if (!mapped) return nullptr;
   const std::optional<SearchIndexView> view = SearchIndexView::Of(mapped->Bytes());
-  if (!view || view->Articles() != library.Articles().size() ||
-      view->Stamps() != SearchIndexStamps())
+  if (!view || view->Articles() != library.Count() || view->Stamps() != SearchIndexStamps())
     return nullptr;
   return std::shared_ptr<const ArticleIndex>(new ArticleIndex(std::move(mapped), *view, library));
 }
@@ -174,7 +177,7 @@ std::string ArticleIndex::ContextOf(const Article& article, const std::string& w
 }
 
 std::vector<std::uint8_t> ContentSearchIndexFile(const ArticleSnapshot& library) {
-  return BuildSearchIndex(library.Articles(), SearchIndexStamps());
+  return BuildSearchIndex(library, SearchIndexStamps());
 }
 
 std::shared_ptr<const ArticleIndex> ContentIndex() {
@@ -183,7 +186,7 @@ std::shared_ptr<const ArticleIndex> ContentIndex() {
   ArticleSnapshot now;
   if (!index || !indexed || !now.SameReading(*indexed)) {
     index = ArticleIndex::FromContentFolder(now);
-    if (!index) index = std::make_shared<const ArticleIndex>(now.Articles());
+    if (!index) index = std::make_shared<const ArticleIndex>(now);
     indexed = std::move(now);
   }
   return index;

@@ -35,9 +35,11 @@ class ArticleIndex {
 
   // The index of the articles, built in memory.
   explicit ArticleIndex(std::vector<SharedArticle> articles);
+  // The index of a library's articles, built in memory; its hits are the library's articles.
+  explicit ArticleIndex(const ArticleSnapshot& library);
   // The index that the content folder's file holds, for the articles of `library`; null unless
-  // the file is whole, of this version, stamped as the articles' folder is now and holds as
-  // many articles as the library.
+  // the library was read through its catalogue and the file is whole, of this version, stamped
+  // as the articles' folder is now and holds as many articles as the library.
   static std::shared_ptr<const ArticleIndex> FromContentFolder(const ArticleSnapshot& library);
   ~ArticleIndex();
   ArticleIndex(const ArticleIndex&) = delete;
@@ -73,8 +75,8 @@ class ArticleIndex {
   std::vector<std::uint8_t> Built;
   std::unique_ptr<const MappedFile> Mapped;
   SearchIndexView View;
-  // The articles by their places in the index: those it was built from, or for the file, the
-  // library's articles that have the numbers it gives.
+  // The articles by their places in the index: those it was built from, or the library's
+  // articles that have the numbers it gives.
   std::vector<SharedArticle> Indexed;
   std::optional<ArticleSnapshot> Library;
 
@@ -90,9 +92,29 @@ class ArticleIndex {
   mutable Tally Work;
 };
 
-// The index of the articles as bytes (search_index_format.h) stamped with `stamps`: what
-// mxcontent build writes into a content folder, and what is built in memory for one without.
+// Gathers the index of articles given one by one, each at the next place; their words are cut
+// and folded as Words cuts and folds them.
+class SearchIndexBuilder {
+ public:
+  SearchIndexBuilder();
+  ~SearchIndexBuilder();
+  SearchIndexBuilder(const SearchIndexBuilder&) = delete;
+  SearchIndexBuilder& operator=(const SearchIndexBuilder&) = delete;
+
+  void Add(const Article& article);
+  // The index as bytes (search_index_format.h), stamped with `stamps`; the builder starts anew.
+  std::vector<std::uint8_t> Finish(const std::vector<SearchIndexStamp>& stamps);
+
+ private:
+  struct Gathered;
+  std::unique_ptr<Gathered> Work;
+};
+
+// The index of the articles as bytes, stamped with `stamps`: of a list, or of a library's
+// articles in the order of its entries, each parsed in turn.
 std::vector<std::uint8_t> BuildSearchIndex(const std::vector<SharedArticle>& articles,
+                                           const std::vector<SearchIndexStamp>& stamps = {});
+std::vector<std::uint8_t> BuildSearchIndex(const ArticleSnapshot& library,
                                            const std::vector<SearchIndexStamp>& stamps = {});
 
 // The index file of the content folder's articles as they are now, as mxcontent build writes it.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 
 #include "../base/case_fold.h"
 #include "article_search.h"
@@ -75,56 +76,68 @@ class Vocabulary {
   std::string Text;
 };
 
-// Each article's place when they are sorted by title (then by number and place, so that every
-// article has a place of its own and hits of one score and title come in one order).
-std::vector<std::uint32_t> TitleRanks(const std::vector<SharedArticle>& articles) {
-  std::vector<std::uint32_t> order(articles.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const Article &x = *articles[a], &y = *articles[b];
-    if (const int c = x.Title.compare(y.Title); c != 0) return c < 0;
-    if (x.Number != y.Number) return x.Number < y.Number;
-    return a < b;
-  });
-  std::vector<std::uint32_t> ranks(articles.size());
-  for (std::uint32_t place = 0; place < order.size(); ++place) ranks[order[place]] = place;
-  return ranks;
-}
-
 }  // namespace
 
-std::vector<std::uint8_t> BuildSearchIndex(const std::vector<SharedArticle>& articles,
-                                           const std::vector<SearchIndexStamp>& stamps) {
-  if (articles.size() >= std::numeric_limits<std::uint32_t>::max())
-    throw std::length_error("too many articles for the search index");
-  Vocabulary vocabulary;
-  std::vector<std::uint32_t> held;  // the words of the article at hand
-  std::string folded;
-  for (std::uint32_t a = 0; a < articles.size(); ++a) {
-    held.clear();
-    const auto count = [&](std::string_view word, bool title) {
-      const std::uint32_t id = vocabulary.Find(word);
-      Vocabulary::Entry& entry = vocabulary[id];
-      if (entry.Article != a) {
-        entry.Article = a;
-        entry.TitlePlaces = entry.TextPlaces = 0;
-        held.push_back(id);
-      }
-      ++(title ? entry.TitlePlaces : entry.TextPlaces);
-    };
-    folded = base::FoldCase(articles[a]->Title);
-    search_words::ForEachWord(folded, [&](std::string_view w, std::size_t) { count(w, true); });
-    for (const std::string& paragraph : articles[a]->Paragraphs) {
-      folded = base::FoldCase(paragraph);
-      search_words::ForEachWord(folded, [&](std::string_view w, std::size_t) { count(w, false); });
-    }
-    for (const std::uint32_t id : held) {
-      Vocabulary::Entry& entry = vocabulary[id];
-      entry.Postings.Add(a, ArticleIndex::kTitleWeight * Saturated(entry.TitlePlaces) +
-                                Saturated(entry.TextPlaces));
-    }
-  }
+// The words met so far and the articles, by their places.
+struct SearchIndexBuilder::Gathered {
+  Vocabulary Words;
+  std::vector<std::int64_t> Numbers;
+  std::vector<std::string> Titles;
+  std::vector<std::uint32_t> Held;  // the words of the article at hand
+  std::string Folded;
+};
 
+SearchIndexBuilder::SearchIndexBuilder() : Work(std::make_unique<Gathered>()) {}
+SearchIndexBuilder::~SearchIndexBuilder() = default;
+
+void SearchIndexBuilder::Add(const Article& article) {
+  Gathered& work = *Work;
+  if (work.Numbers.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
+    throw std::length_error("too many articles for the search index");
+  const auto a = static_cast<std::uint32_t>(work.Numbers.size());
+  work.Numbers.push_back(article.Number);
+  work.Titles.push_back(article.Title);
+  work.Held.clear();
+  const auto count = [&](std::string_view word, bool title) {
+    const std::uint32_t id = work.Words.Find(word);
+    Vocabulary::Entry& entry = work.Words[id];
+    if (entry.Article != a) {
+      entry.Article = a;
+      entry.TitlePlaces = entry.TextPlaces = 0;
+      work.Held.push_back(id);
+    }
+    ++(title ? entry.TitlePlaces : entry.TextPlaces);
+  };
+  work.Folded = base::FoldCase(article.Title);
+  search_words::ForEachWord(work.Folded, [&](std::string_view w, std::size_t) { count(w, true); });
+  for (const std::string& paragraph : article.Paragraphs) {
+    work.Folded = base::FoldCase(paragraph);
+    search_words::ForEachWord(work.Folded,
+                              [&](std::string_view w, std::size_t) { count(w, false); });
+  }
+  for (const std::uint32_t id : work.Held) {
+    Vocabulary::Entry& entry = work.Words[id];
+    entry.Postings.Add(
+        a, ArticleIndex::kTitleWeight * Saturated(entry.TitlePlaces) + Saturated(entry.TextPlaces));
+  }
+}
+
+std::vector<std::uint8_t> SearchIndexBuilder::Finish(const std::vector<SearchIndexStamp>& stamps) {
+  Gathered& work = *Work;
+  // Each article's place when they are sorted by title (then by number and place, so that every
+  // article has a place of its own and hits of one score and title come in one order).
+  std::vector<std::uint32_t> order(work.Numbers.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (const int c = work.Titles[a].compare(work.Titles[b]); c != 0) return c < 0;
+    if (work.Numbers[a] != work.Numbers[b]) return work.Numbers[a] < work.Numbers[b];
+    return a < b;
+  });
+  std::vector<std::uint32_t> ranks(order.size());
+  for (std::uint32_t place = 0; place < order.size(); ++place) ranks[order[place]] = place;
+  work.Titles = {};
+
+  Vocabulary& vocabulary = work.Words;
   std::vector<std::uint32_t> sorted(vocabulary.Size());
   std::iota(sorted.begin(), sorted.end(), 0);
   std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -133,17 +146,32 @@ std::vector<std::uint8_t> BuildSearchIndex(const std::vector<SharedArticle>& art
   std::uint64_t postingBytes = 0;
   for (std::uint32_t id = 0; id < vocabulary.Size(); ++id)
     postingBytes += vocabulary[id].Postings.Bytes().size();
-  std::vector<std::int64_t> numbers;
-  numbers.reserve(articles.size());
-  for (const SharedArticle& article : articles) numbers.push_back(article->Number);
-  SearchIndexWriter writer(numbers, TitleRanks(articles), stamps,
+  SearchIndexWriter writer(work.Numbers, ranks, stamps,
                            static_cast<std::uint32_t>(vocabulary.Size()), vocabulary.TextBytes(),
                            postingBytes);
   for (const std::uint32_t id : sorted) {
     writer.AddWord(vocabulary.WordOf(id), vocabulary[id].Postings.Bytes());
     vocabulary[id].Postings = PostingWriter();
   }
+  Work = std::make_unique<Gathered>();
   return writer.Finish();
+}
+
+std::vector<std::uint8_t> BuildSearchIndex(const std::vector<SharedArticle>& articles,
+                                           const std::vector<SearchIndexStamp>& stamps) {
+  SearchIndexBuilder builder;
+  for (const SharedArticle& article : articles) builder.Add(*article);
+  return builder.Finish(stamps);
+}
+
+std::vector<std::uint8_t> BuildSearchIndex(const ArticleSnapshot& library,
+                                           const std::vector<SearchIndexStamp>& stamps) {
+  SearchIndexBuilder builder;
+  library.ForEachArticle([&builder](std::size_t, const SharedArticle& article) {
+    builder.Add(*article);
+    return true;
+  });
+  return builder.Finish(stamps);
 }
 
 }  // namespace content

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_stamp.h"
+#include "content/article_catalogue.h"
+#include "content/article_files.h"
 #include "content/search_index_file.h"
 #include "content_fixture.h"
 
@@ -126,8 +129,13 @@ class ContentSearchFile : public ScratchContent {
     WriteText(folder / "articles" / file, "Name: " + file + "\nNumber: " + std::to_string(number) +
                                               "\nTitle: " + title + "\n\n[text]\n" + text + "\n");
   }
-  // The file as the build writes it, for the folder's articles as they stand.
+  // The article catalogue and the index file as the build writes them, for the folder's
+  // articles as they stand.
   static void WriteIndex(const std::filesystem::path& folder) {
+    const std::string articles = (folder / "articles").string();
+    WriteText(folder / content::kArticleCatalogue,
+              content::WriteArticleCatalogue(content::ReadArticleFiles(articles, false),
+                                             base::StampOf(articles)));
     SetContentFolder(folder.string());
     WriteBytes(folder / content::kSearchIndexFile,
                content::ContentSearchIndexFile(content::ArticleSnapshot()));
@@ -194,6 +202,10 @@ TEST_F(ContentSearchFile, IsTakenOnlyWhileItStandsForTheArticles) {
        },
        false,
        {}},
+      {"the catalogue taken away",
+       [](const Folder& folder) { std::filesystem::remove(folder / content::kArticleCatalogue); },
+       false,
+       {1}},
       {"the articles copied",
        [](const Folder& folder) {
          std::filesystem::rename(folder / "articles", folder / "before");
@@ -222,6 +234,9 @@ TEST_F(ContentSearchFile, IsTakenOnlyWhileItStandsForTheArticles) {
     WriteArticle(scratch.Folder(), "a.art", 1, "Alpha", "Lava and ash.");
     WriteIndex(scratch.Folder());
     c.Change(scratch.Folder());
+    // As a host that opens the folder reads it: anew.
+    SetContentFolder(MX_CONTENT_DIR);
+    content::FindArticle("Danube");
     SetContentFolder(scratch.Folder().string());
     EXPECT_EQ(content::ContentIndex()->FromFile(), c.Taken) << c.What;
     std::vector<long> ash;
@@ -229,6 +244,24 @@ TEST_F(ContentSearchFile, IsTakenOnlyWhileItStandsForTheArticles) {
       ash.push_back(hit.Article->Number);
     EXPECT_EQ(ash, c.Ash) << c.What;
   }
+}
+
+// An article written over in place keeps its folder's stamp: the library finds it out when it
+// reads the article, and from then on the search finds what the articles hold.
+TEST_F(ContentSearchFile, AnArticleWrittenOverInPlaceIsFoundOutAtItsFirstHit) {
+  WriteArticle(root, "a.art", 1, "Alpha", "Lava and ash.");
+  WriteArticle(root, "b.art", 2, "Beta", "Lava.");
+  WriteIndex(root);
+  std::ofstream(root / "articles/b.art", std::ios::app) << "Grey ash.\n";
+  std::ofstream(root / "articles/a.art", std::ios::trunc)
+      << "Name: a.art\nNumber: 1\nTitle: Alpha\n\n[text]\nSnow.\n";
+  EXPECT_TRUE(content::ContentIndex()->FromFile()) << "nothing read yet";
+  content::SearchContent("ash", 10);
+  std::vector<long> ash;
+  for (const content::SearchHit& hit : content::SearchContent("ash", 10))
+    ash.push_back(hit.Article->Number);
+  EXPECT_FALSE(content::ContentIndex()->FromFile());
+  EXPECT_EQ(ash, std::vector<long>{2});
 }
 
 }  // namespace
