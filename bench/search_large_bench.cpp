@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -115,17 +116,19 @@ class LargeWork {
     CompareHits();
   }
 
-  // The articles' words and the queries' as the host's search cuts them, for FTS5.
+  // The articles' words and the queries' as the host's search cuts them, for FTS5. Each article
+  // is parsed in turn and let go, as the host's library keeps only a few.
   void WriteWords() const {
     std::ofstream texts(Texts, std::ios::binary);
-    for (const content::SharedArticle& article : Library.Articles()) {
+    Library.ForEachArticle([&texts](std::size_t, const content::SharedArticle& article) {
       std::vector<std::string> body;
       for (const std::string& paragraph : article->Paragraphs) {
         const std::vector<std::string> words = content::ArticleIndex::Words(paragraph);
         body.insert(body.end(), words.begin(), words.end());
       }
       texts << Joined(content::ArticleIndex::Words(article->Title)) << '\t' << Joined(body) << '\n';
-    }
+      return true;
+    });
     std::ofstream queries(QueryWords, std::ios::binary);
     for (const std::string& query : Queries)
       queries << Joined(content::ArticleIndex::Words(query)) << '\n';
@@ -253,11 +256,15 @@ void BM_BuildIndex(benchmark::State& state) {
   const fs::path file = work->Scratch / content::kSearchIndexFile;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const std::vector<std::uint8_t> bytes =
+    const std::optional<std::vector<std::uint8_t>> bytes =
         content::BuildSearchIndex(work->Library, content::SearchIndexStamps());
+    if (!bytes) {
+      state.SkipWithError("an article file changed while the index was made");
+      return;
+    }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes->data()),
+              static_cast<std::streamsize>(bytes->size()));
     out.close();
     state.SetIterationTime(Seconds(Clock::now() - start));
     if (!out) state.SkipWithError("the index could not be written");

@@ -1,6 +1,7 @@
 #include "article_search.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "../base/case_fold.h"
 #include "../base/utf8.h"
@@ -48,8 +49,14 @@ ArticleIndex::ArticleIndex(std::vector<SharedArticle> articles)
       View(*SearchIndexView::Of(Built)),
       Indexed(std::move(articles)) {}
 
-ArticleIndex::ArticleIndex(const ArticleSnapshot& library)
-    : Built(BuildSearchIndex(library)), View(*SearchIndexView::Of(Built)), Library(library) {}
+ArticleIndex::ArticleIndex(std::vector<std::uint8_t> built, const ArticleSnapshot& library)
+    : Built(std::move(built)), View(*SearchIndexView::Of(Built)), Library(library) {}
+
+std::shared_ptr<const ArticleIndex> ArticleIndex::BuiltFor(const ArticleSnapshot& library) {
+  std::optional<std::vector<std::uint8_t>> built = BuildSearchIndex(library);
+  if (!built) return nullptr;
+  return std::shared_ptr<const ArticleIndex>(new ArticleIndex(std::move(*built), library));
+}
 
 ArticleIndex::ArticleIndex(std::unique_ptr<const MappedFile> mapped, SearchIndexView view,
                            const ArticleSnapshot& library)
@@ -177,7 +184,9 @@ std::string ArticleIndex::ContextOf(const Article& article, const std::string& w
 }
 
 std::vector<std::uint8_t> ContentSearchIndexFile(const ArticleSnapshot& library) {
-  return BuildSearchIndex(library, SearchIndexStamps());
+  std::optional<std::vector<std::uint8_t>> built = BuildSearchIndex(library, SearchIndexStamps());
+  if (!built) throw std::runtime_error("an article file changed while the search index was made");
+  return std::move(*built);
 }
 
 std::shared_ptr<const ArticleIndex> ContentIndex() {
@@ -186,14 +195,24 @@ std::shared_ptr<const ArticleIndex> ContentIndex() {
   ArticleSnapshot now;
   if (!index || !indexed || !now.SameReading(*indexed)) {
     index = ArticleIndex::FromContentFolder(now);
-    if (!index) index = std::make_shared<const ArticleIndex>(now);
+    if (!index) index = ArticleIndex::BuiltFor(now);
+    if (!index) {
+      // A file holds other than the catalogue says: the folder is read again from its files.
+      now = ArticleSnapshot();
+      index = ArticleIndex::BuiltFor(now);
+    }
     indexed = std::move(now);
   }
   return index;
 }
 
 std::vector<SearchHit> SearchContent(std::string_view query, std::size_t limit) {
-  return ContentIndex()->Search(query, limit);
+  const std::shared_ptr<const ArticleIndex> index = ContentIndex();
+  std::vector<SearchHit> hits = index->Search(query, limit);
+  // An article found was no longer as the index has it: the folder as it is now answers.
+  if (const std::shared_ptr<const ArticleIndex> now = ContentIndex(); now != index)
+    return now->Search(query, limit);
+  return hits;
 }
 
 }  // namespace content

@@ -36,7 +36,9 @@ class ArticleIndex {
   // The index of the articles, built in memory.
   explicit ArticleIndex(std::vector<SharedArticle> articles);
   // The index of a library's articles, built in memory; its hits are the library's articles.
-  explicit ArticleIndex(const ArticleSnapshot& library);
+  // Null when a file of a library read through its catalogue no longer holds what the catalogue
+  // says (the library's next reading is from its files, which never gives null).
+  static std::shared_ptr<const ArticleIndex> BuiltFor(const ArticleSnapshot& library);
   // The index that the content folder's file holds, for the articles of `library`; null unless
   // the library was read through its catalogue and the file is whole, of this version, stamped
   // as the articles' folder is now and holds as many articles as the library.
@@ -62,6 +64,7 @@ class ArticleIndex {
  private:
   ArticleIndex(std::unique_ptr<const MappedFile> mapped, SearchIndexView view,
                const ArticleSnapshot& library);
+  ArticleIndex(std::vector<std::uint8_t> built, const ArticleSnapshot& library);
   // An article that holds every word of a query, by its place in the index, with its score.
   struct Found {
     std::uint32_t Place;
@@ -111,13 +114,15 @@ class SearchIndexBuilder {
 };
 
 // The index of the articles as bytes, stamped with `stamps`: of a list, or of a library's
-// articles in the order of its entries, each parsed in turn.
+// articles in the order of its entries, each parsed in turn (none when a file no longer holds
+// what the library's catalogue says).
 std::vector<std::uint8_t> BuildSearchIndex(const std::vector<SharedArticle>& articles,
                                            const std::vector<SearchIndexStamp>& stamps = {});
-std::vector<std::uint8_t> BuildSearchIndex(const ArticleSnapshot& library,
-                                           const std::vector<SearchIndexStamp>& stamps = {});
+std::optional<std::vector<std::uint8_t>> BuildSearchIndex(
+    const ArticleSnapshot& library, const std::vector<SearchIndexStamp>& stamps = {});
 
 // The index file of the content folder's articles as they are now, as mxcontent build writes it.
+// Throws std::runtime_error when a file changed while it was read.
 std::vector<std::uint8_t> ContentSearchIndexFile(const ArticleSnapshot& library);
 
 // The index of the content folder's articles: its file while that stands for them, else built
@@ -129,7 +134,8 @@ std::shared_ptr<const ArticleIndex> ContentIndex();
 inline constexpr std::size_t kSearchHitsShown = 200;
 
 // A search of the content folder's text as a reader runs it: the folder's index as it stands
-// now (ContentIndex: found again only when the articles changed), then its answer.
+// now (ContentIndex: found again only when the articles changed), then its answer; asked again
+// of the folder read anew when an article it found was written over since the index was made.
 std::vector<SearchHit> SearchContent(std::string_view query, std::size_t limit);
 
 }  // namespace content

@@ -164,13 +164,14 @@ std::vector<std::uint8_t> BuildSearchIndex(const std::vector<SharedArticle>& art
   return builder.Finish(stamps);
 }
 
-std::vector<std::uint8_t> BuildSearchIndex(const ArticleSnapshot& library,
-                                           const std::vector<SearchIndexStamp>& stamps) {
+std::optional<std::vector<std::uint8_t>> BuildSearchIndex(
+    const ArticleSnapshot& library, const std::vector<SearchIndexStamp>& stamps) {
   SearchIndexBuilder builder;
-  library.ForEachArticle([&builder](std::size_t, const SharedArticle& article) {
+  const bool read = library.ForEachArticle([&builder](std::size_t, const SharedArticle& article) {
     builder.Add(*article);
     return true;
   });
+  if (!read) return std::nullopt;
   return builder.Finish(stamps);
 }
 

@@ -247,21 +247,27 @@ TEST_F(ContentSearchFile, IsTakenOnlyWhileItStandsForTheArticles) {
 }
 
 // An article written over in place keeps its folder's stamp: the library finds it out when it
-// reads the article, and from then on the search finds what the articles hold.
-TEST_F(ContentSearchFile, AnArticleWrittenOverInPlaceIsFoundOutAtItsFirstHit) {
-  WriteArticle(root, "a.art", 1, "Alpha", "Lava and ash.");
-  WriteArticle(root, "b.art", 2, "Beta", "Lava.");
-  WriteIndex(root);
-  std::ofstream(root / "articles/b.art", std::ios::app) << "Grey ash.\n";
-  std::ofstream(root / "articles/a.art", std::ios::trunc)
-      << "Name: a.art\nNumber: 1\nTitle: Alpha\n\n[text]\nSnow.\n";
-  EXPECT_TRUE(content::ContentIndex()->FromFile()) << "nothing read yet";
-  content::SearchContent("ash", 10);
-  std::vector<long> ash;
-  for (const content::SearchHit& hit : content::SearchContent("ash", 10))
-    ash.push_back(hit.Article->Number);
-  EXPECT_FALSE(content::ContentIndex()->FromFile());
-  EXPECT_EQ(ash, std::vector<long>{2});
+// reads the article, and the search answers from what the articles hold, from its first search,
+// whether it has the build's index file or builds one through the catalogue.
+TEST_F(ContentSearchFile, AnArticleWrittenOverInPlaceIsFoundOutAtTheFirstSearch) {
+  for (const bool file : {true, false}) {
+    const ScratchFolder scratch;
+    WriteArticle(scratch.Folder(), "a.art", 1, "Alpha", "Lava and ash.");
+    WriteArticle(scratch.Folder(), "b.art", 2, "Beta", "Lava.");
+    WriteIndex(scratch.Folder());
+    if (!file) std::filesystem::remove(scratch.Folder() / content::kSearchIndexFile);
+    std::ofstream(scratch.Folder() / "articles/b.art", std::ios::app) << "Grey ash.\n";
+    std::ofstream(scratch.Folder() / "articles/a.art", std::ios::trunc)
+        << "Name: a.art\nNumber: 1\nTitle: Alpha\n\n[text]\nSnow.\n";
+    SetContentFolder(MX_CONTENT_DIR);
+    content::FindArticle("Danube");
+    SetContentFolder(scratch.Folder().string());
+    std::vector<long> ash;
+    for (const content::SearchHit& hit : content::SearchContent("ash", 10))
+      ash.push_back(hit.Article->Number);
+    EXPECT_EQ(ash, std::vector<long>{2}) << "with the index file: " << file;
+    EXPECT_FALSE(content::ContentIndex()->FromFile());
+  }
 }
 
 }  // namespace
