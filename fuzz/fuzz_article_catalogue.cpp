@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   for (std::size_t at = 0; at < count; ++at) {
     const content::ArticleEntry entry = catalogue->Entry(at);
     Check(catalogue->Listed(at) < catalogue->Count());
+    seen += catalogue->FoldedListed(at).size();
     const content::CataloguedText text = catalogue->TextOf(at);
     seen += entry.Name.size() + entry.Title.size() + text.Passages.size();
     if (const auto found = catalogue->FindName(entry.Name)) Check(*found < catalogue->Count());
@@ -33,6 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     catalogue->SameFile(file, catalogue->FileStamp(file));
   }
   if (const auto media = catalogue->FindMedia("id")) Check(media->Article < catalogue->Count());
+  if (const auto lowest = catalogue->LowestNumbered()) Check(*lowest < catalogue->Count());
+  for (std::size_t g = 0; g < std::min<std::size_t>(catalogue->GroupCount(), 256); ++g) {
+    const content::ArticleCatalogue::Group group = catalogue->GroupAt(g);
+    seen += group.Database.size() + group.Category.size();
+    for (const std::uint32_t place : catalogue->Members(group)) Check(place < catalogue->Count());
+  }
   seen += catalogue->Errors().size();
   return seen == static_cast<std::size_t>(-1);
 }

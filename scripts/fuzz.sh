@@ -13,7 +13,7 @@ build=${1:?usage: scripts/fuzz.sh BUILD_DIR [RUNS]}
 runs=${2:-100000}
 seconds=${3:-60}
 targets=(fuzz_timeline_index fuzz_cmd_line fuzz_profile_text fuzz_dib fuzz_picture fuzz_media_pack fuzz_search_index fuzz_article
-         fuzz_midi fuzz_wave fuzz_video fuzz_scenario_lexer fuzz_entry_points)
+         fuzz_article_catalogue fuzz_midi fuzz_wave fuzz_video fuzz_scenario_lexer fuzz_entry_points)
 
 # The video reader's seeds are made here by ffmpeg (scripts/setup.sh installs it): small files
 # in the containers and codings it reads, each with a sound track.

@@ -89,14 +89,18 @@ std::optional<ArticleCatalogue> ArticleCatalogue::Open(std::shared_ptr<const voi
   c.PassageCount = U32(h + kPassageCount);
   c.KeySlots = U32(h + kKeySlots);
   c.MediaSlots = U32(h + kMediaSlots);
+  c.Groups = U32(h + kGroupCount);
+  c.MemberCount = U32(h + kMemberCount);
+  c.Lowest = U32(h + kLowestPlace);
   const std::uint64_t strings = U64(h + kStringsSize);
   if (!IsPowerOfTwo(c.KeySlots) || c.KeySlots < c.Articles ||
-      (c.MediaSlots != 0 && !IsPowerOfTwo(c.MediaSlots)) || strings > bytes.size()) {
+      (c.MediaSlots != 0 && !IsPowerOfTwo(c.MediaSlots)) || strings > bytes.size() ||
+      c.Lowest > c.Articles) {
     Fail(why, "is damaged: its counts do not hold together");
     return std::nullopt;
   }
   const Layout layout(c.Articles, c.Files, c.ErrorCount, c.PassageCount, c.KeySlots, c.MediaSlots,
-                      strings);
+                      c.Groups, c.MemberCount, strings);
   if (layout.End != bytes.size()) {
     Fail(why, "is damaged: its size is not what its counts make");
     return std::nullopt;
@@ -106,6 +110,9 @@ std::optional<ArticleCatalogue> ArticleCatalogue::Open(std::shared_ptr<const voi
   c.FilesAt = layout.Files;
   c.ArticlesAt = layout.Articles;
   c.OrderAt = layout.Order;
+  c.FoldedAt = layout.Folded;
+  c.GroupsAt = layout.Groups;
+  c.MembersAt = layout.Members;
   c.ByNameAt = layout.ByName;
   c.ByNumberAt = layout.ByNumber;
   c.ByPlaceAt = layout.ByPlace;
@@ -170,6 +177,35 @@ std::size_t ArticleCatalogue::Listed(std::size_t place) const {
   if (place >= Articles) return 0;
   const std::size_t at = U32(Record(OrderAt, kOrderSize, place));
   return at < Articles ? at : 0;
+}
+
+std::string_view ArticleCatalogue::FoldedListed(std::size_t place) const {
+  if (place >= Articles) return {};
+  return Text(Record(FoldedAt, kFoldedSize, place));
+}
+
+std::optional<std::size_t> ArticleCatalogue::LowestNumbered() const {
+  if (Lowest == 0) return std::nullopt;
+  return Lowest - 1;
+}
+
+ArticleCatalogue::Group ArticleCatalogue::GroupAt(std::size_t group) const {
+  if (group >= Groups) return {};
+  const char* r = Record(GroupsAt, kGroupSize, group);
+  const std::size_t first = U32(r + kGroupFirst), count = U32(r + kGroupMembers);
+  if (first > MemberCount || count > MemberCount - first) return {};
+  return {Text(r + kGroupDatabase), Text(r + kGroupCategory), first, count};
+}
+
+std::vector<std::uint32_t> ArticleCatalogue::Members(const Group& group) const {
+  std::vector<std::uint32_t> places;
+  if (group.Count == 0 || group.First > MemberCount || group.Count > MemberCount - group.First)
+    return places;
+  places.resize(group.Count);
+  std::memcpy(places.data(), Record(MembersAt, kMemberSize, group.First), group.Count * kMemberSize);
+  // A damaged catalogue's place outside the list is left out.
+  std::erase_if(places, [this](std::uint32_t place) { return place >= Articles; });
+  return places;
 }
 
 CataloguedText ArticleCatalogue::TextOf(std::size_t at) const {

@@ -63,6 +63,23 @@ class ArticleCatalogue {
   // The article at place `place` of the list's order: by folded title, then by number.
   std::size_t Listed(std::size_t place) const;
   CataloguedText TextOf(std::size_t at) const;
+  // The folded title of the article at place `place` of the list's order, read front to back.
+  std::string_view FoldedListed(std::size_t place) const;
+  // The place in the list's order of the article with the lowest number; none without articles.
+  std::optional<std::size_t> LowestNumbered() const;
+
+  // The articles grouped by database and category, the groups in the order of their bytes: a
+  // database's group (Category "") before the groups of its categories. The database "" holds
+  // the articles that have none.
+  struct Group {
+    std::string_view Database;
+    std::string_view Category;
+    std::size_t First = 0, Count = 0;  // among the members
+  };
+  std::size_t GroupCount() const { return Groups; }
+  Group GroupAt(std::size_t group) const;
+  // The members of a group: places of the list's order, in that order.
+  std::vector<std::uint32_t> Members(const Group& group) const;
 
   std::optional<std::size_t> FindName(std::string_view name) const;
   std::optional<std::size_t> FindNumber(long number) const;
@@ -96,9 +113,10 @@ class ArticleCatalogue {
   std::shared_ptr<const void> Owner;
   std::string_view Bytes;
   std::size_t Articles = 0, Files = 0, ErrorCount = 0, PassageCount = 0, KeySlots = 0,
-              MediaSlots = 0;
-  std::size_t FilesAt = 0, ArticlesAt = 0, OrderAt = 0, ByNameAt = 0, ByNumberAt = 0, ByPlaceAt = 0,
-              PassagesAt = 0, MediaAt = 0, ErrorsAt = 0, StringsAt = 0, StringsSize = 0;
+              MediaSlots = 0, Groups = 0, MemberCount = 0, Lowest = 0;
+  std::size_t FilesAt = 0, ArticlesAt = 0, OrderAt = 0, FoldedAt = 0, GroupsAt = 0, MembersAt = 0,
+              ByNameAt = 0, ByNumberAt = 0, ByPlaceAt = 0, PassagesAt = 0, MediaAt = 0, ErrorsAt = 0,
+              StringsAt = 0, StringsSize = 0;
 };
 
 // The catalogue of what was read from an articles folder, whose stamp was `folder`.

@@ -11,7 +11,7 @@
 namespace content::catalogue {
 
 inline constexpr char kMagic[4] = {'M', 'X', 'A', 'C'};
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 
 // The header.
 inline constexpr std::size_t kArticleCount = 8;
@@ -24,7 +24,10 @@ inline constexpr std::size_t kFolding = 32;     // the case folding's version, 1
 inline constexpr std::size_t kFoldingSize = 16;
 inline constexpr std::size_t kFolderStamp = 48;  // the articles folder's stamp
 inline constexpr std::size_t kStringsSize = 88;  // 8 bytes
-inline constexpr std::size_t kHeaderSize = 96;
+inline constexpr std::size_t kGroupCount = 96;
+inline constexpr std::size_t kMemberCount = 100;
+inline constexpr std::size_t kLowestPlace = 104;  // the lowest-numbered article's place + 1, or 0
+inline constexpr std::size_t kHeaderSize = 112;
 
 // A stamp: device, inode, size (-1: there was no file), modified, changed; 8 bytes each.
 inline constexpr std::size_t kStampSize = 40;
@@ -67,6 +70,21 @@ inline constexpr std::size_t kPassageSize = 16;
 inline constexpr std::size_t kMediaSlotSize = 20;
 // An error: a text.
 inline constexpr std::size_t kErrorSize = kTextSize;
+// The folded titles in the list's order: a text for each place. The titles lie in the strings in
+// that order too, so that a filter reads them front to back.
+inline constexpr std::size_t kFoldedSize = kTextSize;
+// A group of articles, by database and then by category: its database, its category ("" for all
+// the database's articles), and its members (the first and their count), which are places of the
+// list's order, 4 bytes each, in that order. Every article is a member of its database's group
+// (a database "" holds the articles without one) and, when it has a category, of its category's,
+// which follows its database's; the databases and their categories are in the order of their
+// bytes.
+inline constexpr std::size_t kGroupDatabase = 0;
+inline constexpr std::size_t kGroupCategory = 8;
+inline constexpr std::size_t kGroupFirst = 16;
+inline constexpr std::size_t kGroupMembers = 20;
+inline constexpr std::size_t kGroupSize = 24;
+inline constexpr std::size_t kMemberSize = 4;
 
 inline constexpr std::size_t kAlign = 8;
 
@@ -87,15 +105,19 @@ inline std::size_t Aligned(std::size_t size) { return (size + kAlign - 1) / kAli
 
 // Where each table begins, from the header's counts.
 struct Layout {
-  std::size_t Files, Articles, Order, ByName, ByNumber, ByPlace, Passages, Media, Errors, Strings,
-      End;
+  std::size_t Files, Articles, Order, Folded, Groups, Members, ByName, ByNumber, ByPlace, Passages,
+      Media, Errors, Strings, End;
 
   Layout(std::uint64_t articles, std::uint64_t files, std::uint64_t errors, std::uint64_t passages,
-         std::uint64_t keySlots, std::uint64_t mediaSlots, std::uint64_t strings) {
+         std::uint64_t keySlots, std::uint64_t mediaSlots, std::uint64_t groups,
+         std::uint64_t members, std::uint64_t strings) {
     Files = kHeaderSize;
     Articles = Files + Aligned(files * kFileSize);
     Order = Articles + Aligned(articles * kArticleSize);
-    ByName = Order + Aligned(articles * kOrderSize);
+    Folded = Order + Aligned(articles * kOrderSize);
+    Groups = Folded + Aligned(articles * kFoldedSize);
+    Members = Groups + Aligned(groups * kGroupSize);
+    ByName = Members + Aligned(members * kMemberSize);
     ByNumber = ByName + Aligned(keySlots * kKeySlotSize);
     ByPlace = ByNumber + Aligned(keySlots * kKeySlotSize);
     Passages = ByPlace + Aligned(keySlots * kKeySlotSize);

@@ -2,6 +2,7 @@
 // valid catalogue describes (made in memory from what it read).
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -118,28 +119,61 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
   folded.reserve(articles.size());
   for (const ReadArticle& article : articles)
     folded.push_back(base::FoldCase(article.Parsed.Title));
+  std::vector<std::uint32_t> order(articles.size());
+  for (std::size_t a = 0; a < order.size(); ++a) order[a] = static_cast<std::uint32_t>(a);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
+    const int by = folded[x].compare(folded[y]);
+    return by != 0 ? by < 0 : articles[x].Parsed.Number < articles[y].Parsed.Number;
+  });
+
+  // The groups by database and category, and the place of the lowest-numbered article.
+  std::map<std::string_view, std::map<std::string_view, std::vector<std::uint32_t>>> grouped;
+  std::size_t lowest = 0;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const Article& article = articles[order[place]].Parsed;
+    if (article.Number < articles[order[lowest]].Parsed.Number) lowest = place;
+    std::string_view database, category;
+    SplitTag(article.Tag, database, category);
+    auto& categories = grouped[database];
+    categories[{}].push_back(static_cast<std::uint32_t>(place));
+    if (!category.empty()) categories[category].push_back(static_cast<std::uint32_t>(place));
+  }
+  std::size_t groups = 0, members = 0;
+  for (const auto& [database, categories] : grouped) {
+    groups += categories.size();
+    for (const auto& [category, places] : categories) members += places.size();
+  }
 
   const std::size_t keySlots = SlotsFor(articles.size());
   const std::size_t mediaSlots = media.empty() ? 0 : SlotsFor(media.size());
 
-  // The texts first, so that the strings' size is known for the layout.
+  // The texts first, so that the strings' size is known for the layout; the folded titles in the
+  // list's order.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> foldedTexts(articles.size());
+  for (const std::uint32_t a : order) foldedTexts[a] = strings.Add(folded[a]);
   struct Texts {
-    std::pair<std::uint32_t, std::uint32_t> Name, Tag, Title, Folded, Database, Category;
+    std::pair<std::uint32_t, std::uint32_t> Name, Tag, Title, Database, Category;
   };
   std::vector<Texts> texts;
   texts.reserve(articles.size());
   for (std::size_t a = 0; a < articles.size(); ++a) {
     const Article& article = articles[a].Parsed;
     Texts t;
-    t.Title = strings.Add(article.Title);
+    t.Title = folded[a] == article.Title ? foldedTexts[a] : strings.Add(article.Title);
     t.Name = article.Name == article.Title ? t.Title : strings.Add(article.Name);
-    t.Folded = folded[a] == article.Title ? t.Title : strings.Add(folded[a]);
     t.Tag = strings.Shared(article.Tag);
     std::string_view database, category;
     SplitTag(article.Tag, database, category);
     t.Database = strings.Shared(database);
     t.Category = strings.Shared(category);
     texts.push_back(t);
+  }
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> groupTexts;
+  for (const auto& [database, categories] : grouped) {
+    for (const auto& [category, places] : categories) {
+      groupTexts.push_back(strings.Shared(database));
+      groupTexts.push_back(strings.Shared(category));
+    }
   }
   std::vector<std::pair<std::uint32_t, std::uint32_t>> fileNames, ids, errors;
   for (const ArticleFileInfo& file : files.Files)
@@ -148,7 +182,7 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
   for (const std::string& error : files.Errors) errors.push_back(strings.Add(error));
 
   const Layout layout(articles.size(), files.Files.size(), files.Errors.size(), passages, keySlots,
-                      mediaSlots, strings.Bytes().size());
+                      mediaSlots, groups, members, strings.Bytes().size());
   std::string out(layout.End, '\0');
   char* b = out.data();
   std::memcpy(b, kMagic, 4);
@@ -163,6 +197,9 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
   std::memcpy(b + kFolding, folding.data(), folding.size());
   PutStamp(b + kFolderStamp, folder);
   PutU64(b + kStringsSize, strings.Bytes().size());
+  PutU32(b + kGroupCount, static_cast<std::uint32_t>(groups));
+  PutU32(b + kMemberCount, static_cast<std::uint32_t>(members));
+  PutU32(b + kLowestPlace, articles.empty() ? 0 : static_cast<std::uint32_t>(lowest + 1));
 
   for (std::size_t f = 0; f < files.Files.size(); ++f) {
     char* r = b + layout.Files + f * kFileSize;
@@ -178,7 +215,7 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
     PutText(r + kName, texts[a].Name);
     PutText(r + kTag, texts[a].Tag);
     PutText(r + kTitle, texts[a].Title);
-    PutText(r + kFoldedTitle, texts[a].Folded);
+    PutText(r + kFoldedTitle, foldedTexts[a]);
     PutText(r + kDatabase, texts[a].Database);
     PutText(r + kCategory, texts[a].Category);
     PutU64(r + kTextOffset, article.Text.Offset);
@@ -200,14 +237,24 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
       PutKey(b + layout.ByPlace, keySlots, PlaceHash(article.Parsed.Tag, article.Parsed.SeqNum), a);
   }
 
-  std::vector<std::uint32_t> order(articles.size());
-  for (std::size_t a = 0; a < order.size(); ++a) order[a] = static_cast<std::uint32_t>(a);
-  std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-    const int by = folded[x].compare(folded[y]);
-    return by != 0 ? by < 0 : articles[x].Parsed.Number < articles[y].Parsed.Number;
-  });
-  for (std::size_t place = 0; place < order.size(); ++place)
+  for (std::size_t place = 0; place < order.size(); ++place) {
     PutU32(b + layout.Order + place * kOrderSize, order[place]);
+    PutText(b + layout.Folded + place * kFoldedSize, foldedTexts[order[place]]);
+  }
+  std::size_t group = 0, member = 0;
+  for (const auto& [database, categories] : grouped) {
+    for (const auto& [category, places] : categories) {
+      char* g = b + layout.Groups + group * kGroupSize;
+      PutText(g + kGroupDatabase, groupTexts[2 * group]);
+      PutText(g + kGroupCategory, groupTexts[2 * group + 1]);
+      PutU32(g + kGroupFirst, static_cast<std::uint32_t>(member));
+      PutU32(g + kGroupMembers, static_cast<std::uint32_t>(places.size()));
+      std::memcpy(b + layout.Members + member * kMemberSize, places.data(),
+                  places.size() * kMemberSize);
+      member += places.size();
+      ++group;
+    }
+  }
 
   const std::size_t mask = mediaSlots - 1;
   for (std::size_t m = 0; m < media.size(); ++m) {

@@ -53,7 +53,7 @@ class Bundles : public ScratchContent {
  protected:
   void WriteWork() {
     WriteText(root / "articles/trees.arts", kBundle);
-    WriteText(root / "articles/alder.art", "Name: Alder\nNumber: 9\nTitle: Alder\n[text]\nWet.\n");
+    WriteText(root / "articles/alder.art", "Name: Alder\nNumber: 19\nTitle: Alder\n[text]\nWet.\n");
   }
   // The catalogue of the folder as it stands, as the build writes it.
   void Catalogue() {
@@ -103,6 +103,23 @@ void ExpectTheWork(const std::string& how) {
   EXPECT_EQ(entry.Database, "TREES");
   EXPECT_EQ(entry.Category, "broadleaf");
   EXPECT_EQ(snapshot.Entry(*snapshot.FindNumber(12)).Database, "");
+
+  // What the host's list reads at start without looking at each article.
+  const content::ArticleCatalogue& catalogue = snapshot.Catalogue();
+  std::vector<std::string_view> folded;
+  for (std::size_t place = 0; place < catalogue.Count(); ++place)
+    folded.push_back(catalogue.FoldedListed(place));
+  EXPECT_EQ(folded, (std::vector<std::string_view>{"alder", "ash", "ash: facts", "beech"}));
+  EXPECT_EQ(catalogue.LowestNumbered(), 1u) << "ash, number 10";
+  std::vector<std::string> groups;
+  for (std::size_t g = 0; g < catalogue.GroupCount(); ++g) {
+    const content::ArticleCatalogue::Group group = catalogue.GroupAt(g);
+    std::string shown = std::string(group.Database) + "/" + std::string(group.Category) + ":";
+    for (const std::uint32_t place : catalogue.Members(group)) shown += " " + std::to_string(place);
+    groups.push_back(shown);
+  }
+  EXPECT_EQ(groups, (std::vector<std::string>{"/: 0 2", "TREES/: 1 3", "TREES/broadleaf: 3"}))
+      << "by database, then category, each in the list's order";
   EXPECT_TRUE(snapshot.Errors().empty());
 }
 
