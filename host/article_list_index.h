@@ -1,12 +1,11 @@
 // ArticleListIndex: the work's articles in the order of the host's list (by title without regard
 // to case, then by number), as the article catalogue gives them without reading their text: each
-// one's title folded for the filter, its number, and the database and category of its tag.
+// one's title folded for the filter, its number, and the database and category of its tag. All
+// of it is read from the catalogue where it lies, when asked for: nothing is read at start.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "platform/content/article_library.h"
 
@@ -21,17 +20,17 @@ class ArticleListIndex {
   };
 
   // The articles of the content folder now.
-  ArticleListIndex();
+  ArticleListIndex() = default;
 
-  std::size_t Size() const { return Folded.size(); }
+  std::size_t Size() const { return Catalogue().Count(); }
   Item operator[](std::size_t place) const;
   // The title of the article at `place`, folded, as the filter reads it at every keystroke.
-  std::string_view FoldedTitle(std::size_t place) const { return Folded[place]; }
+  std::string_view FoldedTitle(std::size_t place) const { return Catalogue().FoldedListed(place); }
   // The place of the article with the lowest number; Size() when there is none.
   std::size_t First() const;
+  // The catalogue that the views look into.
+  const content::ArticleCatalogue& Catalogue() const { return Snapshot.Catalogue(); }
 
  private:
-  content::ArticleSnapshot Snapshot;     // what the views look into
-  std::vector<std::string_view> Folded;  // by place
-  std::vector<std::uint32_t> Entries;    // by place: the article among the snapshot's entries
+  content::ArticleSnapshot Snapshot;
 };

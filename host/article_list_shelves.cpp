@@ -3,7 +3,6 @@
 #include <unicode/unorm2.h>
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/base/case_fold.h"
 #include "platform/base/utf8.h"
@@ -48,32 +47,26 @@ bool ByName(const LibraryShelves::Shelf& a, const LibraryShelves::Shelf& b) {
 }  // namespace
 
 std::optional<LibraryShelves> LibraryShelves::Make(const ArticleListIndex& index) {
+  // The catalogue's groups: each database's before its categories'.
   struct Found {
     std::string_view Code;
     Shelf Whole;
-    std::unordered_map<std::string_view, std::size_t> CategoryAt;
   };
   std::vector<Found> found;
-  std::unordered_map<std::string_view, std::size_t> databaseAt;
   LibraryShelves shelves;
-  std::vector<std::size_t> foundOf(index.Size(), 0);  // found + 1, or 0
-  for (std::size_t place = 0; place < index.Size(); ++place) {
-    const ArticleListIndex::Item item = index[place];
-    const auto at = static_cast<std::uint32_t>(place);
-    if (item.Database.empty()) {
-      shelves.Unshelved.push_back(at);
-      continue;
+  const content::ArticleCatalogue& catalogue = index.Catalogue();
+  for (std::size_t g = 0; g < catalogue.GroupCount(); ++g) {
+    const content::ArticleCatalogue::Group group = catalogue.GroupAt(g);
+    if (group.Category.empty()) {
+      if (group.Database.empty()) {
+        shelves.Unshelved = catalogue.Members(group);
+      } else {
+        found.push_back({group.Database, {{}, catalogue.Members(group), {}}});
+      }
+    } else if (!group.Database.empty() && !found.empty() && found.back().Code == group.Database) {
+      found.back().Whole.Categories.push_back(
+          {CategoryName(group.Category), catalogue.Members(group), {}});
     }
-    const auto [database, added] = databaseAt.emplace(item.Database, found.size());
-    if (added) found.push_back({item.Database, {}, {}});
-    Found& shelf = found[database->second];
-    foundOf[place] = database->second + 1;
-    shelf.Whole.Articles.push_back(at);
-    if (item.Category.empty()) continue;
-    const auto [category, newCategory] =
-        shelf.CategoryAt.emplace(item.Category, shelf.Whole.Categories.size());
-    if (newCategory) shelf.Whole.Categories.push_back({CategoryName(item.Category), {}, {}});
-    shelf.Whole.Categories[category->second].Articles.push_back(at);
   }
 
   // Those that [Library] names first, by name; an empty name calls a database by its code.
@@ -94,15 +87,13 @@ std::optional<LibraryShelves> LibraryShelves::Make(const ArticleListIndex& index
   std::sort(unnamed.begin(), unnamed.end(), byName);
   named.insert(named.end(), unnamed.begin(), unnamed.end());
 
-  std::vector<std::uint16_t> shelfOfFound(found.size());
+  shelves.ShelfOf.resize(index.Size());
   for (const std::size_t i : named) {
-    shelfOfFound[i] = static_cast<std::uint16_t>(shelves.Shelves.size() + 1);
+    const auto shelfOf = static_cast<std::uint16_t>(shelves.Shelves.size() + 1);
     Shelf& shelf = shelves.Shelves.emplace_back(std::move(found[i].Whole));
     std::sort(shelf.Categories.begin(), shelf.Categories.end(), ByName);
+    for (const std::uint32_t place : shelf.Articles) shelves.ShelfOf[place] = shelfOf;
   }
-  shelves.ShelfOf.resize(index.Size());
-  for (std::size_t place = 0; place < index.Size(); ++place)
-    shelves.ShelfOf[place] = foundOf[place] ? shelfOfFound[foundOf[place] - 1] : 0;
   return shelves;
 }
 

@@ -202,7 +202,8 @@ std::vector<std::uint32_t> ArticleCatalogue::Members(const Group& group) const {
   if (group.Count == 0 || group.First > MemberCount || group.Count > MemberCount - group.First)
     return places;
   places.resize(group.Count);
-  std::memcpy(places.data(), Record(MembersAt, kMemberSize, group.First), group.Count * kMemberSize);
+  std::memcpy(places.data(), Record(MembersAt, kMemberSize, group.First),
+              group.Count * kMemberSize);
   // A damaged catalogue's place outside the list is left out.
   std::erase_if(places, [this](std::uint32_t place) { return place >= Articles; });
   return places;

@@ -115,8 +115,8 @@ class ArticleCatalogue {
   std::size_t Articles = 0, Files = 0, ErrorCount = 0, PassageCount = 0, KeySlots = 0,
               MediaSlots = 0, Groups = 0, MemberCount = 0, Lowest = 0;
   std::size_t FilesAt = 0, ArticlesAt = 0, OrderAt = 0, FoldedAt = 0, GroupsAt = 0, MembersAt = 0,
-              ByNameAt = 0, ByNumberAt = 0, ByPlaceAt = 0, PassagesAt = 0, MediaAt = 0, ErrorsAt = 0,
-              StringsAt = 0, StringsSize = 0;
+              ByNameAt = 0, ByNumberAt = 0, ByPlaceAt = 0, PassagesAt = 0, MediaAt = 0,
+              ErrorsAt = 0, StringsAt = 0, StringsSize = 0;
 };
 
 // The catalogue of what was read from an articles folder, whose stamp was `folder`.
