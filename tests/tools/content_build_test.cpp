@@ -84,6 +84,12 @@ TEST_F(ContentBuild, TheHostTakesTheBuildsCheckUntilTheFolderChanges) {
   EXPECT_EQ(host().Errors, "mxhost: the content folder " + Out.string() +
                                " has 1 fault; going on:\n  bitmaps/04i03.bmp: as recorded\n");
 
+  // A new link to the profile (a linked copy of the work) and a change of its mode leave what
+  // the check read as it was: the record stands.
+  fs::create_hard_link(Out / "profile.ini", Scratch.Folder() / "linked-profile.ini");
+  fs::permissions(Out / "profile.ini", fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_NE(host().Errors.find("as recorded"), std::string::npos);
+
   // A bitmap removed changes its folder: the host checks the folder again and finds the truth.
   fs::remove(Out / "bitmaps/04i08.bmp");
   EXPECT_EQ(host().Errors, "mxhost: the content folder " + Out.string() +

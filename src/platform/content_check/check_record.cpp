@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHeading = "mxcontent check record 1";
+constexpr const char* kHeading = "mxcontent check record 2";
 constexpr const char* kProfileFile = "profile.ini";
 
 // The folders of the work, by their path inside it ("" for the folder itself is left out: the
@@ -29,11 +29,13 @@ std::vector<std::string> FoldersOf(const fs::path& folder) {
   return folders;
 }
 
+// Which file the name leads to, its size and when it was last written. The inode's own change
+// time is left out: a new link to the profile (a linked copy of the work, a backup) or a change
+// of its mode changes that time and nothing that the check read.
 std::string StampText(const std::optional<base::FileStamp>& stamp) {
   if (!stamp) return "none";
   std::ostringstream text;
-  text << stamp->Device << ' ' << stamp->Inode << ' ' << stamp->Size << ' ' << stamp->Modified
-       << ' ' << stamp->Changed;
+  text << stamp->Device << ' ' << stamp->Inode << ' ' << stamp->Size << ' ' << stamp->Modified;
   return text.str();
 }
 
