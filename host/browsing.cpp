@@ -36,6 +36,13 @@ bool Hides(HWND above, HWND below, HWND parent) {
          a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom;
 }
 
+// Whether a visit of the last run shows an article that the work no longer holds (it has been
+// rebuilt since): the entry points of articles would show an empty window for it.
+bool ShowsAnArticleNoLongerThere(const Visit& visit) {
+  return (visit.Entry == "article" || visit.Entry == "fact") &&
+         !content::FindArticle(visit.Command);
+}
+
 }  // namespace
 
 void THostWindow::ArticleMediaShown(HWND window, const std::string& entry,
@@ -98,12 +105,28 @@ void THostWindow::OpenFirstArticle() {
 void THostWindow::OpenWhereTheReaderWas() {
   std::string problem;
   Session last = SessionFile.empty() ? Session{} : ReadSession(SessionFile, problem);
-  if (last.Shown < 0) {
+  std::vector<Visit> kept;
+  int shownAt = -1;
+  std::string gone;
+  for (int i = 0; i < static_cast<int>(last.Visits.size()); ++i) {
+    const Visit& visit = last.Visits[static_cast<std::size_t>(i)];
+    if (ShowsAnArticleNoLongerThere(visit)) {
+      if (i == last.Shown) gone = visit.Title;
+      continue;
+    }
+    if (i == last.Shown) shownAt = static_cast<int>(kept.size());
+    kept.push_back(visit);
+  }
+  if (shownAt < 0) {
+    // The history goes on from its last visit that is still there, with the first article.
+    if (!kept.empty()) Visits.Restore(std::move(kept), -1);
     OpenFirstArticle();
+    if (!gone.empty())
+      SetStatus("\"" + gone + "\", shown when you last closed, is no longer in this work");
     return;
   }
-  const Visit shown = last.Visits[static_cast<std::size_t>(last.Shown)];
-  Visits.Restore(std::move(last.Visits), last.Shown);
+  const Visit shown = kept[static_cast<std::size_t>(shownAt)];
+  Visits.Restore(std::move(kept), shownAt);
   Revisiting = true;
   Open(shown.Entry, shown.Command);
   Revisiting = false;

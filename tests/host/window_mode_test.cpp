@@ -246,6 +246,55 @@ TEST_F(WindowMode, ThePageTurnedToIsKeptThoughASignalEndsTheHost) {
   EXPECT_EQ(differences, 0) << "the third page shows again";
 }
 
+// The work was rebuilt without the article shown when the reader last closed: the host opens the
+// work's first article in its place and says so, and Back goes to the visit before, which is
+// still there.
+TEST_F(WindowMode, AnArticleNoLongerInTheWorkIsNotReopened) {
+  std::string ignored;
+  const fs::path kept =
+      Folder / "config" / "mxhost" / ReaderFolderFor(MX_CONTENT_DIR, ignored).filename();
+  fs::create_directories(kept);
+  WriteFile(kept / "session.txt",
+            "visit\tarticle\tname=Volcanoes\tVolcanoes\t1\n"
+            "visit\tarticle\tname=Atlantis\tAtlantis\t1\n"
+            "shown\tarticle\tname=Lighthouse\tThe lighthouse\t3\n");
+  std::vector<std::string> args = Arguments(RealModule().string(),
+                                            "shot start.png\n"
+                                            "echo back\n"
+                                            "find caption=Back in $host as back\n"
+                                            "clickw $back\n",
+                                            3);
+  args.push_back("--start");
+  const HostRun run = [&] {
+    Child host(args, Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
+    HostRun made;
+    made.Status = host.Wait();
+    std::istringstream lines(ReadFile(Folder / "out.txt"));
+    for (std::string line; std::getline(lines, line);) made.Lines.push_back(line);
+    return made;
+  }();
+  ASSERT_EQ(run.Status, 0) << ReadFile(Folder / "errors.txt");
+  const int back = FindLine(run.Lines, "back");
+  ASSERT_GE(back, 0) << Joined(run.Lines);
+  const std::regex volcanoes(R"(article \d+ load name="name=Volcanoes")");
+  EXPECT_TRUE(
+      std::any_of(run.Lines.begin() + back, run.Lines.end(),
+                  [&](const std::string& line) { return std::regex_match(line, volcanoes); }))
+      << "Back goes to the visit that is still there\n"
+      << Joined(run.Lines);
+  Surface start;
+  ASSERT_TRUE(ReadPng((Folder / "start.png").string(), start));
+  // The first article's title in the main article, where an empty window would be all white.
+  int ink = 0;
+  for (int y = 56; y < 80; ++y)
+    for (int x = 28; x < 276; ++x) ink += (start.Get(x, y) & 0xFF) < 0x60;
+  EXPECT_GT(ink, 50) << "the main article shows a title";
+  int status = 0;
+  for (int y = 580; y < 598; ++y)
+    for (int x = 0; x < 800; ++x) status += (start.Get(x, y) & 0xFF) < 0x60;
+  EXPECT_GT(status, 100) << "the status line says that the article is gone";
+}
+
 // A reader's folder that cannot be used is named once on the status line; the session goes on,
 // its bookmarks kept in memory, and the folder is left as it was.
 TEST_F(WindowMode, AFolderThatCannotBeWrittenIsNamedOnceAndTheSessionGoesOn) {
