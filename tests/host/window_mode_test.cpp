@@ -220,15 +220,34 @@ TEST_F(WindowMode, ThePageTurnedToIsKeptThoughASignalEndsTheHost) {
         Environment(), -1, Folder / "out.txt", Folder / "errors.txt");
     ASSERT_TRUE(host.Started());
     ASSERT_FALSE(AwaitLine("ready").empty());
+    const TPoint down(60, 327);  // the article's Down button
+    ASSERT_TRUE(PointAt(*xdotool, *xwd, down)) << ReadFile(Folder / "out.txt");
+    // The text and its Up button, above the pointer, as each page shows them.
+    const auto text = [](const Surface& shown) {
+      std::vector<Surface::Pixel> pixels;
+      for (int y = 56; y < 300; ++y)
+        for (int x = 28; x < 276; ++x) pixels.push_back(shown.Get(x, y));
+      return pixels;
+    };
+    Surface shown;
+    ASSERT_TRUE(CaptureOnce(*xwd, shown));
     for (int click = 1; click <= 2; ++click) {
-      Pointer(*xdotool, "mousemove 60 327 click 1");  // the article's Down button
-      for (int i = 0; i < 100 && turns(ReadFile(Folder / "out.txt")) < click; ++i)
+      Pointer(*xdotool, "click 1");
+      const auto until = std::chrono::steady_clock::now() + kPatience;
+      while (turns(ReadFile(Folder / "out.txt")) < click &&
+             std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      // The page shown, with its buttons, before the reader clicks again.
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      ASSERT_EQ(turns(ReadFile(Folder / "out.txt")), click) << ReadFile(Folder / "out.txt");
+      // The host took the press before it traced the turn: a click after this is no double
+      // click. The new page is painted by then.
+      const auto single =
+          std::chrono::steady_clock::now() + kDoubleClickTime + std::chrono::milliseconds(100);
+      const std::vector<Surface::Pixel> page = text(shown);
+      shown = CaptureWhen(*xwd, [&](const Surface& s) { return text(s) != page; });
+      ASSERT_NE(text(shown), page) << "the page turned to is not shown";
+      std::this_thread::sleep_until(single);
     }
-    ASSERT_EQ(turns(ReadFile(Folder / "out.txt")), 2) << ReadFile(Folder / "out.txt");
-    before = CaptureWhen(*xwd, [](const Surface&) { return true; });
+    before = shown;
     kill(host.Id(), SIGTERM);
     host.Wait();
   }

@@ -43,6 +43,12 @@ inline int CountDifferences(const Surface& a, const Surface& b, std::string& fir
 class WindowSession : public ::testing::Test {
  protected:
   using Child = x_session::Child;
+  // How long a test waits for what the host is to show, on a loaded machine.
+  static constexpr std::chrono::seconds kPatience{30};
+  // Two presses on one spot within this time are a double click (set in the host's
+  // environment, as the desktop's library reads it).
+  static constexpr std::chrono::milliseconds kDoubleClickTime{500};
+
   void SetUp() override {
     const auto xvfb = x_session::FindProgram("Xvfb");
     if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
@@ -54,9 +60,10 @@ class WindowSession : public ::testing::Test {
 
   std::vector<std::string> Environment(const std::vector<std::string>& more = {}) const {
     // The reader's own folder is the test's.
-    std::vector<std::string> env = {"DISPLAY=" + Display->Display(), "SDL_VIDEODRIVER=x11",
-                                    x_session::kNoLeakCheck,
-                                    "XDG_CONFIG_HOME=" + (Folder / "config").string()};
+    std::vector<std::string> env = {
+        "DISPLAY=" + Display->Display(), "SDL_VIDEODRIVER=x11", x_session::kNoLeakCheck,
+        "XDG_CONFIG_HOME=" + (Folder / "config").string(),
+        "SDL_MOUSE_DOUBLE_CLICK_TIME=" + std::to_string(kDoubleClickTime.count())};
     env.insert(env.end(), more.begin(), more.end());
     return env;
   }
@@ -94,7 +101,8 @@ class WindowSession : public ::testing::Test {
   // while; empty when no line came.
   std::vector<std::string> AwaitLine(const std::string& pattern) const {
     const std::regex re(pattern);
-    for (int i = 0; i < 200; ++i) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < until) {
       std::istringstream lines(ReadFile(Folder / "out.txt"));
       for (std::string line; std::getline(lines, line);) {
         std::smatch m;
@@ -112,20 +120,39 @@ class WindowSession : public ::testing::Test {
         "DISPLAY=" + Display->Display() + " " + xdotool.string() + " " + action;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
-  // The display once `shows` says it shows what is awaited, looked at a few times.
+  // The display once `shows` says it shows what is awaited, looked at until `kPatience` passed.
   Surface CaptureWhen(const std::filesystem::path& xwd,
                       const std::function<bool(const Surface&)>& shows) const {
     Surface capture;
-    const std::string command = xwd.string() + " -root -silent -display " + Display->Display() +
-                                " -out " + (Folder / "capture.xwd").string();
-    for (int i = 0; i < 40; ++i) {
-      if (std::system(command.c_str()) == 0 &&
-          x_session::ReadXwd(Folder / "capture.xwd", capture) && shows(capture)) {
-        break;
-      }
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (!(CaptureOnce(xwd, capture) && shows(capture)) &&
+           std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return capture;
+  }
+  // One capture of the display; false when none could be made.
+  bool CaptureOnce(const std::filesystem::path& xwd, Surface& capture) const {
+    const std::string command = xwd.string() + " -root -silent -display " + Display->Display() +
+                                " -out " + (Folder / "capture.xwd").string();
+    return std::system(command.c_str()) == 0 && x_session::ReadXwd(Folder / "capture.xwd", capture);
+  }
+  // Moves the X pointer to `at` and waits until the host has taken the move: the display shows
+  // the host's arrow with its tip there. Until then a press may be lost: taken in at once with
+  // the pointer's entry into the window, it may count as the click that gives the window the
+  // focus, which the desktop's library drops. False when the arrow never showed.
+  bool PointAt(const std::filesystem::path& xdotool, const std::filesystem::path& xwd,
+               TPoint at) const {
+    Pointer(xdotool, "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y));
+    // The arrow's black edge going down from its tip, white inside it.
+    const auto arrow = [&](const Surface& s) {
+      for (int y = 0; y < 11; ++y) {
+        if (s.Get(at.x, at.y + y) != 0x000000 || (y >= 2 && s.Get(at.x + 1, at.y + y) != 0xFFFFFF))
+          return false;
+      }
+      return true;
+    };
+    return arrow(CaptureWhen(xwd, arrow));
   }
   // The display once its pixel at `probe` shows `colour`.
   Surface CaptureShowing(const std::filesystem::path& xwd, TPoint probe,
