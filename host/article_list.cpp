@@ -108,12 +108,13 @@ void TArticleList::FocusFilter() {
 void TArticleList::MarkShown(std::optional<long> number) {
   if (!List) return;
   int line = -1;
+  const std::optional<std::size_t> numbered = number ? Index->Numbered(*number) : std::nullopt;
   for (std::size_t i = 0; number && i < Choices.size(); ++i) {
     const Choice& c = Choices[i];
     if (c.To) continue;
-    const long shown =
-        c.Hit >= 0 ? Found[static_cast<std::size_t>(c.Hit)].Number : (*Index)[c.Place].Number;
-    if (shown == *number) line = static_cast<int>(i);
+    if (c.Hit >= 0 ? Found[static_cast<std::size_t>(c.Hit)].Number == *number
+                   : Index->Is(c.Place, numbered))
+      line = static_cast<int>(i);
   }
   List->SetMarked(line);
 }
@@ -128,22 +129,16 @@ void TArticleList::Filter() {
   Filtered = true;
   Found.clear();
   Choices.clear();
-  std::vector<std::string> titles;
+  Texts.clear();
+  TitlesWithDatabase = Shelves.has_value();
   for (std::size_t place = 0; place < Index->Size(); ++place) {
     if (!wanted.empty() && Index->FoldedTitle(place).find(wanted) == std::string_view::npos)
       continue;
-    const ArticleListIndex::Item item = (*Index)[place];
     Choices.push_back({place, -1, std::nullopt});
-    const std::string& database = Shelves ? Shelves->DatabaseOf(place) : std::string();
-    titles.push_back(database.empty() ? std::string(item.Title)
-                                      : std::string(item.Title) + kDash + database);
   }
   // With a text typed, Enter opens the first title that holds it.
-  if (List) {
-    List->SetEmptyText(kNoTitle);
-    List->SetLines(std::move(titles), wanted.empty() || Choices.empty() ? -1 : 0);
-  }
-  Invalidate();
+  if (List) List->SetEmptyText(kNoTitle);
+  ShowLines(wanted.empty() || Choices.empty() ? -1 : 0);
 }
 
 void TArticleList::Search() {
@@ -152,18 +147,15 @@ void TArticleList::Search() {
   Filtered = false;
   Found.clear();
   Choices.clear();
-  std::vector<std::string> lines;
+  Texts.clear();
   for (const content::SearchHit& hit : content::SearchContent(query, content::kSearchHitsShown)) {
     Choices.push_back({0, static_cast<int>(Found.size()), std::nullopt});
     Found.push_back({hit.Article->Title, hit.Article->Number, query});
-    lines.push_back(hit.Article->Title + kDash + hit.Context);
+    Texts.push_back(hit.Article->Title + kDash + hit.Context);
   }
   trace::Search(query, Found.size());
-  if (List) {
-    List->SetEmptyText(kNoText);
-    List->SetLines(std::move(lines), Found.empty() ? -1 : 0);
-  }
-  Invalidate();
+  if (List) List->SetEmptyText(kNoText);
+  ShowLines(Found.empty() ? -1 : 0);
 }
 
 void TArticleList::Open(int line) {
@@ -249,14 +241,28 @@ const std::vector<LibraryShelves::Letter>& TArticleList::Letters(const Page& pag
   return ShelfLetters;
 }
 
-void TArticleList::AddTitles(const LibraryShelves::Places& places, bool withDatabase,
-                             std::vector<std::string>& lines) {
-  for (const std::uint32_t place : places) {
-    Choices.push_back({place, -1, std::nullopt});
-    const std::string title((*Index)[place].Title);
-    const std::string& database = withDatabase ? Shelves->DatabaseOf(place) : std::string();
-    lines.push_back(database.empty() ? title : title + kDash + database);
+void TArticleList::AddTitles(const LibraryShelves::Places& places, bool withDatabase) {
+  TitlesWithDatabase = withDatabase;
+  Choices.reserve(Choices.size() + places.size());
+  for (const std::uint32_t place : places) Choices.push_back({place, -1, std::nullopt});
+}
+
+void TArticleList::ShowLines(int marked) {
+  if (List)
+    List->SetLines(
+        Choices.size(), [this](std::size_t line) { return LineText(line); }, marked);
+  Invalidate();
+}
+
+std::string TArticleList::LineText(std::size_t line) const {
+  if (line < Texts.size()) return Texts[line];
+  const std::size_t place = Choices[line].Place;
+  std::string title((*Index)[place].Title);
+  if (TitlesWithDatabase) {
+    const std::string& database = Shelves->DatabaseOf(place);
+    if (!database.empty()) title += kDash + database;
   }
+  return title;
 }
 
 void TArticleList::ShowPage(const Page& page) {
@@ -266,9 +272,10 @@ void TArticleList::ShowPage(const Page& page) {
   Filtered = false;
   Found.clear();
   Choices.clear();
-  std::vector<std::string> lines;
+  Texts.clear();
+  TitlesWithDatabase = false;
   const auto line = [&](std::string text, const Page& to) {
-    lines.push_back(std::move(text));
+    Texts.push_back(std::move(text));
     Choices.push_back({0, -1, to});
   };
   if (page.What != Page::Library) line(kBack + PageName(Above(page)), Above(page));
@@ -283,7 +290,7 @@ void TArticleList::ShowPage(const Page& page) {
              databases[d].Categories.empty() ? Page{Page::Shelf, at, -1, -1}
                                              : Page{Page::Categories, at, -1, -1});
       }
-      AddTitles(Shelves->WithoutDatabase(), false, lines);
+      AddTitles(Shelves->WithoutDatabase(), false);
       break;
     }
     case Page::Categories: {
@@ -299,7 +306,7 @@ void TArticleList::ShowPage(const Page& page) {
     }
     case Page::Shelf:
       if (ShelfArticles(page).size() <= kIndexedFrom) {
-        AddTitles(ShelfArticles(page), page.Database < 0, lines);
+        AddTitles(ShelfArticles(page), page.Database < 0);
         break;
       }
       for (std::size_t l = 0; l < Letters(page).size(); ++l) {
@@ -311,8 +318,7 @@ void TArticleList::ShowPage(const Page& page) {
       }
       break;
     case Page::Letter:
-      AddTitles(Letters(page)[static_cast<std::size_t>(page.LetterAt)].Articles, page.Database < 0,
-                lines);
+      AddTitles(Letters(page)[static_cast<std::size_t>(page.LetterAt)].Articles, page.Database < 0);
       break;
   }
   // Back up from a page below, the line that leads down to it is marked.
@@ -320,11 +326,8 @@ void TArticleList::ShowPage(const Page& page) {
   for (std::size_t i = 1; i < Choices.size(); ++i) {
     if (Choices[i].To == left) marked = static_cast<int>(i);
   }
-  if (List) {
-    List->SetEmptyText(kNoTitle);
-    List->SetLines(std::move(lines), marked);
-  }
-  Invalidate();
+  if (List) List->SetEmptyText(kNoTitle);
+  ShowLines(marked);
 }
 
 void TArticleList::Paint(TDC& dc, bool, TRect&) {

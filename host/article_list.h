@@ -89,8 +89,11 @@ class TArticleList : public TWindow {
   const LibraryShelves::Places& ShelfArticles(const Page& page);
   // The A to Z index of the shelf of `page`, made when first asked for.
   const std::vector<LibraryShelves::Letter>& Letters(const Page& page);
-  void AddTitles(const LibraryShelves::Places& places, bool withDatabase,
-                 std::vector<std::string>& lines);
+  void AddTitles(const LibraryShelves::Places& places, bool withDatabase);
+  // The lines chosen shown in the list, `marked` marked; each line's text is made when it is
+  // drawn (LineText).
+  void ShowLines(int marked);
+  std::string LineText(std::size_t line) const;
 
   OpenAction OpenArticle;
   std::optional<ArticleListIndex> Index;
@@ -101,6 +104,9 @@ class TArticleList : public TWindow {
   LibraryShelves::Places AllPlaces;  // the whole work's shelf, made when first asked for
   std::vector<Entry> Found;          // what the text search found, best first
   std::vector<Choice> Choices;       // one for each line of the list
+  std::vector<std::string> Texts;    // the first lines' own texts (pages, search hits); the
+                                     // lines after them are articles' titles
+  bool TitlesWithDatabase = false;   // each title followed by the name of its database
   bool Searched = false;             // the lines are what the text search found
   bool Filtered = false;             // the lines are the titles that hold the text typed
   TWindowRef<THostEdit> Edit;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "platform/content/article_library.h"
@@ -30,6 +31,12 @@ class ArticleListIndex {
   std::size_t First() const;
   // The catalogue that the views look into.
   const content::ArticleCatalogue& Catalogue() const { return Snapshot.Catalogue(); }
+  // Whether the article at `place` is the one numbered `number`, for many places at once: the
+  // article of that number is looked up once (Numbered), then compared by place.
+  std::optional<std::size_t> Numbered(long number) const { return Snapshot.FindNumber(number); }
+  bool Is(std::size_t place, std::optional<std::size_t> numbered) const {
+    return numbered && Snapshot.Listed(place) == *numbered;
+  }
 
  private:
   content::ArticleSnapshot Snapshot;

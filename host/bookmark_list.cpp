@@ -43,7 +43,7 @@ void TBookmarkList::SetTitles(std::vector<std::string> titles, int marked) {
 void TBookmarkList::EnableButtons() {
   for (const int id : {kGoToId, kRemoveId}) {
     if (TWindow* button = ChildWithId(id)) {
-      button->EnableWindow(List && !List->Lines().empty());
+      button->EnableWindow(List && List->LineCount() > 0);
       button->Invalidate();
     }
   }

@@ -1,6 +1,7 @@
 #include "list_box.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/base/utf8.h"
 #include "platform/gdi/dc.h"
@@ -90,15 +91,32 @@ THostListBox::THostListBox(TWindow* parent, int id, int x, int y, int w, int h,
 }
 
 void THostListBox::SetLines(std::vector<std::string> lines, int marked) {
-  Items = std::move(lines);
+  const std::size_t count = lines.size();
+  SetLines(
+      count,
+      [held = std::make_shared<const std::vector<std::string>>(std::move(lines))](
+          std::size_t line) { return (*held)[line]; },
+      marked);
+}
+
+void THostListBox::SetLines(std::size_t count, LineText text, int marked) {
+  Count = count;
+  Text = std::move(text);
   Top = 0;
   Mark = -1;
   SetMarked(marked);
   Invalidate(false);
 }
 
+std::vector<std::string> THostListBox::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(Count);
+  for (std::size_t line = 0; line < Count; ++line) lines.push_back(Text(line));
+  return lines;
+}
+
 void THostListBox::SetMarked(int line) {
-  const int count = static_cast<int>(Items.size());
+  const int count = static_cast<int>(Count);
   Mark = line >= 0 && line < count ? line : -1;
   if (Mark >= 0) {
     if (Mark < Top) Top = Mark;
@@ -108,15 +126,15 @@ void THostListBox::SetMarked(int line) {
 }
 
 void THostListBox::MoveMark(int step) {
-  if (Items.empty()) return;
-  const int from = Mark < 0 ? (step > 0 ? -1 : static_cast<int>(Items.size())) : Mark;
-  SetMarked(std::clamp(from + step, 0, static_cast<int>(Items.size()) - 1));
+  if (Count == 0) return;
+  const int from = Mark < 0 ? (step > 0 ? -1 : static_cast<int>(Count)) : Mark;
+  SetMarked(std::clamp(from + step, 0, static_cast<int>(Count) - 1));
 }
 
 int THostListBox::VisibleLines() const { return std::max(1, (Attr.H - 2) / kLineHeight); }
 
 void THostListBox::ScrollTo(int top) {
-  const int last = std::max(0, static_cast<int>(Items.size()) - VisibleLines());
+  const int last = std::max(0, static_cast<int>(Count) - VisibleLines());
   Top = std::clamp(top, 0, last);
   Invalidate(false);
 }
@@ -156,7 +174,7 @@ void THostListBox::Click(TPoint point) {
     return;
   }
   const int line = Top + (point.y - 1) / kLineHeight;
-  if (point.y < 1 || line >= static_cast<int>(Items.size())) return;
+  if (point.y < 1 || line >= static_cast<int>(Count)) return;
   SetMarked(line);
   Choose(line, OnChoose);
 }
@@ -174,7 +192,7 @@ void THostListBox::ClickStrip(int y) {
 
 bool THostListBox::Key(UINT vk) {
   const int page = VisibleLines();
-  const int count = static_cast<int>(Items.size());
+  const int count = static_cast<int>(Count);
   switch (vk) {
     case VK_UP:
       MoveMark(-1);
@@ -212,7 +230,7 @@ bool THostListBox::Key(UINT vk) {
 }
 
 void THostListBox::Choose(int line, const LineAction& action) const {
-  if (line < 0 || line >= static_cast<int>(Items.size()) || !action) return;
+  if (line < 0 || line >= static_cast<int>(Count) || !action) return;
   const LineAction act = action;  // the owner may replace the lines, or close the list
   act(line);
 }
@@ -230,19 +248,19 @@ void THostListBox::Paint(TDC& dc, bool, TRect&) {
   dc.FillRect(field, TBrush(kFieldColor));
   dc.SelectObject(LineFont());
   dc.SetBkMode(TRANSPARENT);
-  if (Items.empty()) {
+  if (Count == 0) {
     dc.SetTextColor(toolkit::kDisabledTextColor);
     const TRect line(field.left + kTextIndent, field.top, field.right, field.top + kLineHeight);
     dc.DrawText(EmptyText.c_str(), -1, line, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
-  for (int i = Top; i < static_cast<int>(Items.size()); ++i) {
+  for (int i = Top; i < static_cast<int>(Count); ++i) {
     const int y = field.top + (i - Top) * kLineHeight;
     if (y + kLineHeight > field.bottom) break;
     const TRect line(field.left, y, field.right, y + kLineHeight);
     if (i == Mark) dc.FillRect(line, TBrush(toolkit::kSelectionColor));
     dc.SetTextColor(i == Mark ? toolkit::kSelectionTextColor : kTextColor);
     const TRect text(line.left + kTextIndent, line.top, line.right - 2, line.bottom);
-    const std::string shown = FittedLine(dc, Items[static_cast<std::size_t>(i)], text.Width());
+    const std::string shown = FittedLine(dc, Text(static_cast<std::size_t>(i)), text.Width());
     dc.DrawText(shown.c_str(), -1, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   dc.RestoreFont();
@@ -258,7 +276,7 @@ void THostListBox::DrawStrip(TDC& dc, const TRect& strip) const {
   DrawArrow(dc, down, false);
   // The thumb: where the lines shown stand among all lines.
   const int track = down.top - up.bottom;
-  const int count = static_cast<int>(Items.size());
+  const int count = static_cast<int>(Count);
   const int height = std::max(8, track * VisibleLines() / count);
   const int last = std::max(1, count - VisibleLines());
   const int y = up.bottom + (track - height) * Top / last;

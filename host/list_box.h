@@ -38,9 +38,18 @@ class THostListBox : public TWindow {
 
   THostListBox(TWindow* parent, int id, int x, int y, int w, int h, const char* emptyText);
 
+  // The text of a line, asked for when the line is drawn: a list of many lines (a large work's
+  // titles) makes none of them before it is shown.
+  using LineText = std::function<std::string(std::size_t line)>;
+
   // New lines; the mark goes to `marked` (-1: none) and the first lines are shown.
   void SetLines(std::vector<std::string> lines, int marked = -1);
-  const std::vector<std::string>& Lines() const { return Items; }
+  // `count` lines, each the text that `text` gives for it.
+  void SetLines(std::size_t count, LineText text, int marked = -1);
+  std::size_t LineCount() const { return Count; }
+  std::string Line(std::size_t line) const { return Text(line); }
+  // Every line's text.
+  std::vector<std::string> Lines() const;
   // What an empty list shows.
   void SetEmptyText(std::string text) { EmptyText = std::move(text); }
   int Marked() const { return Mark; }
@@ -58,7 +67,7 @@ class THostListBox : public TWindow {
 
  private:
   int VisibleLines() const;
-  bool Scrolls() const { return static_cast<int>(Items.size()) > VisibleLines(); }
+  bool Scrolls() const { return static_cast<int>(Count) > VisibleLines(); }
   void ScrollTo(int top);
   void Click(TPoint point);
   void ClickStrip(int y);
@@ -67,7 +76,8 @@ class THostListBox : public TWindow {
   void Choose(int line, const LineAction& action) const;
   void DrawStrip(TDC& dc, const TRect& strip) const;
 
-  std::vector<std::string> Items;
+  std::size_t Count = 0;
+  LineText Text;
   std::string EmptyText;
   int Mark = -1;
   int Top = 0;  // the first line shown

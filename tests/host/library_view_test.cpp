@@ -4,8 +4,10 @@
 // lines of its list window) and by the articles that its lines open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +72,9 @@ class LibraryView : public WindowTest {
     Window = std::make_unique<TWindow>(nullptr, "host");
     Window->Attr.Style = WS_POPUP | WS_VISIBLE;
     PlaceWindow(*Window, TRect(0, 0, 800, 600));
-    new TArticleList(Window.get(), kPlace.left, kPlace.top, kPlace.Width(), kPlace.Height(),
-                     [this](const TArticleList::Entry& e) { Opened.push_back(e.Title); });
+    Articles =
+        new TArticleList(Window.get(), kPlace.left, kPlace.top, kPlace.Width(), kPlace.Height(),
+                         [this](const TArticleList::Entry& e) { Opened.push_back(e.Title); });
     Window->Create();
     Pump();
   }
@@ -90,7 +93,7 @@ class LibraryView : public WindowTest {
     }
     throw std::runtime_error("no list");
   }
-  const std::vector<std::string>& Lines() const { return List().Lines(); }
+  std::vector<std::string> Lines() const { return List().Lines(); }
   // A click on one of the lines shown (0 the first from the top).
   static void ClickLine(int line) { Click(100, 442 + THostListBox::kLineHeight * line); }
   static void Type(const std::string& text) {
@@ -102,6 +105,7 @@ class LibraryView : public WindowTest {
 
   ScratchFolder Folder;
   std::unique_ptr<TWindow> Window;
+  TWindowRef<TArticleList> Articles;
   std::vector<std::string> Opened;
 };
 
@@ -162,6 +166,32 @@ TEST_F(LibraryView, TypingNarrowsTheWholeWorkNamingEachDatabaseAndEscapeGoesBack
   EXPECT_EQ(Opened, std::vector<std::string>{"Bread"});
   Key(VK_ESCAPE, 27);  // in the list, which the click gave the keyboard
   EXPECT_EQ(Lines().front(), "\u2039 Library") << "the page shown before, Foods";
+}
+
+// The host marks the article it shows among the lines, wherever the list's order puts it (the
+// titles' order is not the files').
+TEST_F(LibraryView, TheArticleShownIsMarkedAmongTheLinesShown) {
+  Open(kLibrary);
+  Click(200, 415);  // the filter box
+  Type("e");
+  const std::vector<std::string> lines = Lines();
+  const auto lineOf = [&lines](const std::string& text) {
+    return static_cast<int>(std::find(lines.begin(), lines.end(), text) - lines.begin());
+  };
+  const struct {
+    std::optional<long> Number;
+    int Marked;
+  } cases[] = {
+      {4, lineOf(std::string("Leek") + kDash + "Foods")},
+      {11, lineOf(std::string("Espresso") + kDash + "Bars")},
+      {5, -1},  // Turnip: not among the lines
+      {999, -1},
+      {std::nullopt, -1},
+  };
+  for (const auto& c : cases) {
+    Articles->MarkShown(c.Number);
+    EXPECT_EQ(List().Marked(), c.Marked) << c.Number.value_or(0);
+  }
 }
 
 TEST_F(LibraryView, WithoutALibraryTheTitlesStandInOneList) {
