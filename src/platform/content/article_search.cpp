@@ -118,21 +118,25 @@ std::vector<ArticleIndex::Found> ArticleIndex::Holding(std::string_view query) c
     }
   }
   // An article that holds the words before the k-th holds k of them; one that holds k + 1
-  // already has it through another word of the index that begins with it.
-  for (std::size_t k = 1; k < words.size(); ++k) {
+  // already has it through another word of the index that begins with it. Postings come in the
+  // order of the articles: past the last article still in the running, a list is of no use.
+  std::uint32_t lastHeld = seen.empty() ? 0 : *std::max_element(seen.begin(), seen.end());
+  for (std::size_t k = 1; k < words.size() && !seen.empty(); ++k) {
     for (std::uint32_t w = words[k].First; w < words[k].Last; ++w) {
       for (PostingReader postings = View.Postings(w); postings.Next(article, score);) {
+        if (article > lastHeld) break;
         if (Work.Seen[article] != serial || Work.Held[article] < k || Work.Held[article] > k + 1)
           continue;
         Work.Held[article] = static_cast<std::uint8_t>(k + 1);
         Work.Score[article] += static_cast<int>(score);
       }
     }
+    std::erase_if(seen, [&](std::uint32_t a) { return Work.Held[a] != k + 1; });
+    lastHeld = seen.empty() ? 0 : *std::max_element(seen.begin(), seen.end());
   }
   std::vector<Found> found;
-  for (const std::uint32_t a : seen) {
-    if (Work.Held[a] == words.size()) found.push_back({a, Work.Score[a]});
-  }
+  found.reserve(seen.size());
+  for (const std::uint32_t a : seen) found.push_back({a, Work.Score[a]});
   return found;
 }
 
@@ -167,6 +171,7 @@ std::vector<std::int64_t> ArticleIndex::NumbersHolding(std::string_view query) c
 std::string ArticleIndex::ContextOf(const Article& article, const std::string& word) const {
   for (const std::string& paragraph : article.Paragraphs) {
     const std::string folded = base::FoldCase(paragraph);
+    if (folded.find(word) == std::string::npos) continue;
     std::size_t place = std::string::npos;
     ForEachWord(folded, [&](std::string_view w, std::size_t at) {
       if (place == std::string::npos && w.starts_with(word)) place = at;
