@@ -80,6 +80,7 @@ void SampledRows::Begin(int width, int height, Opacity opacity) {
   for (int x = 0; x < Out.Width(); ++x) Columns[x] = Centred(x, width, Out.Width());
   Sources.resize(static_cast<std::size_t>(Out.Height()));
   for (int y = 0; y < Out.Height(); ++y) Sources[y] = Centred(y, height, Out.Height());
+  SameWidth = Out.Width() == width;
   Next = 0;
 }
 
@@ -88,14 +89,24 @@ bool SampledRows::Wants(int y) const {
 }
 
 void SampledRows::Row(int y, const std::uint32_t* pixels) {
+  // An opaque picture's pixels lose their top byte as they are copied; others are blended over
+  // the ground at the end.
+  const std::uint32_t kept = Kind == Opacity::Opaque ? 0xFFFFFF : 0xFFFFFFFF;
   for (; Next < Out.Height() && Sources[static_cast<std::size_t>(Next)] <= y; ++Next) {
     if (Sources[static_cast<std::size_t>(Next)] < y) continue;  // a row left out
     Surface::Pixel* out = Out.Row(Next);
-    for (int x = 0; x < Out.Width(); ++x) out[x] = pixels[Columns[static_cast<std::size_t>(x)]];
+    if (SameWidth) {
+      for (int x = 0; x < Out.Width(); ++x) out[x] = pixels[x] & kept;
+    } else {
+      for (int x = 0; x < Out.Width(); ++x)
+        out[x] = pixels[Columns[static_cast<std::size_t>(x)]] & kept;
+    }
   }
 }
 
-void SampledRows::End(bool anyVisible) { Flatten(Out, Kind, anyVisible, GroundPixel); }
+void SampledRows::End(bool anyVisible) {
+  if (Kind != Opacity::Opaque) Flatten(Out, Kind, anyVisible, GroundPixel);
+}
 
 void AveragedRows::Begin(int width, int height, Opacity opacity) {
   Settle(width, height);

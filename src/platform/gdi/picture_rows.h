@@ -84,6 +84,7 @@ class SampledRows : public ShownRows {
  private:
   std::vector<int> Columns;  // the source column of each output column
   std::vector<int> Sources;  // the source row of each output row
+  bool SameWidth = false;    // each output column is the source column of its place
   int Next = 0;              // the next output row to fill
 };
 
