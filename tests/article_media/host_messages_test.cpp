@@ -156,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     ArticleMedia, Resize,
     ::testing::Values(EntryCase{"Picture", article, "name=Volcanoes"},
                       EntryCase{"Video", video, "id=vienna-tram md=VID viewer=5"},
+                      EntryCase{"VideoFile", video, "id=vienna-bells-video md=VID viewer=5"},
                       EntryCase{"Sound", waveaudio, "id=vienna-bells md=AUD viewer=5"},
                       EntryCase{"Atlas", atlas, "id=danube-map md=ATLS viewer=5"},
                       EntryCase{"Fact", fact, "tag=ALMA seqnum=2 viewer=4"},

@@ -60,16 +60,19 @@ class VideoFile : public ViewerTest {
   // The picture shown against ffmpeg's frame at `second` (the first whose time is `second` or
   // later: the videos have 24 frames a second).
   void ExpectFfmpegsFrame(const fs::path& file, double second, const std::string& how) {
+    const auto index = static_cast<std::size_t>(std::ceil(second * kFramesPerSecond - 1e-6));
+    ExpectFfmpegsFrameNumber(file, index, how + ", at " + std::to_string(second) + " s");
+  }
+  // The picture shown against ffmpeg's frame `index` (from 0).
+  void ExpectFfmpegsFrameNumber(const fs::path& file, std::size_t index, const std::string& how) {
     if (Decoded != file) {
       Decoded = file;
       FfmpegFrames = ffmpeg_video::Frames(file, Size.cx, Size.cy);
     }
-    const auto index = static_cast<std::size_t>(std::ceil(second * kFramesPerSecond - 1e-6));
-    ASSERT_LT(index, FfmpegFrames.size())
-        << "ffmpeg gives no frame at " << second << " s of " << file;
+    ASSERT_LT(index, FfmpegFrames.size()) << "ffmpeg gives no frame " << index << " of " << file;
     const auto d = Compare(Picture(), FfmpegFrames[index].Pixels);
-    EXPECT_LE(d.Largest, 4) << how << ", at " << second << " s";
-    EXPECT_LE(d.Mean, 0.5) << how << ", at " << second << " s";
+    EXPECT_LE(d.Largest, 4) << how;
+    EXPECT_LE(d.Mean, 0.5) << how;
   }
   std::vector<std::string> Seeks() const { return Lines("viewer-seek "); }
   // The samples a voice was taken against ffmpeg's decoding of the track from `second` on: the
@@ -194,6 +197,26 @@ TEST_F(VideoFile, ItPlaysOnFromWhereItsBarMovesIt) {
   ExpectFfmpegsFrame(kSample, 4.25, "played on from there");
   ClickBar(0.1);
   ExpectFfmpegsFrame(kSample, 0.5, "moved back by the bar");
+}
+
+// The bar shows the frame nearest the point clicked, between two frames, decoded from the key
+// frame before it (the sample has one each second, 24 frames apart).
+TEST_F(VideoFile, TheBarShowsTheFrameNearestThePointClicked) {
+  Show(kSample, TSize(320, 240));
+  Command(Viewer, CM_MEDIA_STOP);
+  const struct {
+    double At;          // along the bar
+    std::size_t Frame;  // nearest the time clicked
+    const char* Where;
+  } cases[] = {
+      {0.794, 95, "3.974 s: nearer the frame at 3.958 s than the key frame at 4 s"},
+      {0.606, 73, "3.029 s: nearer the frame at 3.042 s than the key frame at 3 s"},
+      {0.3, 36, "1.506 s: between two frames after one key frame and before the next"},
+  };
+  for (const auto& c : cases) {
+    ClickBar(c.At);
+    ExpectFfmpegsFrameNumber(kSample, c.Frame, c.Where);
+  }
 }
 
 // The sample's 320 x 240 frames in a window of half their size show every other pixel; in one of
