@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup build tour test work work-large bench docs clean
+.PHONY: setup build tour test work work-large large-work-shots bench docs clean
 
 setup:
 	bash scripts/setup.sh
@@ -27,6 +27,11 @@ work: build
 
 work-large: build
 	bash scripts/work.sh $(BUILD) large
+
+# The screenshots of docs/large-work, taken on the large work (made first when it is missing).
+large-work-shots: build
+	bash scripts/work.sh $(BUILD) large --no-open
+	bash scripts/large-work-shots.sh $(BUILD)
 
 bench: build
 	bash scripts/work.sh $(BUILD) large --no-open

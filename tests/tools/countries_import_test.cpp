@@ -107,8 +107,13 @@ TEST_F(CountriesImport, WritesEachCountryWithItsFlagMapFactsSpokenNameAndNeighbo
             std::string::npos);
   EXPECT_NE(ReadText(Source / "profile.ini").find("DisplayDB=[COUNTRIES:europe]"),
             std::string::npos);
+  EXPECT_NE(ReadText(Source / "profile.ini").find("COUNTRIES=Countries\nALMA=Country facts\n"),
+            std::string::npos)
+      << "the library's names";
   EXPECT_NE(articles.at("About this work").find("Countries: The countries of the world."),
             std::string::npos);
+  EXPECT_EQ(articles.at("About this work").find("Country facts"), std::string::npos)
+      << "the facts' source is the countries'";
 
   // The map: Northland stressed on the left, its neighbour to the right, the sea around them,
   // and the marker at Northland's centre.

@@ -326,5 +326,7 @@ void ImportCountries(const std::string& packagesFolder, const std::string& sourc
   }
   work.ReplaceCatalogueItems("country-", catalogue);
   work.AddDatabase(kCode, "Countries", tags);
+  // The facts stand on a shelf of their own in the library view, named as a reader names them.
+  work.AddDatabase(kFacts, "Country facts", {});
   work.Finish();
 }

@@ -350,6 +350,7 @@ void SourceWork::WriteAbout() {
     std::transform(file.begin(), file.end(), file.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::string header = ReadText(headers / (file + ".hdr"));
+    if (header.empty()) continue;  // no print header: its articles print another source's
     // The header's first line is the print dialog's; the second names the source, the third
     // gives its copyright, and its licence follows.
     const std::size_t second = header.find('\n');
