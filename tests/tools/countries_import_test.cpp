@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "platform/gdi/png.h"
 #include "program_run.h"
 #include "support/scratch_folder.h"
 #include "support/wave_bytes.h"
@@ -60,14 +61,6 @@ void WritePackages(const fs::path& packages) {
   }
 }
 
-// The colour of a pixel of a 24-bit bottom-up BMP file, as 0xRRGGBB.
-std::uint32_t PixelOf(const std::vector<std::uint8_t>& bmp, int x, int y) {
-  const int width = static_cast<int>(U32(bmp, 18)), height = static_cast<int>(U32(bmp, 22));
-  const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-  const std::size_t at = U32(bmp, 10) + (height - 1 - y) * row + static_cast<std::size_t>(x) * 3;
-  return (bmp[at + 2] << 16) | (bmp[at + 1] << 8) | bmp[at];
-}
-
 class CountriesImport : public ::testing::Test {
  protected:
   void SetUp() override { WritePackages(Packages); }
@@ -117,14 +110,14 @@ TEST_F(CountriesImport, WritesEachCountryWithItsFlagMapFactsSpokenNameAndNeighbo
 
   // The map: Northland stressed on the left, its neighbour to the right, the sea around them,
   // and the marker at Northland's centre.
-  const std::vector<std::uint8_t> map = ReadBytes(Source / "files/maps/countries/xno.bmp");
-  ASSERT_GT(map.size(), 54u);
-  EXPECT_EQ(U32(map, 18), 480u);
-  EXPECT_EQ(U32(map, 22), 360u);
-  EXPECT_EQ(PixelOf(map, 130, 240), 0xF2B866u) << "the country";
-  EXPECT_EQ(PixelOf(map, 420, 240), 0xDBE6C2u) << "its neighbour";
-  EXPECT_EQ(PixelOf(map, 240, 10), 0xA8CCE8u) << "the sea";
-  EXPECT_EQ(PixelOf(map, 240, 180), 0xCC1414u) << "the marker";
+  Surface map;
+  ASSERT_TRUE(ReadPng((Source / "files/maps/countries/xno.png").string(), map));
+  EXPECT_EQ(map.Width(), 480);
+  EXPECT_EQ(map.Height(), 360);
+  EXPECT_EQ(map.Get(130, 240), 0xF2B866u) << "the country";
+  EXPECT_EQ(map.Get(420, 240), 0xDBE6C2u) << "its neighbour";
+  EXPECT_EQ(map.Get(240, 10), 0xA8CCE8u) << "the sea";
+  EXPECT_EQ(map.Get(240, 180), 0xCC1414u) << "the marker";
 
   const std::optional<wave_test::PlainWave> spoken =
       wave_test::ReadPlainWave(Source / "files/sounds/countries/XNO.WAV");

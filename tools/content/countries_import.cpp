@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "bmp_writer.h"
+#include "png_writer.h"
 #include "country_map.h"
 #include "source_text.h"
 #include "source_work.h"
@@ -253,10 +253,11 @@ void ImportCountries(const std::string& packagesFolder, const std::string& sourc
     for (const std::string& border : c.Borders)
       if (const auto found = byCode.find(border); found != byCode.end())
         neighbours.push_back(countries[found->second].OnMap);
-    const std::string map = "maps/countries/" + Lower(c.Code) + ".bmp";
-    const std::vector<std::uint8_t> bmp = EncodeBmp24(world.Draw(c.OnMap, neighbours, c.Capital));
+    // PNG keeps a map's few flat colours in a tenth of a BMP's bytes.
+    const std::string map = "maps/countries/" + Lower(c.Code) + ".png";
+    const std::vector<std::uint8_t> png = EncodePng(world.Draw(c.OnMap, neighbours, c.Capital));
     work.WriteFile("files/" + map,
-                   std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()));
+                   std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     catalogue += "[" + Id(c, "map") + "]\ntype: ATLS\nfile: " + map + "\ncaption: " + c.Name +
                  (neighbours.empty() ? "" : " and its neighbours") +
                  "; the marker stands at its centre.\ncredit: Map drawn from the outlines of "

@@ -167,10 +167,15 @@ std::optional<base::FileStamp> ArticleCatalogue::StampAt(const char* at) const {
 ArticleEntry ArticleCatalogue::Entry(std::size_t at) const {
   if (at >= Articles) return {};
   const char* r = Record(ArticlesAt, kArticleSize, at);
-  return {Text(r + kName),     static_cast<long>(U64(r + kNumber)),
-          Text(r + kTag),      static_cast<long>(U64(r + kSeqNum)),
-          Text(r + kTitle),    Text(r + kFoldedTitle),
-          Text(r + kDatabase), Text(r + kCategory)};
+  ArticleEntry entry;
+  entry.Name = Text(r + kName);
+  entry.Number = static_cast<long>(U64(r + kNumber));
+  entry.Tag = Text(r + kTag);
+  entry.SeqNum = static_cast<long>(U64(r + kSeqNum));
+  entry.Title = Text(r + kTitle);
+  entry.FoldedTitle = Text(r + kFoldedTitle);
+  SplitTag(entry.Tag, entry.Database, entry.Category);
+  return entry;
 }
 
 std::size_t ArticleCatalogue::Listed(std::size_t place) const {
@@ -232,13 +237,16 @@ template <class Matches>
 std::optional<std::size_t> ArticleCatalogue::Find(std::size_t table, std::uint64_t hash,
                                                   const Matches& matches) const {
   const std::size_t mask = KeySlots - 1;
-  const auto low = static_cast<std::uint32_t>(hash);
+  const int bits = KeyArticleBits(Articles);
+  const std::uint32_t articleMask = KeyArticleMask(bits), wanted = KeyHashBits(hash, bits);
   for (std::size_t probe = 0, slot = (hash >> 32) & mask; probe < KeySlots;
        ++probe, slot = (slot + 1) & mask) {
-    const char* s = Record(table, kKeySlotSize, slot);
-    const std::size_t article = U32(s + 4);
-    if (article == 0) return std::nullopt;
-    if (U32(s) == low && article <= Articles && matches(Entry(article - 1))) return article - 1;
+    const std::uint32_t s = U32(Record(table, kKeySlotSize, slot));
+    const std::size_t article = s & articleMask;
+    if (s == 0) return std::nullopt;
+    if ((s & ~articleMask) == wanted && article != 0 && article <= Articles &&
+        matches(Entry(article - 1)))
+      return article - 1;
   }
   return std::nullopt;
 }

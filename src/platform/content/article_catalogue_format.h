@@ -11,7 +11,7 @@
 namespace content::catalogue {
 
 inline constexpr char kMagic[4] = {'M', 'X', 'A', 'C'};
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 
 // The header.
 inline constexpr std::size_t kArticleCount = 8;
@@ -39,30 +39,30 @@ inline constexpr std::size_t kFileName = 0;
 inline constexpr std::size_t kFileStamp = 8;
 inline constexpr std::size_t kFileSize = 48;
 
-// An article.
+// An article; its database and category are its tag's (SplitTag).
 inline constexpr std::size_t kNumber = 0;  // 8 bytes, signed
 inline constexpr std::size_t kSeqNum = 8;  // 8 bytes, signed
 inline constexpr std::size_t kName = 16;
 inline constexpr std::size_t kTag = 24;
 inline constexpr std::size_t kTitle = 32;
 inline constexpr std::size_t kFoldedTitle = 40;
-inline constexpr std::size_t kDatabase = 48;
-inline constexpr std::size_t kCategory = 56;
-inline constexpr std::size_t kTextOffset = 64;  // 8 bytes: where its own text begins in its file
-inline constexpr std::size_t kTextLength = 72;
-inline constexpr std::size_t kFile = 76;
-inline constexpr std::size_t kFirstLine = 80;
-inline constexpr std::size_t kMarkerLine = 84;
-inline constexpr std::size_t kFirstPassage = 88;  // in the passages table
-inline constexpr std::size_t kPassages = 92;
-inline constexpr std::size_t kArticleSize = 96;
+inline constexpr std::size_t kTextOffset = 48;  // 8 bytes: where its own text begins in its file
+inline constexpr std::size_t kTextLength = 56;
+inline constexpr std::size_t kFile = 60;
+inline constexpr std::size_t kFirstLine = 64;
+inline constexpr std::size_t kMarkerLine = 68;
+inline constexpr std::size_t kFirstPassage = 72;  // in the passages table
+inline constexpr std::size_t kPassages = 76;
+inline constexpr std::size_t kArticleSize = 80;
 
 // The list's order: an article's index, 4 bytes, for each place of the list.
 inline constexpr std::size_t kOrderSize = 4;
-// A slot of a key table (by name, by number, by database place): the hash's low 32 bits, and
-// the article's index + 1 (0: the slot is empty). A key's first slot is its hash's high bits
-// masked to the table; the slots after it follow, round the table.
-inline constexpr std::size_t kKeySlotSize = 8;
+// A slot of a key table (by name, by number, by database place), 4 bytes: the article's index + 1
+// in its low bits (0: the slot is empty), as many as the number of articles needs
+// (KeyArticleBits), and the hash's low bits above them, so that a lookup passes over most other
+// keys without reading their articles. A key's first slot is its hash's high 32 bits masked to
+// the table; the slots after it follow, round the table.
+inline constexpr std::size_t kKeySlotSize = 4;
 // A passage: offset (8 bytes), length, first line.
 inline constexpr std::size_t kPassageSize = 16;
 // A slot of the media table: the hash's low 32 bits, the article's index + 1, the media list
@@ -100,6 +100,20 @@ inline std::uint64_t U64(const char* at) {
 }
 inline void PutU32(char* at, std::uint32_t value) { std::memcpy(at, &value, 4); }
 inline void PutU64(char* at, std::uint64_t value) { std::memcpy(at, &value, 8); }
+
+// The bits of a key slot that hold the article's index + 1, for a catalogue of `articles`.
+inline int KeyArticleBits(std::uint64_t articles) {
+  int bits = 1;
+  while (bits < 32 && (std::uint64_t{1} << bits) <= articles) ++bits;
+  return bits;
+}
+inline std::uint32_t KeyArticleMask(int bits) {
+  return bits >= 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << bits) - 1;
+}
+// The hash's bits that a slot keeps, in their place above the article's.
+inline std::uint32_t KeyHashBits(std::uint64_t hash, int bits) {
+  return bits >= 32 ? 0 : static_cast<std::uint32_t>(hash) << bits;
+}
 
 inline std::size_t Aligned(std::size_t size) { return (size + kAlign - 1) / kAlign * kAlign; }
 

@@ -56,9 +56,11 @@ void PutStamp(char* at, const std::optional<base::FileStamp>& stamp, bool change
   PutU64(at + 32, changed ? static_cast<std::uint64_t>(stamp->Changed) : 0);
 }
 
+// The slots of a table of `keys` keys: at most 70% of them taken, so that a lookup reads a few
+// slots, all near each other.
 std::size_t SlotsFor(std::size_t keys) {
   std::size_t slots = 16;
-  while (slots < 2 * keys) slots *= 2;
+  while (slots * 7 < keys * 10) slots *= 2;
   return slots;
 }
 
@@ -71,13 +73,13 @@ bool MayHoldId(std::string_view reference) {
 }
 
 // A key table: each key in the first free slot from its hash's.
-void PutKey(char* table, std::size_t slots, std::uint64_t hash, std::size_t article) {
+void PutKey(char* table, std::size_t slots, int articleBits, std::uint64_t hash,
+            std::size_t article) {
   const std::size_t mask = slots - 1;
   for (std::size_t slot = (hash >> 32) & mask;; slot = (slot + 1) & mask) {
     char* s = table + slot * kKeySlotSize;
-    if (U32(s + 4) != 0) continue;
-    PutU32(s, static_cast<std::uint32_t>(hash));
-    PutU32(s + 4, static_cast<std::uint32_t>(article + 1));
+    if (U32(s) != 0) continue;
+    PutU32(s, KeyHashBits(hash, articleBits) | static_cast<std::uint32_t>(article + 1));
     return;
   }
 }
@@ -145,6 +147,7 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
   }
 
   const std::size_t keySlots = SlotsFor(articles.size());
+  const int articleBits = KeyArticleBits(articles.size());
   const std::size_t mediaSlots = media.empty() ? 0 : SlotsFor(media.size());
 
   // The texts first, so that the strings' size is known for the layout; the folded titles in the
@@ -152,7 +155,7 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
   std::vector<std::pair<std::uint32_t, std::uint32_t>> foldedTexts(articles.size());
   for (const std::uint32_t a : order) foldedTexts[a] = strings.Add(folded[a]);
   struct Texts {
-    std::pair<std::uint32_t, std::uint32_t> Name, Tag, Title, Database, Category;
+    std::pair<std::uint32_t, std::uint32_t> Name, Tag, Title;
   };
   std::vector<Texts> texts;
   texts.reserve(articles.size());
@@ -162,10 +165,6 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
     t.Title = folded[a] == article.Title ? foldedTexts[a] : strings.Add(article.Title);
     t.Name = article.Name == article.Title ? t.Title : strings.Add(article.Name);
     t.Tag = strings.Shared(article.Tag);
-    std::string_view database, category;
-    SplitTag(article.Tag, database, category);
-    t.Database = strings.Shared(database);
-    t.Category = strings.Shared(category);
     texts.push_back(t);
   }
   std::vector<std::pair<std::uint32_t, std::uint32_t>> groupTexts;
@@ -216,8 +215,6 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
     PutText(r + kTag, texts[a].Tag);
     PutText(r + kTitle, texts[a].Title);
     PutText(r + kFoldedTitle, foldedTexts[a]);
-    PutText(r + kDatabase, texts[a].Database);
-    PutText(r + kCategory, texts[a].Category);
     PutU64(r + kTextOffset, article.Text.Offset);
     PutU32(r + kTextLength, static_cast<std::uint32_t>(article.Text.Length));
     PutU32(r + kFile, static_cast<std::uint32_t>(article.File));
@@ -231,10 +228,11 @@ std::string WriteArticleCatalogue(const ArticleFiles& files,
       PutU32(p + 8, static_cast<std::uint32_t>(span.Length));
       PutU32(p + 12, static_cast<std::uint32_t>(span.FirstLine));
     }
-    PutKey(b + layout.ByName, keySlots, NameHash(article.Parsed.Name), a);
-    PutKey(b + layout.ByNumber, keySlots, NumberHash(article.Parsed.Number), a);
+    PutKey(b + layout.ByName, keySlots, articleBits, NameHash(article.Parsed.Name), a);
+    PutKey(b + layout.ByNumber, keySlots, articleBits, NumberHash(article.Parsed.Number), a);
     if (article.Parsed.SeqNum != 0)
-      PutKey(b + layout.ByPlace, keySlots, PlaceHash(article.Parsed.Tag, article.Parsed.SeqNum), a);
+      PutKey(b + layout.ByPlace, keySlots, articleBits,
+             PlaceHash(article.Parsed.Tag, article.Parsed.SeqNum), a);
   }
 
   for (std::size_t place = 0; place < order.size(); ++place) {
