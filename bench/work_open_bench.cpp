@@ -65,11 +65,15 @@ double Median(std::vector<double> values) {
   return *middle;
 }
 
-// The numbers of the articles of the content folder that the settings library points at.
+// The numbers of the articles of the content folder that the settings library points at, as its
+// catalogue lists them: no article is read for them, so that the memory rows measure the host's
+// openings and not the benchmark's own reading of the whole work.
 std::vector<long> Numbers() {
+  const content::ArticleSnapshot snapshot;
   std::vector<long> numbers;
-  for (const content::SharedArticle& article : content::SharedArticles())
-    numbers.push_back(article->Number);
+  numbers.reserve(snapshot.Count());
+  for (std::size_t at = 0; at < snapshot.Count(); ++at)
+    numbers.push_back(snapshot.Entry(at).Number);
   return numbers;
 }
 
