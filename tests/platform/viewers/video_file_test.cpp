@@ -281,7 +281,8 @@ void PrintTo(const Damage& d, std::ostream* out) { *out << d.Name; }
 
 class DamagedVideo : public VideoFile, public ::testing::WithParamInterface<Damage> {};
 
-// What decodes is shown, and the rest reported once, as the content check reports the file.
+// What decodes is shown, and the rest reported once however often it plays, as the content
+// check reports the file.
 TEST_P(DamagedVideo, ShowsWhatDecodesAndReportsTheRestOnce) {
   Bytes bytes = ReadBytes(kSample);
   GetParam().Spoil(bytes);
@@ -289,6 +290,11 @@ TEST_P(DamagedVideo, ShowsWhatDecodesAndReportsTheRestOnce) {
   Show(file, TSize(320, 240));
   Idle(kRoundsPerSecond / 2);
   ExpectFfmpegsFrame(kSample, 0.5, "before the damage");
+  Idle(6 * kRoundsPerSecond);
+  EXPECT_FALSE(win::RunIdle(0)) << "the damaged video did not come to its end";
+  // Played again from its start, it meets the damage again, and says nothing more.
+  Command(Viewer, CM_MEDIA_PLAY);
+  ExpectFfmpegsFrame(kSample, 0, "played again");
   Idle(6 * kRoundsPerSecond);
   const auto reports = Reports();
   ASSERT_EQ(reports.size(), 1u);
@@ -302,7 +308,6 @@ TEST_P(DamagedVideo, ShowsWhatDecodesAndReportsTheRestOnce) {
   const std::string problem = viewers::MediaFileProblem("VID", file.string());
   EXPECT_NE(report.find(": " + problem + "\""), std::string::npos)
       << "the check says \"" << problem << "\", the viewer " << report;
-  EXPECT_FALSE(win::RunIdle(0)) << "the damaged video did not come to its end";
 }
 
 INSTANTIATE_TEST_SUITE_P(
