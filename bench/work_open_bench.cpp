@@ -159,11 +159,16 @@ void BM_LargeWorkMemory(benchmark::State& state) {
     Host host(kLargeWork);
     const std::vector<long> numbers = RandomLargeWorkArticles();
     for (std::size_t i = 0; i < numbers.size() && i < kOpenings; ++i) {
-      if (host.Open(numbers[i]) < 0) {
+      const double seconds = host.Open(numbers[i]);
+      if (seconds < 0) {
         state.SkipWithError("an article opened no window");
         return;
       }
-      if (i == 0) first = PeakResidentKiB();
+      if (i > 0) continue;
+      first = PeakResidentKiB();
+      // Every row has the counters of the others: the CSV report, whose rows come in any order,
+      // takes its columns from the first.
+      state.counters["first_ms"] = seconds * 1e3;
     }
     last = PeakResidentKiB();
   }
