@@ -52,6 +52,7 @@ TEST(ArticleSearch, ListsTheArticlesHoldingEveryWordBestFirst) {
       {"lava", {"Lava", "Volcanoes"}},        // the title counts more than two places
       {"VOLCANO", {"Volcanoes", "Pompeii"}},  // "volcanoes" in a title begins with it
       {"volcano lava", {"Volcanoes"}},        // both words, or nothing
+      {"the volcano town", {"Pompeii"}},      // every word of three
       {"pompeii", {"Pompeii", "Rome"}},
       {"the pomp", {"Pompeii", "Rome"}},  // a word typed in part
       {"caf\xC3\xA9", {"Caf\xC3\xA9s"}},  // letters beyond ASCII, in any case
