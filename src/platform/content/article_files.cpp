@@ -13,6 +13,7 @@
 #include "../settings/cd_path.h"
 #include "../settings/trim_line.h"
 #include "article_bundle.h"
+#include "article_catalogue_format.h"
 
 namespace content {
 namespace {
@@ -35,14 +36,9 @@ std::vector<ArticleFileInfo> ListArticleFiles(const std::string& folder) {
   return files;
 }
 
-struct PlaceHash {
-  std::size_t operator()(const std::pair<std::string, long>& place) const {
-    return std::hash<std::string>()(place.first) * 31 + std::hash<long>()(place.second);
-  }
-};
-
-// The articles kept so far, by name (folded), number and database place (the tag folded), for
-// finding one that a new article would repeat.
+// The articles kept so far, by the hashes of their names (folded), numbers and database places
+// (the tag folded), for finding one that a new article would repeat; keys that share a hash are
+// told apart by the articles themselves.
 class Kept {
  public:
   explicit Kept(ArticleFiles& files) : Files(files) {}
@@ -50,32 +46,36 @@ class Kept {
   // The earliest kept article that `article` repeats, none when it repeats none.
   const ReadArticle* Clash(const Article& article) const {
     std::size_t first = Files.Articles.size();
-    const auto earliest = [&first](const auto& index, const auto& key) {
-      if (const auto found = index.find(key); found != index.end())
-        first = std::min(first, found->second);
+    const auto earliest = [&](const auto& index, const auto& key, const auto& repeats) {
+      const auto [from, to] = index.equal_range(key);
+      for (auto at = from; at != to; ++at)
+        if (at->second < first && repeats(Files.Articles[at->second].Parsed)) first = at->second;
     };
-    earliest(ByName, base::FoldCase(article.Name));
-    earliest(ByNumber, article.Number);
+    earliest(ByName, catalogue::NameHash(article.Name),
+             [&](const Article& kept) { return base::EqualNoCase(kept.Name, article.Name); });
+    earliest(ByNumber, article.Number, [](const Article&) { return true; });
     if (article.SeqNum != 0)
-      earliest(ByPlace, std::pair(base::FoldCase(article.Tag), article.SeqNum));
+      earliest(ByPlace, catalogue::PlaceHash(article.Tag, article.SeqNum),
+               [&](const Article& kept) {
+                 return kept.SeqNum == article.SeqNum && base::EqualNoCase(kept.Tag, article.Tag);
+               });
     return first < Files.Articles.size() ? &Files.Articles[first] : nullptr;
   }
 
   void Keep(ReadArticle article) {
     const std::size_t at = Files.Articles.size();
     const Article& parsed = article.Parsed;
-    ByName.emplace(base::FoldCase(parsed.Name), at);
+    ByName.emplace(catalogue::NameHash(parsed.Name), at);
     ByNumber.emplace(parsed.Number, at);
-    if (parsed.SeqNum != 0)
-      ByPlace.emplace(std::pair(base::FoldCase(parsed.Tag), parsed.SeqNum), at);
+    if (parsed.SeqNum != 0) ByPlace.emplace(catalogue::PlaceHash(parsed.Tag, parsed.SeqNum), at);
     Files.Articles.push_back(std::move(article));
   }
 
  private:
   ArticleFiles& Files;
-  std::unordered_map<std::string, std::size_t> ByName;
+  std::unordered_multimap<std::uint64_t, std::size_t> ByName;
   std::unordered_map<long, std::size_t> ByNumber;
-  std::unordered_map<std::pair<std::string, long>, std::size_t, PlaceHash> ByPlace;
+  std::unordered_multimap<std::uint64_t, std::size_t> ByPlace;
 };
 
 // An article's file and line as faults name it: "danube.art", "gcide-1.arts:120".

@@ -1,7 +1,12 @@
 #include "media_check.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
 #include <vector>
 
+#include "../base/file_stamp.h"
 #include "../frame/wave_file.h"
 #include "../gdi/picture_file.h"
 #include "midi_notes.h"
@@ -55,15 +60,40 @@ bool IsMovingImage(const std::string& typeCode) {
   return typeCode == "VID" || typeCode == "ANIM" || typeCode == "SLDS";
 }
 
+std::string ReadProblem(const std::string& typeCode, const std::string& path, bool oneFile) {
+  // A moving image's one file is a video file unless it is a picture (moving_image.h).
+  if (IsMovingImage(typeCode) && oneFile && ReadAsVideo(path)) return VideoFileProblem(path);
+  for (const Reader& reader : kReaders)
+    if (typeCode == reader.Type) return reader.Problem(path);
+  return "no files are read for items of type " + typeCode;
+}
+
+// What reading each file found, kept while the file's stamp holds: a build lists the media that
+// will not be read and then checks the folder, and so asks of every file twice.
+struct Found {
+  base::FileStamp Stamp;
+  std::string Problem;
+};
+std::mutex FoundGuard;
+std::map<std::tuple<std::string, std::string, bool>, Found> FoundProblems;
+
 }  // namespace
 
 std::string MediaFileProblem(const std::string& typeCode, const std::string& path,
                              std::size_t itemFiles) {
-  // A moving image's one file is a video file unless it is a picture (moving_image.h).
-  if (IsMovingImage(typeCode) && itemFiles == 1 && ReadAsVideo(path)) return VideoFileProblem(path);
-  for (const Reader& reader : kReaders)
-    if (typeCode == reader.Type) return reader.Problem(path);
-  return "no files are read for items of type " + typeCode;
+  const std::optional<base::FileStamp> stamp = base::StampOf(path);
+  auto key = std::make_tuple(typeCode, path, itemFiles == 1);
+  if (stamp) {
+    const std::lock_guard lock(FoundGuard);
+    const auto found = FoundProblems.find(key);
+    if (found != FoundProblems.end() && found->second.Stamp == *stamp) return found->second.Problem;
+  }
+  std::string problem = ReadProblem(typeCode, path, itemFiles == 1);
+  if (stamp && base::StampOf(path) == stamp) {
+    const std::lock_guard lock(FoundGuard);
+    FoundProblems.insert_or_assign(std::move(key), Found{*stamp, problem});
+  }
+  return problem;
 }
 
 }  // namespace viewers
