@@ -34,6 +34,7 @@ struct Entry {
   std::vector<std::string> Paragraphs;  // its category marker and cross references taken out
   std::string Category;
   std::vector<std::string> References;  // what its cross references name
+  std::vector<std::size_t> Related;     // the headwords among them, once
   std::size_t Uses = 0;                 // the headwords that list it
   std::optional<std::size_t> Shared;    // its shared text, once one article has written it
 };
@@ -122,7 +123,10 @@ std::string WithoutReferences(std::string_view paragraph, std::vector<std::strin
 template <typename IsHeadword>
 void FindTitle(std::string_view text, const std::string& folded, std::string& title,
                const IsHeadword& isHeadword) {
-  for (const std::string_view line : Lines(text)) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
     if (line.empty() || Indent(line) != 0) return;
     const std::string spelling(Trim(line));
     const std::string spelled = base::FoldCase(spelling);
@@ -161,7 +165,8 @@ void ReadEntry(Entry& entry, const IsHeadword& isHeadword) {
     if (!paragraph.empty() && indent <= first && last > first) end();
     if (paragraph.empty()) first = indent;
     last = indent;
-    paragraph += (paragraph.empty() ? "" : "\n") + std::string(line);
+    if (!paragraph.empty()) paragraph += '\n';
+    paragraph += line;
   }
   end();
   if (!paragraphs.empty()) entry.Category = CategoryOf(paragraphs.front());
@@ -207,13 +212,15 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
   std::vector<Entry> entries;
   std::unordered_map<std::string, std::size_t> byFolded;
   std::unordered_map<const char*, std::size_t> entryAt;  // by where its text lies
+  byFolded.reserve(database.Entries().size());
+  entryAt.reserve(database.Entries().size());
   for (const DictdEntry& entry : database.Entries()) {
     const std::string folded = base::FoldCase(entry.Headword);
     const auto [at, added] = byFolded.emplace(folded, words.size());
     if (added) words.push_back({entry.Headword, {}, {}, {}, 0});
     Headword& word = words[at->second];
     const auto [text, newText] = entryAt.emplace(entry.Text.data(), entries.size());
-    if (newText) entries.push_back({entry.Headword, entry.Text, {}, {}, {}, 0, std::nullopt});
+    if (newText) entries.push_back({entry.Headword, entry.Text, {}, {}, {}, {}, 0, std::nullopt});
     if (std::find(word.Entries.begin(), word.Entries.end(), text->second) == word.Entries.end()) {
       word.Entries.push_back(text->second);
       ++entries[text->second].Uses;
@@ -222,6 +229,10 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
   const auto isHeadword = [&](const std::string& folded) { return byFolded.count(folded) > 0; };
   for (Entry& entry : entries) {
     ReadEntry(entry, isHeadword);
+    for (const std::string& reference : entry.References) {
+      const auto found = byFolded.find(base::FoldCase(reference));
+      if (found != byFolded.end()) entry.Related.push_back(found->second);
+    }
     // A bundle would read such a paragraph as the start of the next article: refused before
     // anything is written.
     for (const std::string& paragraph : entry.Paragraphs) {
@@ -264,11 +275,9 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
     article.Copyright = header;
     std::set<std::size_t> related;
     for (const std::size_t e : word.Entries) {
-      for (const std::string& reference : entries[e].References) {
-        const auto found = byFolded.find(base::FoldCase(reference));
-        if (found == byFolded.end() || &words[found->second] == &word) continue;
-        if (!related.insert(found->second).second) continue;
-        const Headword& other = words[found->second];
+      for (const std::size_t at : entries[e].Related) {
+        if (&words[at] == &word || !related.insert(at).second) continue;
+        const Headword& other = words[at];
         article.Media.push_back({"ART", other.Title, ArticleReference(other.Tag, other.SeqNum)});
       }
     }

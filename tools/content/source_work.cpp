@@ -180,32 +180,43 @@ std::string MenuTitle(std::string title) {
   return title;
 }
 
-// The paragraphs as a text section: one line each, a blank line between them. A paragraph that
-// would read as a bundle's marker line cannot be written into a bundle.
-std::string ParagraphsText(const std::vector<std::string>& paragraphs, const std::string& name) {
-  std::string out;
+// The paragraphs as a text section, added to `out`: one line each, a blank line between them. A
+// paragraph that would read as a bundle's marker line cannot be written into a bundle.
+void AddParagraphs(std::string& out, const std::vector<std::string>& paragraphs,
+                   const std::string& name) {
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {
     if (content::IsBundleMarker(paragraphs[i])) {
       throw std::runtime_error("the text of the article '" + name + "' has a paragraph '" +
                                paragraphs[i] +
                                "', which a bundle would read as the start of an article");
     }
-    out += (i == 0 ? "" : "\n") + paragraphs[i] + "\n";
+    if (i > 0) out += '\n';
+    out += paragraphs[i];
+    out += '\n';
   }
-  return out;
 }
 
-std::string ArticleText(const ArticleDraft& article, const std::string& passages = {}) {
-  std::string out = "Name: " + article.Name + "\nNumber: " + std::to_string(article.Number) + "\n";
-  if (!article.Tag.empty())
-    out += "Tag: " + article.Tag + "\nSeqNum: " + std::to_string(article.SeqNum) + "\n";
-  out += "Title: " + article.Title + "\n";
-  if (!article.Copyright.empty()) out += "Copyright: " + article.Copyright + "\n";
-  if (!passages.empty()) out += "Passages:" + passages + "\n";
+// The article's text, added to `out`.
+void AddArticle(std::string& out, const ArticleDraft& article, const std::string& passages = {}) {
+  const auto line = [&out](std::string_view key, std::string_view value) {
+    out.append(key).append(": ").append(value) += '\n';
+  };
+  line("Name", article.Name);
+  line("Number", std::to_string(article.Number));
+  if (!article.Tag.empty()) {
+    line("Tag", article.Tag);
+    line("SeqNum", std::to_string(article.SeqNum));
+  }
+  line("Title", article.Title);
+  if (!article.Copyright.empty()) line("Copyright", article.Copyright);
+  if (!passages.empty()) out.append("Passages:").append(passages) += '\n';
   out += "\n[media]\n";
-  for (const MediaLine& media : article.Media)
-    out += media.Code + " | " + MenuTitle(media.Title) + " | " + media.Reference + "\n";
-  return out + "\n[text]\n" + ParagraphsText(article.Paragraphs, article.Name);
+  for (const MediaLine& media : article.Media) {
+    out.append(media.Code).append(" | ").append(MenuTitle(media.Title)).append(" | ");
+    out.append(media.Reference) += '\n';
+  }
+  out += "\n[text]\n";
+  AddParagraphs(out, article.Paragraphs, article.Name);
 }
 
 // The paragraphs of a text: lines separated by blank lines, each paragraph's lines joined.
@@ -281,12 +292,13 @@ void SourceWork::WriteArticle(const ArticleDraft& article) {
   for (const std::size_t shared : article.Shared) {
     const auto [at, added] = InBundle.try_emplace(shared, static_cast<long>(InBundle.size() + 1));
     if (added) {
-      Bundle += content::PassageMarker(at->second) + "\n" +
-                ParagraphsText(SharedTexts.at(shared), article.Name);
+      Bundle.append(content::PassageMarker(at->second)) += '\n';
+      AddParagraphs(Bundle, SharedTexts.at(shared), article.Name);
     }
     passages += " " + std::to_string(at->second);
   }
-  Bundle += std::string(content::kArticleMarker) + "\n" + ArticleText(article, passages);
+  Bundle.append(content::kArticleMarker) += '\n';
+  AddArticle(Bundle, article, passages);
   if (Bundle.size() >= kBundleBytes) WriteBundle();
 }
 
@@ -364,7 +376,9 @@ void SourceWork::WriteAbout() {
     for (std::string& paragraph : Paragraphs(rest))
       about.Paragraphs.push_back(std::move(paragraph));
   }
-  WriteWhole(Folder / kAbout, ArticleText(about));
+  std::string text;
+  AddArticle(text, about);
+  WriteWhole(Folder / kAbout, text);
 }
 
 void SourceWork::Finish() {
