@@ -88,7 +88,7 @@ class SoundInTheWindow : public ::testing::Test {
     ASSERT_TRUE(Host->Started());
     ASSERT_FALSE(Screen.AwaitLine(Trace, "ready").empty()) << ReadFile(Trace);
     // The device has begun once the first block is written.
-    const auto until = Clock::now() + std::chrono::seconds(5);
+    const auto until = Clock::now() + kPatience;
     while (Audio.Bytes() == 0 && Clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Started = Clock::now();
@@ -118,8 +118,37 @@ class SoundInTheWindow : public ::testing::Test {
   double SecondsSinceStart() const {
     return std::chrono::duration<double>(Clock::now() - Started).count();
   }
+  // How far into what it writes the device has come: its own clock, which a loaded machine
+  // can only hold back.
+  double DeviceSeconds() const { return Audio.Seconds(kRate, 1); }
+  // Where the last sound the device wrote ends, in seconds (silence after it left out).
+  double LastSoundSecond() const {
+    const std::string written = Audio.Samples();
+    std::size_t last = written.size() / 2;
+    while (last > 0 && written[2 * last - 2] == 0 && written[2 * last - 1] == 0) --last;
+    return static_cast<double>(last) / kRate;
+  }
+  // Whether the device closed: it wrote nothing for `still`, within a generous deadline (a
+  // device left open writes silence without end).
+  bool AwaitDeviceClosed(std::chrono::milliseconds still = std::chrono::milliseconds(700)) const {
+    const auto until = Clock::now() + kPatience;
+    auto bytes = Audio.Bytes();
+    auto since = Clock::now();
+    while (Clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (Audio.Bytes() != bytes) {
+        bytes = Audio.Bytes();
+        since = Clock::now();
+      } else if (Clock::now() - since >= still) {
+        return true;
+      }
+    }
+    return false;
+  }
 
   static constexpr int kRate = 22050;
+  // How long a test waits for what the host is to do, on a loaded machine.
+  static constexpr std::chrono::seconds kPatience{30};
   static constexpr std::uint32_t kPlayed = 0xFFA726;  // the bar's played part
 
   ScratchFolder Folder;
@@ -136,23 +165,26 @@ class SoundInTheWindow : public ::testing::Test {
 TEST_F(SoundInTheWindow, TheWindowAnswersWhileASoundPlaysAndItsStripMoves) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const int early = PlayedPixels();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  const int later = PlayedPixels();
+  // Looked at until a second before the sound ends.
+  int later = early;
+  while (later <= early + 50 && SecondsSinceStart() < 9) later = PlayedPixels();
   EXPECT_GT(later, early + 50) << "the progress strip did not move";
 
-  ASSERT_TRUE(Screen.Xdotool("mousemove 100 442"));  // the first title of the list
-  const auto clicked = Clock::now();
+  const TPoint title(100, 442);  // the first title of the list
+  ASSERT_TRUE(Screen.PointAt(title)) << "the host did not take the pointer";
   ASSERT_TRUE(Screen.Xdotool("click --delay 0 1"));
+  // From the click given (xdotool done), not from xdotool's own start.
+  const auto clicked = Clock::now();
   const auto opened = Screen.AwaitLine(Trace, R"(article \d+ load name="number=\d+")", 10000, 1);
   const auto waited = std::chrono::duration<double>(Clock::now() - clicked).count();
+  const double openedAt = DeviceSeconds();
   ASSERT_FALSE(opened.empty()) << ReadFile(Trace);
   EXPECT_LT(waited, 0.1) << "the click waited " << waited << " s, at " << SecondsSinceStart()
                          << " s into the sound";
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const auto ended = Audio.Bytes();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_EQ(Audio.Bytes(), ended) << "the sound goes on under another article";
+  EXPECT_TRUE(AwaitDeviceClosed()) << "the device goes on under another article";
+  EXPECT_LE(LastSoundSecond(), openedAt + 0.2) << "the sound goes on under another article, opened "
+                                               << openedAt << " s into what the device wrote";
 }
 
 // Stop, clicked half a second into the sound, ends it at once: the last of the sound is at most
@@ -161,19 +193,17 @@ TEST_F(SoundInTheWindow, TheWindowAnswersWhileASoundPlaysAndItsStripMoves) {
 TEST_F(SoundInTheWindow, StopEndsTheSoundAtOnce) {
   const TPoint stop = Centre("stop");
   ASSERT_NE(stop.x, 0) << ReadFile(Trace);
-  ASSERT_TRUE(Screen.Xdotool("mousemove " + std::to_string(stop.x) + " " + std::to_string(stop.y)));
-  std::this_thread::sleep_until(Started + std::chrono::milliseconds(500));
+  ASSERT_TRUE(Screen.PointAt(stop)) << "the host did not take the pointer";
+  // Half a second into the sound as the device plays it.
+  while (DeviceSeconds() < 0.5 && SecondsSinceStart() < kPatience.count())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_TRUE(Screen.Xdotool("click --delay 0 1"));
+  // The stop is given when xdotool is done: the device may have gone on while xdotool started.
+  const double stopped = DeviceSeconds();
   ASSERT_FALSE(Screen.AwaitLine(Trace, R"(viewer-cmd \d+ 1209 post)").empty()) << ReadFile(Trace);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const auto closed = Audio.Bytes();
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  EXPECT_EQ(Audio.Bytes(), closed) << "the device goes on after the stop";
-  const std::string written = Audio.Samples();
-  std::size_t last = written.size() / 2;
-  while (last > 0 && written[2 * last - 2] == 0 && written[2 * last - 1] == 0) --last;
-  EXPECT_LE(static_cast<double>(last) / kRate, 0.7)
-      << "seconds of the sound, after a stop at 0.5 s";
+  EXPECT_TRUE(AwaitDeviceClosed()) << "the device goes on after the stop";
+  EXPECT_LE(LastSoundSecond() - (stopped - 0.5), 0.7)
+      << "seconds of the sound, after a stop at 0.5 s (given at " << stopped << " s)";
 }
 
 }  // namespace

@@ -24,15 +24,16 @@ class WindowInput : public WindowSession {
     if (IsSkipped()) return;
     Xdotool = FindProgram("xdotool");
     Xclip = FindProgram("xclip");
-    if (!Xdotool || !Xclip) GTEST_SKIP() << "xdotool and xclip are needed";
+    Xwd = FindProgram("xwd");
+    if (!Xdotool || !Xclip || !Xwd) GTEST_SKIP() << "xdotool, xclip and xwd are needed";
   }
   void Start(const std::string& script) {
     Host.emplace(Arguments(RealModule().string(), script + "echo ready\n", 100000), Environment(),
                  -1, Folder / "out.txt", Folder / "errors.txt");
     ASSERT_TRUE(Host->Started());
     ASSERT_FALSE(AwaitLine("ready").empty());
-    // The window takes the pointer once the display shows it.
-    Pointer(*Xdotool, "search --sync --onlyvisible --name \"Article media host\"");
+    // The window has taken the pointer before the first press.
+    ASSERT_TRUE(PointAt(*Xdotool, *Xwd, {100, 442})) << ReadFile(Folder / "out.txt");
   }
   // What another program reads from the clipboard as `target`.
   std::string Pasted(const std::string& target) const {
@@ -43,7 +44,7 @@ class WindowInput : public WindowSession {
     return ReadFile(pasted);
   }
 
-  std::optional<fs::path> Xdotool, Xclip;
+  std::optional<fs::path> Xdotool, Xclip, Xwd;
   std::optional<x_session::Child> Host;
 };
 
@@ -60,7 +61,7 @@ TEST_F(WindowInput, TheWheelPagesTheTextAndAltLeftGoesBack) {
 TEST_F(WindowInput, ASelectionCopiedByCtrlCIsOnTheDesktopsClipboard) {
   Start("call article \"name=Volcanoes\"\n");
   // The pointer comes to the text first, as a reader's hand does.
-  Pointer(*Xdotool, "mousemove --sync 200 200 sleep 0.3");
+  Pointer(*Xdotool, "mousemove --sync 200 200");
   Pointer(*Xdotool,
           "mousemove --sync 31 127 mousedown 1 mousemove --sync 150 127 mousemove --sync "
           "270 127 mouseup 1");

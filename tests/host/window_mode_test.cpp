@@ -56,26 +56,21 @@ TEST_F(WindowMode, WindowOnAnXDisplayShowsTheScreenFramebuffer) {
   // The shot is there once the scenario has run; it may still be being written when first seen.
   Surface frame;
   bool shot = false;
-  for (int i = 0; i < 200 && !shot; ++i) {
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (!shot && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     shot = ReadPng((Folder / "frame.png").string(), frame);
   }
   ASSERT_TRUE(shot) << ReadFile(Folder / "host.txt");
 
-  // The capture may come before the window has shown its first frame: look again a few times.
-  Surface capture;
+  // The capture may come before the window has shown its first frame: look again.
   std::string first;
   int differences = -1;
-  const std::string command = xwd->string() + " -root -silent -display " + Display->Display() +
-                              " -out " + (Folder / "capture.xwd").string();
-  for (int i = 0; i < 40; ++i) {
-    if (std::system(command.c_str()) == 0 && ReadXwd(Folder / "capture.xwd", capture) &&
-        capture.Width() == frame.Width() && capture.Height() == frame.Height()) {
-      differences = CountDifferences(capture, frame, first);
-      if (differences <= 32 * 32) break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  const Surface capture = CaptureWhen(*xwd, [&](const Surface& shown) {
+    if (shown.Width() != frame.Width() || shown.Height() != frame.Height()) return false;
+    differences = CountDifferences(shown, frame, first);
+    return differences <= 32 * 32;
+  });
   const fs::path kept = fs::path(MX_BIN_DIR).parent_path() / "test-shots";
   fs::create_directories(kept);
   WritePng(capture, capture.Bounds(), (kept / "host-window-on-x-display.png").string());
@@ -515,7 +510,8 @@ TEST_F(WindowMode, PrintSendsTheJobToTheDefaultPrinter) {
   Child daemon({cupsd->string(), "-f", "-c", (cups / "etc/cupsd.conf").string(), "-s",
                 (cups / "etc/cups-files.conf").string()},
                {}, -1, cups / "log/out");
-  for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+  const auto listening = std::chrono::steady_clock::now() + kPatience;
+  while (!fs::exists(socket) && std::chrono::steady_clock::now() < listening)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   if (!fs::exists(socket))
     GTEST_SKIP() << "the CUPS daemon did not start: " << ReadFile(cups / "log/out");
@@ -541,7 +537,8 @@ TEST_F(WindowMode, PrintSendsTheJobToTheDefaultPrinter) {
       << out;
   // The job is done once cups-pdf has written its PDF.
   std::string done;
-  for (int i = 0; i < 100 && done.find("MxPDF-1") == std::string::npos; ++i) {
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (done.find("MxPDF-1") == std::string::npos && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto listed = RunCommand(server + lpstat->string() + " -W completed -o MxPDF");
     done = listed ? listed->Out : "";
@@ -554,13 +551,18 @@ TEST_F(WindowMode, PrintSendsTheJobToTheDefaultPrinter) {
   const fs::path output = fs::path(owner->pw_dir) / "PDF";
   int found = 0;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(output, error)) {
-    if (!entry.path().filename().string().starts_with("Volcanoes") ||
-        entry.last_write_time() < started)
-      continue;
-    EXPECT_EQ(ReadFile(entry.path()).rfind("%PDF-", 0), 0u) << entry.path();
-    fs::remove(entry.path(), error);
-    ++found;
+  // Looked for until it is there: the daemon may list the job done before the file shows.
+  while (true) {
+    for (const auto& entry : fs::directory_iterator(output, error)) {
+      if (!entry.path().filename().string().starts_with("Volcanoes") ||
+          entry.last_write_time() < started)
+        continue;
+      EXPECT_EQ(ReadFile(entry.path()).rfind("%PDF-", 0), 0u) << entry.path();
+      fs::remove(entry.path(), error);
+      ++found;
+    }
+    if (found > 0 || std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_EQ(found, 1) << "no PDF from cups-pdf in " << output;
   if (!hadOutput) fs::remove(output, error);

@@ -137,21 +137,12 @@ class WindowSession : public ::testing::Test {
                                 " -out " + (Folder / "capture.xwd").string();
     return std::system(command.c_str()) == 0 && x_session::ReadXwd(Folder / "capture.xwd", capture);
   }
-  // Moves the X pointer to `at` and waits until the host has taken the move: the display shows
-  // the host's arrow with its tip there. Until then a press may be lost: taken in at once with
-  // the pointer's entry into the window, it may count as the click that gives the window the
-  // focus, which the desktop's library drops. False when the arrow never showed.
+  // Moves the X pointer to `at` and waits until the host has taken the move (see
+  // x_session::Session::PointAt). False when its arrow never showed there.
   bool PointAt(const std::filesystem::path& xdotool, const std::filesystem::path& xwd,
                TPoint at) const {
     Pointer(xdotool, "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y));
-    // The arrow's black edge going down from its tip, white inside it.
-    const auto arrow = [&](const Surface& s) {
-      for (int y = 0; y < 11; ++y) {
-        if (s.Get(at.x, at.y + y) != 0x000000 || (y >= 2 && s.Get(at.x + 1, at.y + y) != 0xFFFFFF))
-          return false;
-      }
-      return true;
-    };
+    const auto arrow = [&](const Surface& s) { return x_session::ShowsArrowAt(s, at); };
     return arrow(CaptureWhen(xwd, arrow));
   }
   // The display once its pixel at `probe` shows `colour`.

@@ -174,6 +174,18 @@ inline bool ReadXwd(const fs::path& path, Surface& image) {
   return true;
 }
 
+// Whether the host's arrow shows with its tip at `at`: its black edge going down from the tip,
+// white inside it. The host draws it once it has taken the pointer's move there.
+inline bool ShowsArrowAt(const Surface& shown, TPoint at) {
+  for (int y = 0; y < 11; ++y) {
+    if (shown.Get(at.x, at.y + y) != 0x000000 ||
+        (y >= 2 && shown.Get(at.x + 1, at.y + y) != 0xFFFFFF)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The X and D-Bus libraries that SDL2 loads keep memory to the end; the host's own code is
 // checked for leaks by the headless runs.
 inline const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
@@ -281,6 +293,19 @@ class Session {
     const std::string command =
         xwd->string() + " -root -silent -display " + Display() + " -out " + file.string();
     return std::system(command.c_str()) == 0 && ReadXwd(file, image);
+  }
+  // Moves the pointer to `at` and waits until the host has taken the move (it draws its arrow
+  // there): a press before that may be lost, taken in at once with the pointer's entry into
+  // the window as the click that gives it the focus. False when the arrow never showed.
+  bool PointAt(TPoint at, std::chrono::seconds patience = std::chrono::seconds(30)) const {
+    if (!Xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y))) return false;
+    const auto until = std::chrono::steady_clock::now() + patience;
+    Surface shown;
+    do {
+      if (Capture(shown) && ShowsArrowAt(shown, at)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
   }
   // The display once its pixel at `probe` shows `colour`, looked at a few times.
   Surface CaptureShowing(TPoint probe, std::uint32_t colour) const {
