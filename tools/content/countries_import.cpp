@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "png_writer.h"
 #include "country_map.h"
+#include "png_writer.h"
 #include "source_text.h"
 #include "source_work.h"
 #include "spoken_name.h"
