@@ -28,7 +28,7 @@ work: build
 work-large: build
 	bash scripts/work.sh $(BUILD) large
 
-# The screenshots of docs/large-work, taken on the large work (made first when it is missing).
+# The screenshots of docs/tour/large-work, taken on the large work (made first when it is missing).
 large-work-shots: build
 	bash scripts/work.sh $(BUILD) large --no-open
 	bash scripts/large-work-shots.sh $(BUILD)

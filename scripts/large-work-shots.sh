@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# `make large-work-shots`: the screenshots of docs/large-work, made again from the large work of
+# `make large-work-shots`: the screenshots of docs/tour/large-work, made again from the large work of
 # `make work-large` by the scenario scripts/large-work-shots.scn.
-#   bash scripts/large-work-shots.sh BUILD [DOCS]   (DOCS: docs/large-work unless given)
+#   bash scripts/large-work-shots.sh BUILD [DOCS]   (DOCS: docs/tour/large-work unless given)
 # The run's trace is kept in BUILD/large-work-shots.txt. It fails when a line of the scenario
 # gave an error, or when the country's Say button spoke no name.
 set -euo pipefail
 
 build=${1:-build}
-docs=${2:-docs/large-work}
+docs=${2:-docs/tour/large-work}
 work=$build/work-large
 trace=$build/large-work-shots.txt
 [ -f "$work/profile.ini" ] || { echo "No large work in $work: run make work-large first" >&2; exit 1; }
