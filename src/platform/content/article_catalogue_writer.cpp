@@ -64,10 +64,11 @@ std::size_t SlotsFor(std::size_t keys) {
   return slots;
 }
 
-// Whether a reference may hold the key id: a cheap look before it is parsed.
+// Whether a reference may give the key id a value ("id=..."): a cheap look before it is parsed.
 bool MayHoldId(std::string_view reference) {
-  for (std::size_t i = 0; i + 1 < reference.size(); ++i) {
-    if ((reference[i] | 0x20) == 'i' && (reference[i + 1] | 0x20) == 'd') return true;
+  for (std::size_t i = 0; i + 2 < reference.size(); ++i) {
+    if ((reference[i] | 0x20) == 'i' && (reference[i + 1] | 0x20) == 'd' && reference[i + 2] == '=')
+      return true;
   }
   return false;
 }
