@@ -3,8 +3,8 @@
 // work against `zcat` reading the text of its four dictionaries. The goal is at most 3 times
 // the reading; each label also gives the output's size on disk against the text's size (the
 // goal: 1 to 4 times). The work's data and source folder are those that `make work-large`
-// left in the build folder; without them the rows say so. Each row runs once: a run writes some
-// hundred thousand files, and removing them (untimed) costs as much again.
+// left in the build folder; without them the rows say so. Each run is timed alone, three times
+// (a run writes some hundred megabytes, which are removed, untimed, before the next).
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
