@@ -206,11 +206,11 @@ std::vector<std::string> BuildContentFolder(const std::string& sourceFolder,
   const std::string catalogue = source.File(kCatalogue).string();
   const std::vector<CatalogItem> items = ParseCatalog(catalogue);
   Files files = FromSources(source, items);
-  const Files handMade = HandMade(source, files);
+  Files handMade = HandMade(source, files);
   files.merge(GeneratedMedia());
   for (bitmaps::NamedBitmapFile& bitmap : bitmaps::NamedBitmapFiles())
     files["bitmaps/" + bitmap.Path] = std::move(bitmap.Bytes);
-  for (const auto& [name, bytes] : handMade) files[name] = bytes;
+  for (auto& [name, bytes] : handMade) files[name] = std::move(bytes);
 
   OutputFolder folder(out);
   for (const auto& [name, bytes] : files) folder.RefuseLinkOnTheWay(name);
