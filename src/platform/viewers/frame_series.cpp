@@ -11,6 +11,8 @@ namespace viewers {
 FrameSeries::FrameSeries(const content::MediaItem* item) {
   if (item) {
     Files = item->Files;
+    for (std::size_t i = 0; i < Files.size(); ++i)
+      Refused.push_back(RefusedText(Failure::Read, *item, i));
     if (item->Rate > 0) Rate = item->Rate;
   }
   Frames.resize(Files.size());
@@ -29,7 +31,8 @@ std::string FrameSeries::Times() const {
 }
 
 const ShownPicture* FrameSeries::Frame(int index, const TRect& area) {
-  if (index < 0 || index >= FrameCount()) return nullptr;
+  if (index < 0 || index >= FrameCount() || !Refused[static_cast<std::size_t>(index)].empty())
+    return nullptr;
   auto& frame = Frames[static_cast<std::size_t>(index)];
   const auto drawnFor = [&area](const ShownPicture& shown) {
     const TSize wanted = FitInto(shown.Size, area).Size();
@@ -81,7 +84,9 @@ void FrameSeries::SeekTo(double at) {
 
 void FrameSeries::Draw(TDC& dc, const TRect& area) {
   dc.FillRect(area, TBrush(TColor::Black));
-  if (const ShownPicture* frame = Frame(Shown, area); frame && frame->Pixels) {
+  if (Shown >= 0 && Shown < FrameCount() && !Refused[static_cast<std::size_t>(Shown)].empty()) {
+    DrawNotice(dc, area, Refused[static_cast<std::size_t>(Shown)], TColor::White);
+  } else if (const ShownPicture* frame = Frame(Shown, area); frame && frame->Pixels) {
     TMemoryDC pixels(*frame->Pixels);
     dc.BitBlt(FitInto(frame->Size, area), pixels, TPoint(0, 0), SRCCOPY);
   } else if (frame) {

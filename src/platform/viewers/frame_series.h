@@ -40,6 +40,7 @@ class FrameSeries : public MovingImage {
   int FrameCount() const { return static_cast<int>(Files.size()); }
 
   std::vector<std::string> Files;
+  std::vector<std::string> Refused;  // what the picture area says of a frame refused, else ""
   std::vector<std::unique_ptr<ShownPicture>> Frames;  // read when first shown
   std::unique_ptr<TDib> Printed;                      // the frame shown, whole, when printed
   int Shown = 0;

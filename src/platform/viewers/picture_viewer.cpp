@@ -23,7 +23,8 @@ ZPictureViewer::ZPictureViewer(TWindow* parent, const char* command)
   PlaceInParent({});
   if (Item() && !Item()->Files.empty()) {
     File = Item()->Files.front();
-    Draw(TRect(0, 0, Attr.W, Attr.H));
+    Notice = RefusedText(Failure::Read, *Item(), 0);
+    if (Notice.empty()) Draw(TRect(0, 0, Attr.W, Attr.H));
   }
 }
 

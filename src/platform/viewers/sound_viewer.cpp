@@ -55,7 +55,10 @@ ZSoundViewer::ZSoundViewer(TWindow* parent, const char* command, Kind kind)
     : ZViewerWindow(parent, kind == Kind::Midi ? "ZMidiViewer" : "ZWaveViewer",
                     kind == Kind::Midi ? "midiaudio" : "waveaudio", command),
       Sort(kind) {
-  if (Item() && !Item()->Files.empty()) SoundFile = Item()->Files.front();
+  if (Item() && !Item()->Files.empty()) {
+    SoundFile = Item()->Files.front();
+    Notice = RefusedText(Failure::Read, *Item(), 0);
+  }
   if (!SoundFile.empty()) {
     std::string why;
     if (Sort == Kind::Midi) {

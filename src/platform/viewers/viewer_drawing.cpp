@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace viewers {
@@ -30,12 +31,42 @@ const TFont& TitleFont() {
   return font;
 }
 
-void DrawNotice(TDC& dc, const TRect& area, const std::string& text, TColor ink) {
+namespace {
+
+// The words of `text` that are paths too wide for `width` ("video/tram/frame00.bmp") shortened
+// to the end that fits after an ellipsis ("…/frame00.bmp"; at least the file name), so that a
+// line break, which comes only at blanks, cuts no name.
+std::string FittedPaths(const TDC& dc, const std::string& text, int width) {
+  const auto wide = [&](const std::string& word) {
+    return dc.GetTextExtent(word.c_str(), static_cast<int>(word.size())).cx > width;
+  };
+  std::string fitted;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    std::string word = text.substr(start, end - start);
+    for (std::size_t slash = word.find('/'); slash != std::string::npos && wide(word);
+         slash = word.find('/', slash + 1)) {
+      if (std::string tail = "\u2026" + word.substr(slash);
+          !wide(tail) || word.find('/', slash + 1) == std::string::npos) {
+        word = std::move(tail);
+      }
+    }
+    fitted += word;
+    if (end < text.size()) fitted += ' ';
+    start = end + 1;
+  }
+  return fitted;
+}
+
+}  // namespace
+
+void DrawNotice(TDC& dc, const TRect& area, const std::string& shown, TColor ink) {
   constexpr int kMargin = 8;
   const TRect inside(area.left + kMargin, area.top, area.right - kMargin, area.bottom);
   dc.SelectObject(TextFont());
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(ink);
+  const std::string text = FittedPaths(dc, shown, inside.Width());
   TRect measured = inside;
   const int height =
       dc.DrawText(text.c_str(), -1, measured, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);

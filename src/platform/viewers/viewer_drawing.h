@@ -20,7 +20,8 @@ const TFont& TextFont();
 const TFont& TitleFont();
 
 // Text in the text font, each line centred, the whole centred in `area` (lines break at blanks
-// where they would not fit): what a viewer says when it has nothing to show.
+// where they would not fit; a path too wide for a line is shown by the end of it that fits):
+// what a viewer says when it has nothing to show.
 void DrawNotice(TDC& dc, const TRect& area, const std::string& text, TColor ink);
 
 // A dark strip along the bottom of `area`, with `left` and `right` written at its ends.

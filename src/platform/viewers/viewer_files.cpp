@@ -26,6 +26,18 @@ std::string FailureText(Failure failure, const std::string& path, const std::str
   return Cannot(failure) + std::filesystem::path(path).filename().string() + ": " + why + ".";
 }
 
+std::string RefusedText(Failure failure, const content::MediaItem& item, std::size_t index) {
+  if (index >= item.Files.size() || index >= item.FileNames.size() || !item.Files[index].empty() ||
+      item.FileNames[index].empty()) {
+    return {};
+  }
+  const std::string& name = item.FileNames[index];
+  // The report named where the file leads; the window says only why it is not read.
+  std::string why = ConfinementProblem(content::ContentRoot() + name);
+  why = why.empty() ? "leads out of the content folder" : why.substr(0, why.find(", to "));
+  return Cannot(failure) + name + ": it " + why + ".";
+}
+
 ShownPicture DrawPicture(const std::string& path, const std::function<TSize(TSize own)>& sizeFor,
                          Scaling scaling, TColor ground, const char* where) {
   ShownPicture shown;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../content/media_item.h"
 #include "../gdi/bitmap.h"
 #include "../gdi/dib.h"
 
@@ -22,6 +23,11 @@ void ReportFailure(Failure failure, const std::string& path, const std::string& 
 // What a viewer says in its window about that file: "Cannot read NAME: WHY." (NAME without its
 // folder).
 std::string FailureText(Failure failure, const std::string& path, const std::string& why);
+// What a viewer says in its window about file `index` of `item` when the content folder refused
+// it (its path is "", the refusal reported once when the item was found): "Cannot read NAME: it
+// leads out of the content folder." with NAME as the catalogue gives it. "" for a file that
+// was not refused.
+std::string RefusedText(Failure failure, const content::MediaItem& item, std::size_t index);
 
 // How a picture is brought to the size it is shown at: each pixel the one under its centre, as
 // StretchDIBits takes them, or the mean of those it covers (gdi/picture_rows.h).

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "gdi/dib.h"
+#include "gdi/memory_dc.h"
 #include "support/midi_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/sound_writer.h"
@@ -136,6 +137,76 @@ TEST_F(MediaFiles, AnUnreadableFileIsReportedOnceAndTheViewerSaysWhy) {
     EXPECT_GT(Count(Pixels(viewer, c.NoticeArea), c.Ink), 40) << c.File << ": nothing said";
     SaveShotTo("MX_VIEWER_SHOTS",
                ("unreadable-" + std::filesystem::path(c.File).stem().string()).c_str(), kFrameRect);
+    DestroyWindow(viewer);
+  }
+}
+
+// A file of an item that is a link leading out of the content folder is not read: its refusal is
+// reported once, naming where it leads, and the viewer names the file as the catalogue does and
+// says why, where it said "Cannot read : does not exist." and reported that too.
+TEST_F(MediaFiles, AFileThatLeadsOutOfTheContentFolderIsNamedWithWhyItIsNotRead) {
+  // The video's picture, above its bar, in the 160 x 120 rectangle that Video gives it.
+  const TRect kVideoPicture(0, 0, 160, viewers::ProgressBarArea(TRect(0, 0, 160, 120)).top);
+  const struct {
+    const char* Command;
+    std::function<HWND(HWND parent, const char* command)> Make;
+    const char* File;
+    TRect NoticeArea;
+    TColor Ink;
+  } cases[] = {
+      {"id=danube-delta md=PIC", Picture, "pictures/danube-delta.bmp", TRect(0, 0, 318, 308),
+       TColor::White},
+      {"id=danube-map md=ATLS", Viewer<mxatlas>, "maps/danube.bmp", TRect(0, 0, 318, 308),
+       TColor::Black},
+      {"id=vienna-tram md=VID", Video, "video/vienna-tram/frame00.bmp", kVideoPicture,
+       TColor::White},
+      {"id=vienna-bells-video md=VID", Video, "video/cathedral-bells.webm", kVideoPicture,
+       TColor::White},
+      {"id=danube-water md=AUD", Viewer<mxwaveaudio>, "sounds/danube-water.wav", kSoundBox,
+       TColor(20, 20, 20)},
+      {"id=haydn-minuet md=MIDI", Viewer<mxmidiaudio>, "music/minuet.mid", kSoundBox,
+       TColor(20, 20, 20)},
+  };
+  for (const auto& c : cases) {
+    UseContentWith({});
+    const std::filesystem::path outside = Scratch / "outside" / c.File;
+    std::filesystem::create_directories(outside.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(MX_CONTENT_DIR) / c.File, outside,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path link = Scratch / "content" / c.File;
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_symlink(outside, link);
+    Trace.clear();
+    const HWND viewer = c.Make(Frame->GetHandle(), c.Command);
+    win::PumpMessages();
+    InvalidateRect(viewer, nullptr, true);
+    win::PumpMessages();
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{"report \"" + std::string(c.File) +
+                                       " leads out of the content folder, to " + outside.string() +
+                                       ": it is not read\" where=\"ResolveContentPath\" "
+                                       "flag=2 file=\"cd_path\""});
+    // The notice as the viewer's drawing says it, over the viewer's own ground.
+    const std::string said =
+        "Cannot read " + std::string(c.File) + ": it leads out of the content folder.";
+    const std::vector<Surface::Pixel> shown = Pixels(viewer, c.NoticeArea);
+    TBitmap expected(c.NoticeArea.Width(), c.NoticeArea.Height());
+    {
+      TMemoryDC dc(expected);
+      const TRect area(0, 0, c.NoticeArea.Width(), c.NoticeArea.Height());
+      dc.FillRect(area, TBrush(TColor(shown.front() >> 16 & 0xFF, shown.front() >> 8 & 0xFF,
+                                      shown.front() & 0xFF)));
+      viewers::DrawNotice(dc, area, said, c.Ink);
+    }
+    long differences = 0;
+    for (int y = 0; y < expected.Height(); ++y) {
+      for (int x = 0; x < expected.Width(); ++x)
+        differences += expected.GetSurface().Get(x, y) !=
+                       shown[static_cast<std::size_t>(y * expected.Width() + x)];
+    }
+    EXPECT_EQ(differences, 0) << c.File << ": the viewer does not say \"" << said << "\"";
+    SaveShotTo("MX_VIEWER_SHOTS",
+               ("refused-" + std::filesystem::path(c.File).stem().string()).c_str(), kFrameRect);
     DestroyWindow(viewer);
   }
 }
