@@ -23,9 +23,11 @@ void ReportUnplayable(const std::string& file, const std::string& problem, int l
 bool qelPlaySound(const char* path, unsigned) {
   std::string file = path ? path : "";
   trace::Sound(file);
+  const bool named = !file.empty();
   replaceCDPath(file);
   if (file.empty()) {
-    ReportUnplayable(file, {}, __LINE__);
+    // A file refused (it leads out of the content folder) has been reported, once in the run.
+    if (!named) ReportUnplayable(file, {}, __LINE__);
     return false;
   }
   // A missing file is the caller's to notice; one that is there and cannot be read is reported.

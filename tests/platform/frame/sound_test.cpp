@@ -53,6 +53,26 @@ TEST_F(SoundTest, TracesEverySoundAndPlaysReadableOnesWholeOnTheDeviceBeforeRetu
   }
 }
 
+// A sound file that leads out of the content folder is not played: its refusal is the one report,
+// however often it is asked for, where each play also said "no file name".
+TEST_F(SoundTest, ASoundThatLeadsOutOfTheContentFolderIsReportedOnceByItsRefusal) {
+  AudioCapture device;
+  const ScratchFolder outside;
+  const std::string elsewhere = outside.Write("DANUBE.WAV", frame_test::WaveBytes(800));
+  std::filesystem::create_symlink(elsewhere, Content / "sounds/DANUBE.WAV");
+  EXPECT_FALSE(qelPlaySound("sounds/DANUBE.WAV", 0));
+  EXPECT_FALSE(qelPlaySound("sounds/DANUBE.WAV", 0));
+  std::vector<std::string> reports;
+  for (const std::string& line : TraceWithoutLines())
+    if (line.starts_with("report ")) reports.push_back(line);
+  EXPECT_EQ(reports, std::vector<std::string>{"report \"sounds/DANUBE.WAV leads out of the content "
+                                              "folder, to " +
+                                              elsewhere +
+                                              ": it is not read\" where=\"replaceCDPath\" flag=2 "
+                                              "file=\"cd_path\""});
+  EXPECT_TRUE(device.Voices.empty());
+}
+
 TEST_F(SoundTest, WithoutADeviceItReturnsAtOnce) {
   EXPECT_TRUE(qelPlaySound("sounds/click.wav", 0));
   EXPECT_EQ(Trace, std::vector<std::string>{SoundLine()});
