@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 #include "../base/case_fold.h"
@@ -36,6 +35,48 @@ std::vector<ArticleFileInfo> ListArticleFiles(const std::string& folder) {
   return files;
 }
 
+// Places by a 64-bit hash of their keys, in one table: no allocation for each key.
+class HashIndex {
+ public:
+  // Each place added with the hash `hash`.
+  template <class Visit>
+  void ForEach(std::uint64_t hash, const Visit& visit) const {
+    if (Slots.empty()) return;
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t at = hash & mask; Slots[at].Place != 0; at = (at + 1) & mask)
+      if (Slots[at].Hash == hash) visit(Slots[at].Place - 1);
+  }
+
+  void Add(std::uint64_t hash, std::size_t place) {
+    if ((Used + 1) * 10 > Slots.size() * 7) Grow();
+    Put(hash, place + 1);
+    ++Used;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t Hash = 0;
+    std::size_t Place = 0;  // + 1; 0: the slot is empty
+  };
+
+  void Put(std::uint64_t hash, std::size_t place) {
+    const std::size_t mask = Slots.size() - 1;
+    std::size_t at = hash & mask;
+    while (Slots[at].Place != 0) at = (at + 1) & mask;
+    Slots[at] = {hash, place};
+  }
+
+  void Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(Slots.size() * 2, 1024));
+    old.swap(Slots);
+    for (const Slot& slot : old)
+      if (slot.Place != 0) Put(slot.Hash, slot.Place);
+  }
+
+  std::vector<Slot> Slots;
+  std::size_t Used = 0;
+};
+
 // The articles kept so far, by the hashes of their names (folded), numbers and database places
 // (the tag folded), for finding one that a new article would repeat; keys that share a hash are
 // told apart by the articles themselves.
@@ -46,14 +87,15 @@ class Kept {
   // The earliest kept article that `article` repeats, none when it repeats none.
   const ReadArticle* Clash(const Article& article) const {
     std::size_t first = Files.Articles.size();
-    const auto earliest = [&](const auto& index, const auto& key, const auto& repeats) {
-      const auto [from, to] = index.equal_range(key);
-      for (auto at = from; at != to; ++at)
-        if (at->second < first && repeats(Files.Articles[at->second].Parsed)) first = at->second;
+    const auto earliest = [&](const HashIndex& index, std::uint64_t hash, const auto& repeats) {
+      index.ForEach(hash, [&](std::size_t at) {
+        if (at < first && repeats(Files.Articles[at].Parsed)) first = at;
+      });
     };
     earliest(ByName, catalogue::NameHash(article.Name),
              [&](const Article& kept) { return base::EqualNoCase(kept.Name, article.Name); });
-    earliest(ByNumber, article.Number, [](const Article&) { return true; });
+    earliest(ByNumber, catalogue::NumberHash(article.Number),
+             [&](const Article& kept) { return kept.Number == article.Number; });
     if (article.SeqNum != 0)
       earliest(ByPlace, catalogue::PlaceHash(article.Tag, article.SeqNum),
                [&](const Article& kept) {
@@ -65,17 +107,15 @@ class Kept {
   void Keep(ReadArticle article) {
     const std::size_t at = Files.Articles.size();
     const Article& parsed = article.Parsed;
-    ByName.emplace(catalogue::NameHash(parsed.Name), at);
-    ByNumber.emplace(parsed.Number, at);
-    if (parsed.SeqNum != 0) ByPlace.emplace(catalogue::PlaceHash(parsed.Tag, parsed.SeqNum), at);
+    ByName.Add(catalogue::NameHash(parsed.Name), at);
+    ByNumber.Add(catalogue::NumberHash(parsed.Number), at);
+    if (parsed.SeqNum != 0) ByPlace.Add(catalogue::PlaceHash(parsed.Tag, parsed.SeqNum), at);
     Files.Articles.push_back(std::move(article));
   }
 
  private:
   ArticleFiles& Files;
-  std::unordered_multimap<std::uint64_t, std::size_t> ByName;
-  std::unordered_map<long, std::size_t> ByNumber;
-  std::unordered_multimap<std::uint64_t, std::size_t> ByPlace;
+  HashIndex ByName, ByNumber, ByPlace;
 };
 
 // An article's file and line as faults name it: "danube.art", "gcide-1.arts:120".
