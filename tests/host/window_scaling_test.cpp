@@ -139,8 +139,8 @@ TEST_F(ScaledWindow, BetweenWholeScalesTheScreenIsLetterboxedAndAClickHitsTheSca
   const int y = fit.Shown.top + static_cast<int>(320 * scale);
   Pointer(*Xdotool, "mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
   EXPECT_FALSE(AwaitLine(R"(status "Bookmarked: Volcanoes")").empty());
-  Pointer(*Xdotool, "search --name \"Article media host\" windowmove 120 80");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Moved before it is asked to close: the host hears of the move first.
+  Pointer(*Xdotool, "search --name \"Article media host\" windowmove --sync 120 80");
   ASSERT_TRUE(AskWindowToClose(Display->Display(), "Article media host"));
   EXPECT_EQ(Host->Wait(), 0) << ReadFile(Folder / "errors.txt");
 
