@@ -106,7 +106,8 @@ HostSession::HostSession(const SessionSettings& settings, FrontEnd& front)
       Host->SetStatus(Delivery->Deliver(job.File));
       return;
     }
-    if (job.File.empty() || Delivery) {
+    // A job whose PDF could not be written is no print, though its text was kept.
+    if (job.File.empty() || Delivery || !job.Failed.empty()) {
       const std::string why = "Could not print: cannot write ";
       Host->SetStatus(why + job.Failed + " (" + job.Reason + ")",
                       why + ShownContentPath(job.Failed) + " (" + job.Reason + ")");

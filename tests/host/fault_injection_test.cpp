@@ -118,6 +118,9 @@ const FaultCase kFaults[] = {
      "The profile could not be written and keeps its old values: cannot write", true, 1000},
     {"DiskFullWhileThePrintJobIsWritten", [](const Folders&) {}, "Danube-1.txt (File too large)\"",
      true, 1000},
+    // The job's text fits, its PDF does not: the print failed, and the status line says so.
+    {"DiskFullWhileThePrintJobsPdfIsWritten", [](const Folders&) {},
+     "Danube-1.pdf (File too large)\"", false, 8000},
     {"PrintFolderThatIsAFile",
      [](const Folders& f) { WriteFile(f.Content.parent_path() / "print", "a file\n"); },
      "status \"Could not print: cannot write "},
