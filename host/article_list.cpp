@@ -2,6 +2,7 @@
 
 #include "host_edit.h"
 #include "platform/base/case_fold.h"
+#include "platform/content/article_catalogue.h"
 #include "platform/content/article_search.h"
 #include "platform/gdi/dc.h"
 #include "platform/win/trace_lines.h"
@@ -20,12 +21,32 @@ constexpr const char* kNoText = "No article holds every word";
 constexpr const char* kDash = "  \xE2\x80\x94  ";  // between a title and what is said of it
 constexpr const char* kBack = "\xE2\x80\xB9 ";     // before the name of the page above
 
+// The first place of [from, to) where `before` no longer holds, `before` holding up to some place
+// and not after it.
+template <class Before>
+std::size_t PartitionPoint(std::size_t from, std::size_t to, const Before& before) {
+  while (from < to) {
+    const std::size_t middle = from + (to - from) / 2;
+    if (before(middle)) {
+      from = middle + 1;
+    } else {
+      to = middle;
+    }
+  }
+  return from;
+}
+
 // A count as the reader reads it: 334,508.
 std::string Count(std::size_t n) {
   std::string digits = std::to_string(n);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
     digits.insert(static_cast<std::size_t>(at), ",");
   return digits;
+}
+
+// What follows a title in a list that names each article's database: its name, when it has one.
+std::string Named(const std::string& database) {
+  return database.empty() ? std::string() : kDash + database;
 }
 
 std::string Counted(const std::string& name, std::size_t n) { return name + " (" + Count(n) + ")"; }
@@ -131,10 +152,19 @@ void TArticleList::Filter() {
   Choices.clear();
   Texts.clear();
   TitlesWithDatabase = Shelves.has_value();
-  for (std::size_t place = 0; place < Index->Size(); ++place) {
-    if (!wanted.empty() && Index->FoldedTitle(place).find(wanted) == std::string_view::npos)
-      continue;
+  // The titles that begin with the text typed come first, the title that is that text at their
+  // head; then those that hold it further on. Each part keeps the list's order, in which the
+  // titles that begin with it stand together.
+  const std::size_t first = PartitionPoint(
+      0, Index->Size(), [&](std::size_t place) { return Index->FoldedTitle(place) < wanted; });
+  const std::size_t end = PartitionPoint(first, Index->Size(), [&](std::size_t place) {
+    return Index->FoldedTitle(place).starts_with(wanted);
+  });
+  for (std::size_t place = first; place < end; ++place)
     Choices.push_back({place, -1, std::nullopt});
+  for (std::size_t place = 0; place < Index->Size(); ++place) {
+    const std::size_t at = Index->FoldedTitle(place).find(wanted);
+    if (at != std::string_view::npos && at != 0) Choices.push_back({place, -1, std::nullopt});
   }
   // With a text typed, Enter opens the first title that holds it.
   if (List) List->SetEmptyText(kNoTitle);
@@ -151,7 +181,7 @@ void TArticleList::Search() {
   for (const content::SearchHit& hit : content::SearchContent(query, content::kSearchHitsShown)) {
     Choices.push_back({0, static_cast<int>(Found.size()), std::nullopt});
     Found.push_back({hit.Article->Title, hit.Article->Number, query});
-    Texts.push_back(hit.Article->Title + kDash + hit.Context);
+    Texts.push_back(hit.Article->Title + DatabaseNamed(hit.Article->Tag) + kDash + hit.Context);
   }
   trace::Search(query, Found.size());
   if (List) List->SetEmptyText(kNoText);
@@ -258,11 +288,15 @@ std::string TArticleList::LineText(std::size_t line) const {
   if (line < Texts.size()) return Texts[line];
   const std::size_t place = Choices[line].Place;
   std::string title((*Index)[place].Title);
-  if (TitlesWithDatabase) {
-    const std::string& database = Shelves->DatabaseOf(place);
-    if (!database.empty()) title += kDash + database;
-  }
+  if (TitlesWithDatabase) title += Named(Shelves->DatabaseOf(place));
   return title;
+}
+
+std::string TArticleList::DatabaseNamed(const std::string& tag) const {
+  if (!Shelves) return {};
+  std::string_view database, category;
+  content::SplitTag(tag, database, category);
+  return Named(Shelves->DatabaseCalled(database));
 }
 
 void TArticleList::ShowPage(const Page& page) {

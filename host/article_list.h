@@ -1,5 +1,6 @@
 // TArticleList: the work's articles by title, with a filter box above them that narrows the
-// list, as one types, to the titles holding the typed text (without regard to case). Enter in
+// list, as one types, to the titles holding the typed text (without regard to case): those that
+// begin with it first, then the others, each part by title. Enter in
 // the box searches the articles' text instead: the list shows the articles that hold every word
 // typed, best first, each with a line of context, until the text is changed (traced as
 // `search "TEXT" N`). A click on a line, Enter in the list, or Enter again in the box opens the
@@ -10,7 +11,8 @@
 // articles, or, for a shelf of many, its A to Z index and the articles under one letter. Each
 // page below the library begins with a line back to the page above it, as Escape in the list
 // (or in the empty box) goes back; Enter in the empty box chooses the marked line. Typing
-// narrows the whole work's titles, each then named with its database.
+// narrows the whole work's titles, each then named with its database, as is each article that
+// the text search finds.
 #pragma once
 
 #include <functional>
@@ -94,6 +96,9 @@ class TArticleList : public TWindow {
   // drawn (LineText).
   void ShowLines(int marked);
   std::string LineText(std::size_t line) const;
+  // In a library, what follows the title of an article of the tag `tag`: the name of its
+  // database; "" elsewhere.
+  std::string DatabaseNamed(const std::string& tag) const;
 
   OpenAction OpenArticle;
   std::optional<ArticleListIndex> Index;

@@ -91,6 +91,7 @@ std::optional<LibraryShelves> LibraryShelves::Make(const ArticleListIndex& index
   for (const std::size_t i : named) {
     const auto shelfOf = static_cast<std::uint16_t>(shelves.Shelves.size() + 1);
     Shelf& shelf = shelves.Shelves.emplace_back(std::move(found[i].Whole));
+    shelves.Codes.emplace_back(found[i].Code);
     std::sort(shelf.Categories.begin(), shelf.Categories.end(), ByName);
     for (const std::uint32_t place : shelf.Articles) shelves.ShelfOf[place] = shelfOf;
   }
@@ -101,6 +102,12 @@ const std::string& LibraryShelves::DatabaseOf(std::size_t place) const {
   static const std::string kNone;
   const std::uint16_t shelf = place < ShelfOf.size() ? ShelfOf[place] : 0;
   return shelf ? Shelves[shelf - 1].Name : kNone;
+}
+
+const std::string& LibraryShelves::DatabaseCalled(std::string_view code) const {
+  static const std::string kNone;
+  const auto at = std::find(Codes.begin(), Codes.end(), code);
+  return at == Codes.end() ? kNone : Shelves[static_cast<std::size_t>(at - Codes.begin())].Name;
 }
 
 std::vector<LibraryShelves::Letter> LibraryShelves::AToZ(const ArticleListIndex& index,

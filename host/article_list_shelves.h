@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "article_list_index.h"
@@ -38,12 +39,15 @@ class LibraryShelves {
   const Places& WithoutDatabase() const { return Unshelved; }
   // The name of the database of the article at `place` of the index; "" when it has none.
   const std::string& DatabaseOf(std::size_t place) const;
+  // The name of the database of the code `code` (of an article's tag); "" when no shelf has it.
+  const std::string& DatabaseCalled(std::string_view code) const;
 
   // The letters that some of `articles` begin with, A to Z and then Other.
   static std::vector<Letter> AToZ(const ArticleListIndex& index, const Places& articles);
 
  private:
   std::vector<Shelf> Shelves;
+  std::vector<std::string> Codes;  // each database's code, as Shelves
   Places Unshelved;
   std::vector<std::uint16_t> ShelfOf;  // for each place of the index: its database + 1, or 0
 };

@@ -168,6 +168,60 @@ TEST_F(LibraryView, TypingNarrowsTheWholeWorkNamingEachDatabaseAndEscapeGoesBack
   EXPECT_EQ(Lines().front(), "\u2039 Library") << "the page shown before, Foods";
 }
 
+// A reader typing a word looks for the title that is that word or begins with it: those come
+// first, the rest after them, each part by title; the first is marked, for Enter.
+TEST_F(LibraryView, TitlesThatBeginWithWhatIsTypedComeFirst) {
+  const auto named = [](const char* title, const char* database) {
+    return std::string(title) + kDash + database;
+  };
+  const struct {
+    const char* Profile;
+    const char* Typed;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {kLibrary,
+       "r",
+       {"Read me", named("42nd Street", "Bars"), named("Bread", "Foods"), named("cherry", "Foods"),
+        named("Espresso", "Bars"), named("Turnip", "Foods"), named("\u00c9clair", "Bars")}},
+      {kLibrary, "BREAD", {named("Bread", "Foods")}},
+      {"", "R", {"Read me", "42nd Street", "Bread", "cherry", "Espresso", "Turnip", "\u00c9clair"}},
+  };
+  for (const auto& c : cases) {
+    Open(c.Profile);
+    Click(200, 415);  // the filter box
+    Type(c.Typed);
+    EXPECT_EQ(Lines(), c.Lines) << c.Typed;
+    EXPECT_EQ(List().Marked(), 0) << c.Typed;
+    Key(VK_RETURN, 13);  // the first Enter searches the text; the next opens the marked line
+    Key(VK_RETURN, 13);
+    Window.reset();
+  }
+  EXPECT_EQ(Opened, (std::vector<std::string>{"Read me", "Bread", "Read me"}));
+}
+
+// What the text search finds is named as the filter names titles: with its database in a
+// library, without one elsewhere; then its line of context.
+TEST_F(LibraryView, WhatTheSearchFindsIsNamedWithItsDatabase) {
+  const struct {
+    const char* Profile;
+    std::string Begins;
+  } cases[] = {
+      {kLibrary, std::string("Bread") + kDash + "Foods" + kDash},
+      {"", std::string("Bread") + kDash},
+  };
+  for (const auto& c : cases) {
+    Open(c.Profile);
+    Click(200, 415);  // the filter box
+    Type("bread");
+    Key(VK_RETURN, 13);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u) << c.Profile;
+    EXPECT_EQ(lines.front().substr(0, c.Begins.size()), c.Begins) << lines.front();
+    EXPECT_EQ(lines.front().find("Foods"), c.Begins.find("Foods")) << lines.front();
+    Window.reset();
+  }
+}
+
 // The host marks the article it shows among the lines, wherever the list's order puts it (the
 // titles' order is not the files').
 TEST_F(LibraryView, TheArticleShownIsMarkedAmongTheLinesShown) {
