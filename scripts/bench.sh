@@ -22,6 +22,8 @@
 # A benchmark whose runs are paired with runs of its baseline, back to back, gives its ratio
 # itself in the counter paired_ratio (the median of the pairs' ratios; the baseline's is 1):
 # that ratio is shown, marked "paired", in place of the ratio of the two medians.
+# A program that ends in failure is named with its status, the others run on, and the script
+# then exits 1.
 # Usage: scripts/bench.sh BUILD_DIR [REPETITIONS]   (default 5)
 set -euo pipefail
 build=${1:?usage: scripts/bench.sh BUILD_DIR [REPETITIONS]}
@@ -34,11 +36,21 @@ if [ ${#programs[@]} -eq 0 ]; then
   exit 1
 fi
 
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
+failed=0
 for program in "${programs[@]}"; do
   echo "== $(basename "$program")"
-  "$program" --benchmark_format=csv --benchmark_repetitions="$repetitions" \
+  status=0
+  "$program" --benchmark_format=json --benchmark_repetitions="$repetitions" \
       --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
-      2>/dev/null |
+      >"$report" 2>/dev/null || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "$(basename "$program") ended with status $status"
+    failed=1
+    continue
+  fi
+  python3 "$(dirname "$0")/bench_csv.py" <"$report" |
     awk -F, '
       function ns(value, unit) {
         return value * (unit == "s" ? 1e9 : unit == "ms" ? 1e6 : unit == "us" ? 1e3 : 1)
@@ -142,3 +154,4 @@ for program in "${programs[@]}"; do
         }
       }'
 done
+exit "$failed"
