@@ -26,6 +26,8 @@ packages+=(libjpeg62-turbo-dev libturbojpeg0-dev libwebp-dev libgif-dev librsvg2
 packages+=(libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg)
 # The video's sync test reads the virtual display's pixels through Xlib.
 packages+=(libx11-dev)
+# make bench reads the benchmarks' reports, and times SQLite's FTS5 beside the search, in Python.
+packages+=(python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
