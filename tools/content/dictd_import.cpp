@@ -26,11 +26,19 @@ struct Headword {
   int SeqNum = 0;
 };
 
+// One of the first lines of an entry that name a headword of the database: as written, and
+// folded for comparison.
+struct Spelling {
+  std::string Written;
+  std::string Folded;
+};
+
 // An entry's text as every article of a headword that the index gives it shows it: read once
 // however many headwords share it (the inflections of a word share its entry).
 struct Entry {
   std::string Headword;  // the first that lists it
   std::string_view Text;
+  std::vector<Spelling> Spellings;      // its first lines, the headword and its other spellings
   std::vector<std::string> Paragraphs;  // its category marker and cross references taken out
   std::string Category;
   std::vector<std::string> References;  // what its cross references name
@@ -69,6 +77,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 // Runs of blanks and line ends made one blank.
 std::string Collapsed(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (char c : text) {
     const bool blank = IsBlank(c) || c == '\n';
     if (blank && (out.empty() || out.back() == ' ')) continue;
@@ -118,27 +127,18 @@ std::string WithoutReferences(std::string_view paragraph, std::vector<std::strin
   return Collapsed(out);
 }
 
-// The entry's first lines that are headwords of the database name the headword and its other
-// spellings: the one that is the headword `folded` gives the title as written.
-template <typename IsHeadword>
-void FindTitle(std::string_view text, const std::string& folded, std::string& title,
-               const IsHeadword& isHeadword) {
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.empty() || Indent(line) != 0) return;
-    const std::string spelling(Trim(line));
-    const std::string spelled = base::FoldCase(spelling);
-    if (!isHeadword(spelled)) return;
-    if (spelled == folded) {
-      title = spelling;
+// The entry's spelling of the headword `folded` gives the title as written.
+void FindTitle(const Entry& entry, const std::string& folded, std::string& title) {
+  for (const Spelling& spelling : entry.Spellings) {
+    if (spelling.Folded == folded) {
+      title = spelling.Written;
       return;
     }
   }
 }
 
-// The body, after those first lines: its paragraphs are its blocks between blank lines, and a
+// The entry's first lines that are headwords of the database name the headword and its other
+// spellings. The body follows them: its paragraphs are its blocks between blank lines, and a
 // block ends too where a line goes back to the indentation that the block began with (or less)
 // after lines indented deeper (the next sense of a word, after the hanging lines of the last).
 template <typename IsHeadword>
@@ -146,7 +146,10 @@ void ReadEntry(Entry& entry, const IsHeadword& isHeadword) {
   const std::vector<std::string_view> lines = Lines(entry.Text);
   std::size_t body = 0;
   for (; body < lines.size() && !lines[body].empty() && Indent(lines[body]) == 0; ++body) {
-    if (!isHeadword(base::FoldCase(Trim(lines[body])))) break;
+    std::string written(Trim(lines[body]));
+    std::string folded = base::FoldCase(written);
+    if (!isHeadword(folded)) break;
+    entry.Spellings.push_back({std::move(written), std::move(folded)});
   }
   std::vector<std::string> paragraphs;
   std::string paragraph;
@@ -220,7 +223,8 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
     if (added) words.push_back({entry.Headword, {}, {}, {}, 0});
     Headword& word = words[at->second];
     const auto [text, newText] = entryAt.emplace(entry.Text.data(), entries.size());
-    if (newText) entries.push_back({entry.Headword, entry.Text, {}, {}, {}, {}, 0, std::nullopt});
+    if (newText)
+      entries.push_back({entry.Headword, entry.Text, {}, {}, {}, {}, {}, 0, std::nullopt});
     if (std::find(word.Entries.begin(), word.Entries.end(), text->second) == word.Entries.end()) {
       word.Entries.push_back(text->second);
       ++entries[text->second].Uses;
@@ -252,7 +256,7 @@ std::size_t ImportDictd(const std::string& path, const std::string& source) {
   for (auto& [folded, at] : byFolded) {
     Headword& word = words[at];
     for (const std::size_t entry : word.Entries) {
-      FindTitle(entries[entry].Text, folded, word.Title, isHeadword);
+      FindTitle(entries[entry], folded, word.Title);
       if (!word.Title.empty()) break;
     }
     if (word.Title.empty()) word.Title = word.Written;
