@@ -1,16 +1,23 @@
 #include "source_text.h"
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 std::vector<SourceLine> ReadSourceLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SourceError(path, 0, "cannot read the file");
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  const std::string text = std::move(whole).str();
   std::vector<SourceLine> lines;
-  std::string text;
   int number = 0;
-  while (std::getline(in, text)) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    lines.push_back({++number, text});
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = std::string_view(text).substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back({++number, std::string(line)});
+    start = end + 1;
   }
   return lines;
 }
