@@ -215,6 +215,20 @@ TEST_P(DamagedDictdImport, NamesTheIndexLineAndWritesNothing) {
   EXPECT_FALSE(fs::exists(Source));
 }
 
+// An index written with CR LF line ends, its last line without one, reads as the same index.
+TEST_F(DictdImport, AnIndexWithCrLfLineEndsAndNoLastLineEndImportsTheSameArticles) {
+  ASSERT_EQ(Import(Source).Status, 0);
+  const std::string index = ReadText(Database.string() + ".index");
+  std::string crlf;
+  for (char c : index) crlf += c == '\n' ? "\r\n" : std::string(1, c);
+  crlf.resize(crlf.size() - 2);
+  std::ofstream(Database.string() + ".index", std::ios::binary) << crlf;
+  const fs::path other = Scratch.Folder() / "other";
+  const ProgramRun run = Import(other);
+  ASSERT_EQ(run.Status, 0) << run.Errors;
+  EXPECT_EQ(ArticlesByName(other), ArticlesByName(Source));
+}
+
 // A bundle would read a paragraph "[article]" as the start of the next article.
 TEST_F(DictdImport, RefusesAnEntryWithAParagraphThatABundleReadsAsAnArticlesStart) {
   std::vector<Entry> entries = kMiniDictionary;
