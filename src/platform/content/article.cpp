@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 
 #include "../base/case_fold.h"
 #include "../settings/trim_line.h"
@@ -231,6 +232,13 @@ std::vector<std::string> ParseParagraphs(std::string_view text) {
   });
   paragraphs.End();
   return out;
+}
+
+void PutPassagesFirst(Article& article, std::vector<std::string> passages) {
+  if (passages.empty()) return;
+  passages.insert(passages.end(), std::make_move_iterator(article.Paragraphs.begin()),
+                  std::make_move_iterator(article.Paragraphs.end()));
+  article.Paragraphs = std::move(passages);
 }
 
 }  // namespace content

@@ -55,4 +55,8 @@ bool ParseArticle(std::string_view text, Article& article, std::string& error,
 // the lines of each are joined with one blank.
 std::vector<std::string> ParseParagraphs(std::string_view text);
 
+// Puts `passages`, the paragraphs of the passages that an article of a bundle names (in the order
+// it names them), before the article's own paragraphs.
+void PutPassagesFirst(Article& article, std::vector<std::string> passages);
+
 }  // namespace content

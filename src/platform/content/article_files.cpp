@@ -194,12 +194,7 @@ class FolderReader {
         body.insert(body.end(), made->second.begin(), made->second.end());
       }
       if (!whole) continue;
-      if (!body.empty()) {
-        std::vector<std::string>& own = article.Parsed.Paragraphs;
-        body.insert(body.end(), std::make_move_iterator(own.begin()),
-                    std::make_move_iterator(own.end()));
-        own = std::move(body);
-      }
+      PutPassagesFirst(article.Parsed, std::move(body));
       Keep(std::move(article));
     }
   }
@@ -272,11 +267,7 @@ bool ReadArticleText(const std::string& file, const TextSpan& text, int markerLi
     body.insert(body.end(), std::make_move_iterator(paragraphs.begin()),
                 std::make_move_iterator(paragraphs.end()));
   }
-  if (!body.empty()) {
-    body.insert(body.end(), std::make_move_iterator(article.Paragraphs.begin()),
-                std::make_move_iterator(article.Paragraphs.end()));
-    article.Paragraphs = std::move(body);
-  }
+  PutPassagesFirst(article, std::move(body));
   article.SourceFile = file;
   article.SourceOffset = text.Offset;
   return true;

@@ -113,11 +113,7 @@ struct ArticleLibrary {
       body.insert(body.end(), std::make_move_iterator(paragraphs.begin()),
                   std::make_move_iterator(paragraphs.end()));
     }
-    if (!body.empty()) {
-      body.insert(body.end(), std::make_move_iterator(article.Paragraphs.begin()),
-                  std::make_move_iterator(article.Paragraphs.end()));
-      article.Paragraphs = std::move(body);
-    }
+    PutPassagesFirst(article, std::move(body));
     return true;
   }
 
