@@ -1,8 +1,5 @@
 #include "article_list.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "host_edit.h"
 #include "platform/base/case_fold.h"
 #include "platform/content/article_catalogue.h"
@@ -23,6 +20,22 @@ constexpr const char* kNoTitle = "No article matches";
 constexpr const char* kNoText = "No article holds every word";
 constexpr const char* kDash = "  \xE2\x80\x94  ";  // between a title and what is said of it
 constexpr const char* kBack = "\xE2\x80\xB9 ";     // before the name of the page above
+
+// The first place of [from, to) where `before` no longer holds, `before` holding up to some place
+// and not after it. (clang 14, which the sanitizer build uses, refuses std::ranges::partition_point
+// over an iota view with this standard library.)
+template <class Before>
+std::size_t PartitionPoint(std::size_t from, std::size_t to, const Before& before) {
+  while (from < to) {
+    const std::size_t middle = from + (to - from) / 2;
+    if (before(middle)) {
+      from = middle + 1;
+    } else {
+      to = middle;
+    }
+  }
+  return from;
+}
 
 // A count as the reader reads it: 334,508.
 std::string Count(std::size_t n) {
@@ -143,13 +156,13 @@ void TArticleList::Filter() {
   // The titles that begin with the text typed come first, the title that is that text at their
   // head; then those that hold it further on. Each part keeps the list's order, in which the
   // titles that begin with it stand together.
-  const auto places = std::views::iota(std::size_t{0}, Index->Size());
-  const auto first = std::ranges::partition_point(
-      places, [&](std::size_t place) { return Index->FoldedTitle(place) < wanted; });
-  const auto end = std::ranges::partition_point(
-      std::ranges::subrange(first, places.end()),
-      [&](std::size_t place) { return Index->FoldedTitle(place).starts_with(wanted); });
-  for (auto place = first; place != end; ++place) Choices.push_back({*place, -1, std::nullopt});
+  const std::size_t first = PartitionPoint(
+      0, Index->Size(), [&](std::size_t place) { return Index->FoldedTitle(place) < wanted; });
+  const std::size_t end = PartitionPoint(first, Index->Size(), [&](std::size_t place) {
+    return Index->FoldedTitle(place).starts_with(wanted);
+  });
+  for (std::size_t place = first; place < end; ++place)
+    Choices.push_back({place, -1, std::nullopt});
   for (std::size_t place = 0; place < Index->Size(); ++place) {
     const std::size_t at = Index->FoldedTitle(place).find(wanted);
     if (at != std::string_view::npos && at != 0) Choices.push_back({place, -1, std::nullopt});
